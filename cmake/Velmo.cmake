@@ -1,0 +1,62 @@
+# Shared compile settings for every target of the project.
+add_library(velmo_options INTERFACE)
+target_compile_options(velmo_options INTERFACE -Wall -Wextra -Wpedantic)
+if(VELMO_WERROR)
+  target_compile_options(velmo_options INTERFACE -Werror)
+endif()
+if(VELMO_DEV_BUILD)
+  target_compile_definitions(velmo_options INTERFACE VELMO_DEV_BUILD=1)
+endif()
+target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(velmo_options INTERFACE VELMO_VERSION="${PROJECT_VERSION}"
+                                                   VELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+if(VELMO_SANITIZE)
+  add_compile_options(-fsanitize=${VELMO_SANITIZE} -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=${VELMO_SANITIZE})
+  if(VELMO_SANITIZE MATCHES "address|undefined")
+    add_compile_options(-fno-sanitize-recover=all)
+  endif()
+endif()
+
+if(VELMO_FUZZ_ONLY)
+  # Libraries linked into fuzzers get coverage instrumentation too.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+find_package(Threads REQUIRED)
+
+# Aggregate targets so the thread-sanitizer and fuzz builds compile only what they run.
+add_custom_target(velmo_tsan_tests)
+add_custom_target(velmo_fuzzers)
+
+# velmo_library(name SOURCES ... LIBS ...): a static library of one feature folder.
+function(velmo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC velmo_options ${ARG_LIBS})
+endfunction()
+
+# velmo_test(name SOURCES ... LIBS ... [LABELS ...]): a GoogleTest executable registered with CTest.
+function(velmo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE velmo_options ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+  if("tsan" IN_LIST ARG_LABELS)
+    add_dependencies(velmo_tsan_tests ${name})
+  endif()
+endfunction()
+
+
+# velmo_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target (clang only; fuzz preset).
+function(velmo_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE velmo_options ${ARG_LIBS})
+  add_dependencies(velmo_fuzzers ${name})
+endfunction()
