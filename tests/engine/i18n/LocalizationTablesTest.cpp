@@ -1,0 +1,90 @@
+// Checks the shipped tables: every language loads, has every English term, and keeps the
+// placeholders the game fills in.
+#include "engine/Localization.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+using namespace Velmo::Engine;
+
+namespace {
+
+const std::filesystem::path kTables = std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n";
+
+nlohmann::json ReadTable(std::string_view code) {
+    std::ifstream file(kTables / fmt::format("{}.json", code));
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
+// The argument indices a text uses: "{0:02} of {1}" -> {0, 1}.
+std::set<int> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{(\d+)[:}])");
+    std::set<int> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it)
+        found.insert(std::stoi((*it)[1]));
+    return found;
+}
+
+TEST(LocalizationTables, EveryLanguageLoadsWithoutComplaint) {
+    LogCapture log;
+    const Localization localization(kTables);
+    EXPECT_TRUE(log.Lines().empty()) << log.AllText();
+}
+
+TEST(LocalizationTables, EveryLanguageTranslatesEveryEnglishTermWithTheSamePlaceholders) {
+    const auto english = ReadTable("en");
+    ASSERT_TRUE(english.is_object());
+    for (const auto& language : Localization::Languages()) {
+        const auto table = ReadTable(language.code);
+        ASSERT_TRUE(table.is_object()) << language.name;
+        EXPECT_EQ(table.size(), english.size()) << language.name << " has terms English lacks";
+        for (const auto& [term, text] : english.items()) {
+            ASSERT_TRUE(table.contains(term) && table[term].is_string()) << language.name << ": " << term;
+            const auto translation = table[term].get<std::string>();
+            EXPECT_FALSE(translation.empty()) << language.name << ": " << term;
+            EXPECT_EQ(Placeholders(translation), Placeholders(text.get<std::string>()))
+                << language.name << ": " << term;
+            LogCapture log;
+            Localization::FormatText(translation, 1, 2, 3);
+            EXPECT_FALSE(log.Contains(LogLevel::Warning, "Malformed format"))
+                << language.name << ": " << term;
+        }
+    }
+}
+
+TEST(LocalizationTables, TermsTheGameLooksUpExistInEveryLanguage) {
+    Localization localization(kTables);
+    const char* terms[] = {"Settings/ShareText", "DailyBonus/timeLeftTimer", "DailyPuzzle/timeLeftTimer",
+                           "DailyBonus/Notif1",  "DailyBonus/Notif2",        "DailyBonus/Notif3",
+                           "DailyBonus/Notif4"};
+    for (const auto& language : Localization::Languages()) {
+        ASSERT_TRUE(localization.SetCurrentLanguage(language.code));
+        for (const char* term : terms) {
+            const auto table = ReadTable(language.code);
+            EXPECT_EQ(localization.GetTranslation(term), table.value(term, ""))
+                << language.name << ": " << term;
+        }
+    }
+}
+
+TEST(LocalizationTables, TimersAndRemindersFormatAsTheGameFillsThem) {
+    Localization localization(kTables);
+    LogCapture log;
+    EXPECT_EQ(localization.Format("DailyBonus/timeLeftTimer", 3, 7, 9), "Next bonus in 03:07:09");
+    ASSERT_TRUE(localization.SetCurrentLanguage("German"));
+    EXPECT_EQ(localization.Format("DailyPuzzle/timeLeftTimer", 0, 0, 5), "Nächstes Rätsel in 00:00:05");
+    const auto key = Localization::FormatText("DailyBonus/Notif{0}", 2);
+    EXPECT_NE(localization.Format(key, "Velmo").find("Velmo"), std::string::npos);
+    EXPECT_NE(
+        localization.Format("Settings/ShareText", "https://example.test/s").find("https://example.test/s"),
+        std::string::npos);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "")) << log.AllText();
+}
+
+}  // namespace
