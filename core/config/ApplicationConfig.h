@@ -1,0 +1,70 @@
+// The application's configuration asset: start-up values, store and share addresses, the ad and
+// attribution keys (secrets, never printed) and the path of the built-in remote configuration.
+#pragma once
+
+#include "core/config/Secret.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Velmo::Common {
+
+struct ApplicationConfigField;
+
+class ApplicationConfig {
+public:
+    // The attribution SDK always runs in production, at its most silent log level.
+    static constexpr std::string_view AttributionEnvironment = "production";
+    static constexpr std::string_view AttributionLogLevel = "suppress";
+
+    int startingCredits = 0;
+    Secret<std::string> adNetworkAndroidAppKey;
+    Secret<std::string> adNetworkIosAppKey;
+    bool defaultVibrationOnIos = true;
+    bool defaultVibrationOnAndroid = false;
+    std::string attributionShareTracker;
+    Secret<std::string> attributionToken;
+    bool useAttributionSignature = false;
+    Secret<std::int64_t> secretId;
+    Secret<std::int64_t> info1;
+    Secret<std::int64_t> info2;
+    Secret<std::int64_t> info3;
+    Secret<std::int64_t> info4;
+    std::string androidApplicationId;
+    std::string iosApplicationId;
+    std::string contactMail;
+    std::string defaultRemoteConfig;  // path of the text asset
+    std::string devRemoteConfig;      // path of the text asset; not read by the game
+    int targetFps = 60;
+    bool hideIosStatusBar = true;
+    bool forceSetAccepted = false;
+    bool gdprCloseIsAccepted = true;
+    std::string storeWebAddress;         // e.g. "https://store.example"
+    std::string attributionLinkAddress;  // the attribution service's short-link address
+
+    // The built-in remote configuration text; throws ApplicationConfigError when it cannot be read.
+    std::string DefaultRemoteConfig() const;
+    std::string RatingUri() const;
+    bool DefaultVibrationOn() const;
+    std::string AttributionShareLink() const;
+
+    // Every field for the log, with secrets shown only as <set> or <empty>.
+    std::string RedactedText() const;
+
+    // The fields in asset order, for reading and printing them uniformly.
+    static const std::vector<ApplicationConfigField>& Fields();
+};
+
+struct ApplicationConfigField {
+    using Member =
+        std::variant<int ApplicationConfig::*, bool ApplicationConfig::*, std::string ApplicationConfig::*,
+                     Secret<std::string> ApplicationConfig::*, Secret<std::int64_t> ApplicationConfig::*>;
+
+    std::string_view name;
+    Member member;
+};
+
+}  // namespace Velmo::Common

@@ -1,0 +1,17 @@
+#include "core/di/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Velmo::Common::DI {
+
+std::string Demangle(const char* mangledName) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(mangledName, nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangledName);
+}
+
+}  // namespace Velmo::Common::DI
