@@ -1,5 +1,6 @@
 #include "engine/FrameLoop.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace Velmo::Engine {
@@ -19,13 +20,27 @@ FrameLoop& FrameLoop::Current() {
 
 bool FrameLoop::HasCurrent() { return current != nullptr; }
 
-void FrameLoop::AddSystem(System system) { _systems.push_back(std::move(system)); }
+FrameLoop::SystemId FrameLoop::AddSystem(System system) {
+    const SystemId id = _nextSystemId++;
+    _systems.emplace_back(id, std::make_shared<System>(std::move(system)));
+    return id;
+}
+
+void FrameLoop::RemoveSystem(SystemId id) {
+    std::erase_if(_systems, [id](const auto& entry) { return entry.first == id; });
+}
 
 void FrameLoop::Step(Duration delta) {
     _inbox.Drain();
     _scheduler.BeginFrame(_scheduler.Now() + delta);
     bool busy = false;
-    for (std::size_t i = 0; i < _systems.size(); ++i) busy = _systems[i]() || busy;
+    // A snapshot: systems may add or remove systems (a scene built from a hook) while running.
+    const auto systems = _systems;
+    for (const auto& [id, system] : systems) {
+        const bool stillRegistered =
+            std::any_of(_systems.begin(), _systems.end(), [&](const auto& entry) { return entry.first == id; });
+        if (stillRegistered) busy = (*system)() || busy;
+    }
     _systemsBusy = busy;
 }
 

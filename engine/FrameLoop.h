@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -30,8 +31,11 @@ public:
 
     // A system runs once per frame after the scheduler's tasks; it may ask for more frames by
     // returning true (something is animating) so an idle front end knows to keep stepping.
+    // Systems added or removed during a frame take effect from the next one.
     using System = std::function<bool()>;
-    void AddSystem(System system);
+    using SystemId = std::uint64_t;
+    SystemId AddSystem(System system);
+    void RemoveSystem(SystemId id);
 
     // Runs one frame that lasted `delta`.
     void Step(Duration delta = DefaultFrame);
@@ -45,7 +49,8 @@ public:
 private:
     Scheduler _scheduler;
     MainThreadInbox _inbox;
-    std::vector<System> _systems;
+    std::vector<std::pair<SystemId, std::shared_ptr<System>>> _systems;
+    SystemId _nextSystemId = 1;
     bool _systemsBusy = false;
     FrameLoop* _previous = nullptr;
 };

@@ -91,3 +91,24 @@ TEST(FrameLoop, WantsAFrameOnlyWhileSomethingIsPending) {
     loop.Inbox().Post([] {});
     EXPECT_TRUE(loop.WantsFrame());
 }
+
+TEST(FrameLoop, SystemsAddedDuringAFrameRunFromTheNextAndRemovedOnesStopAtOnce) {
+    FrameLoop loop;
+    std::vector<std::string> order;
+    FrameLoop::SystemId second = 0;
+    int frame = 0;
+    loop.AddSystem([&] {
+        ++frame;
+        order.push_back("first");
+        if (frame == 1) {
+            second = loop.AddSystem([&] {
+                order.push_back("second");
+                return false;
+            });
+        }
+        if (frame == 3) loop.RemoveSystem(second);
+        return false;
+    });
+    loop.StepFrames(4);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "first", "second", "first", "first"}));
+}
