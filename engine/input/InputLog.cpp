@@ -1,0 +1,90 @@
+#include "engine/input/InputLog.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace Velmo::Engine {
+
+namespace {
+constexpr std::string_view Header = "velmo-input 1";
+
+InputLogReadResult Failure(std::size_t line, std::string_view reason) {
+    return {{}, fmt::format("line {}: {}", line, reason)};
+}
+
+std::string_view Trimmed(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    const std::size_t end = line.find_last_not_of(" \t\r");
+    return line.substr(start, end - start + 1);
+}
+}  // namespace
+
+std::string FormatInputLog(const std::vector<RecordedInput>& inputs) {
+    std::string text(Header);
+    text += '\n';
+    for (const RecordedInput& input : inputs)
+        text += fmt::format("{} {}\n", input.frame, FormatInputEvent(input.event));
+    return text;
+}
+
+InputLogReadResult ParseInputLog(std::string_view text) {
+    InputLogReadResult result;
+    std::size_t lineNumber = 0;
+    bool headerSeen = false;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = Trimmed(text.substr(at, end - at));
+        at = end + 1;
+        ++lineNumber;
+        if (line.empty()) continue;
+        if (!headerSeen) {
+            if (line != Header) return Failure(lineNumber, fmt::format("expected the header '{}'", Header));
+            headerSeen = true;
+            continue;
+        }
+        const std::size_t space = line.find(' ');
+        const std::string_view frameText = line.substr(0, space);
+        std::int64_t frame = 0;
+        const auto [frameEnd, frameError] =
+            std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
+        if (frameError != std::errc{} || frameEnd != frameText.data() + frameText.size() || frame < 0) {
+            return Failure(lineNumber, fmt::format("bad frame number '{}'", frameText));
+        }
+        if (!result.inputs.empty() && frame < result.inputs.back().frame) {
+            return Failure(lineNumber,
+                           fmt::format("frame {} comes after frame {}", frame, result.inputs.back().frame));
+        }
+        std::string error;
+        const auto event = ParseInputEvent(
+            space == std::string_view::npos ? std::string_view{} : line.substr(space + 1), error);
+        if (!event) return Failure(lineNumber, error);
+        result.inputs.push_back({frame, *event});
+    }
+    if (!headerSeen) return Failure(1, fmt::format("expected the header '{}'", Header));
+    return result;
+}
+
+InputLogReadResult LoadInputLog(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {{}, fmt::format("cannot open input log '{}'", path.string())};
+    std::ostringstream text;
+    text << file.rdbuf();
+    InputLogReadResult result = ParseInputLog(text.str());
+    if (!result.Ok()) result.error = fmt::format("input log '{}', {}", path.string(), result.error);
+    return result;
+}
+
+std::string SaveInputLog(const std::filesystem::path& path, const std::vector<RecordedInput>& inputs) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << FormatInputLog(inputs);
+    file.close();
+    if (!file) return fmt::format("cannot write input log '{}'", path.string());
+    return {};
+}
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,87 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/FrameLoop.h"
+
+#include <cassert>
+
+namespace Velmo::Engine {
+
+namespace {
+InputSystem* current = nullptr;
+}
+
+InputSystem::InputSystem(FrameLoop& loop) : _loop(loop), _previous(current) {
+    current = this;
+    _system = loop.AddSystem([this] { return Step(); });
+}
+
+InputSystem::~InputSystem() {
+    _loop.RemoveSystem(_system);
+    current = _previous;
+}
+
+InputSystem& InputSystem::Current() {
+    assert(current != nullptr && "no InputSystem is running");
+    return *current;
+}
+
+bool InputSystem::HasCurrent() {
+    return current != nullptr;
+}
+
+void InputSystem::StartRecording(InputRecorder& recorder) {
+    _recorder = &recorder;
+    _recordingStart = _loop.GetScheduler().FrameCount() + 1;
+}
+
+void InputSystem::StartReplay(std::vector<RecordedInput> inputs) {
+    _replayer.emplace(std::move(inputs));
+    _replayStart = _loop.GetScheduler().FrameCount() + 1;
+}
+
+bool InputSystem::Step() {
+    _down.reset();
+    _up.reset();
+    const std::int64_t frame = _loop.GetScheduler().FrameCount();
+    const auto queue = std::exchange(_queue, {});
+    for (const InputEvent& event : queue) {
+        if (!_replayer || event.type == InputEventType::Quit) Handle(event);
+    }
+    if (_replayer) {
+        for (const InputEvent& event : _replayer->TakeDue(frame - _replayStart)) Handle(event);
+        if (_replayer->IsFinished()) _replayer.reset();
+    }
+    return _replayer.has_value() || !_queue.empty();
+}
+
+void InputSystem::Handle(const InputEvent& event) {
+    if (_recorder != nullptr) _recorder->Record(_loop.GetScheduler().FrameCount() - _recordingStart, event);
+    switch (event.type) {
+        case InputEventType::KeyDown:
+            if (!_held.test(Index(event.key))) _down.set(Index(event.key));
+            _held.set(Index(event.key));
+            break;
+        case InputEventType::KeyUp:
+            if (_held.test(Index(event.key))) _up.set(Index(event.key));
+            _held.reset(Index(event.key));
+            break;
+        case InputEventType::Quit:
+            _quit = true;
+            break;
+        default:
+            _dispatcher.Dispatch(event);
+            break;
+    }
+}
+
+bool Input::GetKey(Key key) {
+    return InputSystem::HasCurrent() && InputSystem::Current().GetKey(key);
+}
+bool Input::GetKeyDown(Key key) {
+    return InputSystem::HasCurrent() && InputSystem::Current().GetKeyDown(key);
+}
+bool Input::GetKeyUp(Key key) {
+    return InputSystem::HasCurrent() && InputSystem::Current().GetKeyUp(key);
+}
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,80 @@
+// The input of a frame loop. The front end queues what the player did; at the start of each
+// frame the system handles the queue: key states for this frame, pointer events through the
+// dispatcher, and the quit request. It can record what it handles, or replay a recording in
+// place of the player (live events other than quit are then dropped).
+//
+// Construct it before the scenes of its loop, so that each frame handles input before the scene
+// updates; it must not outlive the loop. The latest system alive is the current one, which Input
+// reads.
+#pragma once
+
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplayer.h"
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Velmo::Engine {
+
+class FrameLoop;
+
+class InputSystem {
+public:
+    explicit InputSystem(FrameLoop& loop);
+    ~InputSystem();
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
+    static InputSystem& Current();
+    static bool HasCurrent();
+
+    // Handled at the start of the next frame.
+    void Enqueue(const InputEvent& event) { _queue.push_back(event); }
+    InputDispatcher& Dispatcher() { return _dispatcher; }
+
+    // Held now; went down this frame; went up this frame. "This frame" lasts until the next
+    // frame's input is handled, so a poll anywhere in the frame sees a press exactly once.
+    bool GetKey(Key key) const { return _held.test(Index(key)); }
+    bool GetKeyDown(Key key) const { return _down.test(Index(key)); }
+    bool GetKeyUp(Key key) const { return _up.test(Index(key)); }
+    bool QuitRequested() const { return _quit; }
+
+    // Frames count from the next frame, which is frame 0 of the recording or replay.
+    void StartRecording(InputRecorder& recorder);
+    void StopRecording() { _recorder = nullptr; }
+    void StartReplay(std::vector<RecordedInput> inputs);
+    bool IsReplaying() const { return _replayer.has_value(); }
+
+private:
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    bool Step();
+    void Handle(const InputEvent& event);
+
+    FrameLoop& _loop;
+    std::uint64_t _system = 0;
+    InputDispatcher _dispatcher;
+    std::vector<InputEvent> _queue;
+    std::bitset<KeyCount> _held;
+    std::bitset<KeyCount> _down;
+    std::bitset<KeyCount> _up;
+    bool _quit = false;
+    InputRecorder* _recorder = nullptr;
+    std::int64_t _recordingStart = 0;
+    std::optional<InputReplayer> _replayer;
+    std::int64_t _replayStart = 0;
+    InputSystem* _previous = nullptr;
+};
+
+// What game code polls each frame, read from the current input system (all false without one).
+class Input {
+public:
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+};
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,11 @@
+// Lets input reach the canvas on the same object; a canvas without a live raycaster takes no
+// touches, and they fall through to the canvases below.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Velmo::Engine {
+
+class GraphicRaycaster : public Component {};
+
+}  // namespace Velmo::Engine
