@@ -36,10 +36,10 @@ void FrameLoop::Step(Duration delta) {
     bool busy = false;
     // A snapshot: systems may add or remove systems (a scene built from a hook) while running.
     const auto systems = _systems;
-    for (const auto& [id, system] : systems) {
-        const bool stillRegistered =
-            std::any_of(_systems.begin(), _systems.end(), [&](const auto& entry) { return entry.first == id; });
-        if (stillRegistered) busy = (*system)() || busy;
+    for (const auto& entry : systems) {
+        const bool stillRegistered = std::any_of(_systems.begin(), _systems.end(),
+                                                 [&](const auto& live) { return live.first == entry.first; });
+        if (stillRegistered) busy = (*entry.second)() || busy;
     }
     _systemsBusy = busy;
 }
