@@ -2,18 +2,14 @@
 #pragma once
 
 #include "core/di/DiNamespace.h"
+#include "engine/TypeName.h"
 
 #include <string>
-#include <typeinfo>
 
 namespace Velmo::Common::DI {
 
-std::string Demangle(const char* mangledName);
-
-template <typename T>
-std::string TypeName() {
-    return Demangle(typeid(T).name());
-}
+using Engine::Demangle;
+using Engine::TypeName;
 
 template <typename... Ts>
 std::string TypeNames() {

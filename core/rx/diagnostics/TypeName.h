@@ -1,22 +1,12 @@
-// Readable C++ type names for logs: "Popups::PopupQueueStream" rather than a mangled symbol.
+// Type names for stream traces and warnings, from the engine's demangler.
 #pragma once
 
-#include <string>
-#include <typeinfo>
+#include "engine/TypeName.h"
 
 namespace Velmo::Common::Rx {
 
-std::string Demangle(const char* mangled);
-
-template <typename T>
-std::string TypeName() {
-    return Demangle(typeid(T).name());
-}
-
-// The dynamic type of `object` (the most derived class when it is polymorphic).
-template <typename T>
-std::string TypeNameOf(const T& object) {
-    return Demangle(typeid(object).name());
-}
+using Engine::Demangle;
+using Engine::TypeName;
+using Engine::TypeNameOf;
 
 }  // namespace Velmo::Common::Rx
