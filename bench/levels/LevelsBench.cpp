@@ -1,0 +1,137 @@
+// Speed of the level pipeline: board generation against the bare draws it makes, the frontier
+// solution counter against plain backtracking, and seed screening on one thread against eight.
+#include "engine/Random.h"
+#include "gameplay/levels/BacktrackingSolutionCounter.h"
+#include "gameplay/levels/BoardGeneration.h"
+#include "gameplay/levels/SeedScreening.h"
+#include "gameplay/levels/SolutionCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+using Velmo::Common::LevelDesign::GameDesignDefinition;
+using Velmo::Engine::Random;
+using Velmo::Engine::SharedRandom;
+
+namespace {
+
+constexpr int SeedCount = 4096;
+
+GameDesignDefinition::Item Design(IntPair size, IntPair holes) {
+    GameDesignDefinition::Item item;
+    item.size = size;
+    item.emtpyCellBounds = holes;
+    item.maxEmptyGroupSize = 5;
+    item.minInnerCount = 2;
+    item.maxSolution = 20;
+    return item;
+}
+
+const GameDesignDefinition::Item& LargeItem() {
+    static const auto item = Design({9, 11}, {16, 28});
+    return item;
+}
+
+// Number of 32-bit outputs the generator gave while generating the board of each seed: found by
+// stepping a fresh generator until it continues exactly like the shared one.
+const std::vector<int>& DrawsPerSeed() {
+    static const auto draws = [] {
+        std::vector<int> counts;
+        for (int seed = 0; seed < SeedCount; ++seed) {
+            std::optional<Board> board;
+            BoardGeneration::GetBoardArray(seed, LargeItem(), board);
+            const Random after = SharedRandom::Instance();
+            Random replay(seed);
+            int count = 0;
+            while (true) {
+                Random a = after;
+                Random b = replay;
+                if (a.NextUInt() == b.NextUInt() && a.NextUInt() == b.NextUInt()) break;
+                replay.NextUInt();
+                ++count;
+            }
+            counts.push_back(count);
+        }
+        return counts;
+    }();
+    return draws;
+}
+
+Board Full(std::int32_t width, std::int32_t height) {
+    Board board(width, height);
+    for (std::int32_t x = 0; x < width; ++x) {
+        for (std::int32_t y = 0; y < height; ++y) board.at(x, y) = 1;
+    }
+    return board;
+}
+
+void GenerateBoard(benchmark::State& state) {
+    int seed = 0;
+    for (auto _ : state) {
+        std::optional<Board> board;
+        benchmark::DoNotOptimize(BoardGeneration::GetBoardArray(seed, LargeItem(), board));
+        benchmark::DoNotOptimize(board);
+        seed = (seed + 1) % SeedCount;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Seeding plus the same number of draws in a small range, per seed, without the walk.
+void BareDraws(benchmark::State& state) {
+    const auto& draws = DrawsPerSeed();
+    int seed = 0;
+    for (auto _ : state) {
+        SharedRandom::InitState(seed);
+        std::int32_t sum = 0;
+        for (int i = 2; i < draws[static_cast<std::size_t>(seed)]; ++i) sum += SharedRandom::Range(0, 3);
+        sum += SharedRandom::Range(0, 9) + SharedRandom::Range(0, 11);
+        benchmark::DoNotOptimize(sum);
+        seed = (seed + 1) % SeedCount;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void FrontierCount7x7FromCorner(benchmark::State& state) {
+    const auto board = Full(7, 7);
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::Count(board, IntPair{0, 0}));
+}
+
+// Takes minutes: filter it out (--benchmark_filter=-Backtrack) when only the rest is wanted.
+void BacktrackCount7x7FromCorner(benchmark::State& state) {
+    const auto board = Full(7, 7);
+    for (auto _ : state) benchmark::DoNotOptimize(BacktrackingSolutionCounter::Count(board, IntPair{0, 0}));
+}
+
+void FrontierCount10x10AnyStart(benchmark::State& state) {
+    const auto board = Full(10, 10);
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::Count(board, std::nullopt));
+}
+
+void FrontierCountScreenedBoard(benchmark::State& state) {
+    std::optional<Board> board;
+    for (int seed = 0; !board; ++seed) BoardGeneration::GetBoardArray(seed, LargeItem(), board);
+    const auto start = SolutionCounter::PlayerStart(*board);
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::Count(*board, start, UInt128{20}));
+}
+
+void ScreenSeeds(benchmark::State& state) {
+    ScreenRequest request;
+    request.from = 0;
+    request.to = 2'000'000;
+    request.threads = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(SeedScreening::ScreenRange(LargeItem(), request));
+    state.SetItemsProcessed(state.iterations() * (request.to - request.from));
+}
+
+}  // namespace
+
+BENCHMARK(GenerateBoard);
+BENCHMARK(BareDraws);
+BENCHMARK(FrontierCount7x7FromCorner)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BacktrackCount7x7FromCorner)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(FrontierCount10x10AnyStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrontierCountScreenedBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScreenSeeds)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

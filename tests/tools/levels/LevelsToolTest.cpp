@@ -1,0 +1,229 @@
+#include "tools/levels/LevelsTool.h"
+
+#include "gameplay/levels/LevelAssetCheck.h"
+#include "gameplay/levels/LevelAssetJson.h"
+#include "tools/levels/LevelListBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace Velmo::Common::LevelDesign;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    LevelsTool tool(in, out, err);
+    const int code = tool.Run(args);
+    return {code, out.str(), err.str()};
+}
+
+std::filesystem::path TemporaryFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / ("velmo-levels-tool-test-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+GameDesignDefinition::Item Item(IntPair size, IntPair holes, std::int32_t maxSolution) {
+    GameDesignDefinition::Item item;
+    item.size = size;
+    item.emtpyCellBounds = holes;
+    item.maxEmptyGroupSize = 4;
+    item.maxSolution = maxSolution;
+    return item;
+}
+
+// A small plan: two main items over five levels and one daily item over three.
+std::pair<DesignPlan, DesignPlan> SmallPlans() {
+    DesignPlan main;
+    main.items = {Item({4, 4}, {1, 3}, 6), Item({5, 5}, {2, 5}, 10)};
+    main.schedule = {0, 0, 1, 0, 1};
+    main.seedBases = {1, 500000};
+    DesignPlan daily;
+    daily.items = {Item({5, 6}, {3, 6}, 10)};
+    daily.schedule = {0, 0, 0};
+    daily.seedBases = {900000};
+    return {main, daily};
+}
+
+}  // namespace
+
+TEST(LevelsTool, BoardPrintsTheBoardOfASeed) {
+    const auto result = RunTool({"board", "--seed", "0", "--size", "5x5", "--holes", "2,5"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "0 6 7 20 99\n4 5 8 19 18\n3 2 9 10 17\n0 1 12 11 16\n0 0 13 14 15\n");
+}
+
+TEST(LevelsTool, BoardEnumeratesCandidatesSeparatedByABlankLine) {
+    const auto result = RunTool({"board", "--seed", "1", "--size", "4x3", "--holes", "1,4", "--enumerate"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out,
+              "3 2 1 0\n4 0 99 0\n5 6 7 0\n\n3 2 1 0\n4 0 8 99\n5 6 7 0\n\n3 2 1 0\n4 0 8 9\n5 6 7 99\n");
+}
+
+TEST(LevelsTool, FailingSeedSaysSoAndExitsOne) {
+    const auto result = RunTool({"board", "--seed", "1", "--size", "3x3", "--holes", "0,1"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("seed 1: the walk dead-ends"), std::string::npos) << result.err;
+}
+
+TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "A subcommand is required"},
+        {{"board", "--seed", "1", "--size", "5by5", "--holes", "2,5"},
+         "--size: expected two integers joined by 'x'"},
+        {{"board", "--seed", "1", "--size", "5x5", "--holes", "2"},
+         "--holes: expected two integers joined by ','"},
+        {{"board", "--seed", "x", "--size", "5x5", "--holes", "2,5"}, "--seed"},
+        {{"board", "--seed", "1", "--size", "0x5", "--holes", "2,5"}, "a board needs 1 to"},
+        {{"board", "--size", "5x5", "--holes", "2,5"}, "--seed is required"},
+        {{"count", "--max", "-3"}, "--max: expected a non-negative integer"},
+        {{"count", "--full", "4x4", "--start", "9,9"}, "outside the 4x4 board"},
+        {{"count", "--start", "0,0"}, "--start requires --full"},
+        {{"count", "--method", "guess"}, "--method"},
+        {{"screen", "--from", "0", "--to", "10"}, "give --definition and --item, or --size and --holes"},
+        {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
+         "/nonexistent/defs.json: cannot be opened"},
+        {{"screen", "--size", "5x5", "--holes", "2,5", "--from", "10", "--to", "0"},
+         "is not a range of 32-bit seeds"},
+        {{"check", "--dir", "/nonexistent"}, "gameDesign.levels.json: cannot be opened"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const auto result = RunTool(args);
+        EXPECT_NE(result.code, 0) << expected;
+        EXPECT_NE(result.err.find(expected), std::string::npos) << expected << "\n" << result.err;
+    }
+}
+
+TEST(LevelsTool, CountReadsBoardsAndPrintsTheirSolutions) {
+    const std::string boards = "1 2 3\n6 5 4\n7 8 99\n\n0 1 2\n5 4 3\n99 7 6\n";
+    // From a corner of the full 3 x 3 square: 8 paths; the square without a corner from (1, 0): 4.
+    EXPECT_EQ(RunTool({"count"}, boards).out, "8\n4\n");
+    EXPECT_EQ(RunTool({"count", "--method", "backtrack"}, boards).out, "8\n4\n");
+    EXPECT_EQ(RunTool({"count", "--any-start"}, boards).out, "20\n12\n");
+    EXPECT_EQ(RunTool({"count", "--max", "5"}, boards).out, "more than 5\n4\n");
+    EXPECT_EQ(RunTool({"count", "--full", "4x4", "--any-start"}).out, "276\n");
+    EXPECT_EQ(RunTool({"count", "--full", "4x4"}).out, "52\n");
+    EXPECT_EQ(RunTool({"count", "--full", "3x3", "--start", "1,0"}).out, "0\n");
+}
+
+TEST(LevelsTool, CountRejectsMalformedBoards) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 2\n3\n", "standard input: line 2: row has 1 cells"},
+        {"", "no board in the input"},
+        {"1 a\n", "'a' is not a cell value"},
+        {"2 3\n4 99\n", "board 1: no start cell"},
+        {"1 2\n\n1 1\n", "board 2: no start cell"},
+    };
+    for (const auto& [input, expected] : cases) {
+        const auto result = RunTool({"count"}, input);
+        EXPECT_EQ(result.code, 1) << input;
+        EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+    }
+    const auto wide = RunTool({"count", "--full", "40x40", "--any-start"});
+    EXPECT_EQ(wide.code, 1);
+    EXPECT_NE(wide.err.find("too wide to count"), std::string::npos) << wide.err;
+}
+
+TEST(LevelsTool, ScreenOutputIsTheSameBytesForAnyThreadCount) {
+    const std::vector<std::string> base = {
+        "screen",         "--size", "6x6",    "--holes", "4,9",  "--max-group", "4",
+        "--max-solution", "20",     "--from", "-500",    "--to", "12000",       "--details"};
+    auto one = base;
+    one.insert(one.end(), {"--threads", "1"});
+    auto eight = base;
+    eight.insert(eight.end(), {"--threads", "8"});
+    const auto a = RunTool(one);
+    const auto b = RunTool(eight);
+    EXPECT_EQ(a.code, 0);
+    EXPECT_GT(std::count(a.out.begin(), a.out.end(), '\n'), 20);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find(" solutions "), std::string::npos);
+    EXPECT_NE(a.err.find("screened 12500 seeds"), std::string::npos) << a.err;
+}
+
+TEST(LevelsTool, ScreenTakesTheItemFromADefinitionFile) {
+    const auto folder = TemporaryFolder("screen");
+    GameDesignDefinition definition;
+    definition.items = {Item({4, 4}, {1, 3}, 6), Item({6, 6}, {4, 9}, 20)};
+    std::ofstream(folder / "defs.json") << LevelAssetJson::Format(definition);
+    const auto fromFile = RunTool({"screen", "--definition", (folder / "defs.json").string(), "--item", "1",
+                                   "--from", "0", "--to", "3000", "--threads", "2"});
+    const auto fromFlags = RunTool({"screen", "--size", "6x6", "--holes", "4,9", "--max-group", "4",
+                                    "--max-solution", "20", "--from", "0", "--to", "3000", "--threads", "3"});
+    EXPECT_EQ(fromFile.code, 0);
+    EXPECT_FALSE(fromFile.out.empty());
+    EXPECT_EQ(fromFile.out, fromFlags.out);
+    const auto badItem = RunTool({"screen", "--definition", (folder / "defs.json").string(), "--item", "2",
+                                  "--from", "0", "--to", "10"});
+    EXPECT_EQ(badItem.code, 1);
+    EXPECT_NE(badItem.err.find("--item 2"), std::string::npos) << badItem.err;
+    std::ofstream(folder / "broken.json") << "{\"items\": [{\"size\": 3}]}";
+    const auto broken = RunTool({"screen", "--definition", (folder / "broken.json").string(), "--item", "0",
+                                 "--from", "0", "--to", "10"});
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_NE(broken.err.find("broken.json: items[0]: missing field \"levelIndexBounds\""), std::string::npos)
+        << broken.err;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LevelsTool, BuiltAssetsFollowThePlanAndPassTheCheck) {
+    const auto [main, daily] = SmallPlans();
+    const auto assets = LevelListBuilder::Build(main, daily, 4, [](const std::string&) {});
+    ASSERT_EQ(assets.main.levels.size(), 5U);
+    ASSERT_EQ(assets.daily.levels.size(), 3U);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(assets.main.levels[i].levelIndex, static_cast<std::int32_t>(i));
+        EXPECT_EQ(assets.main.levels[i].difficultyIndex, main.schedule[i]);
+        EXPECT_EQ(assets.main.levels[i].latticeType, Level::LatticeType::normal);
+    }
+    EXPECT_EQ(assets.daily.levels[2].latticeType, Level::LatticeType::daily_puzzle);
+    // Seeds of one item rise in list order and start at the item's base.
+    EXPECT_GE(assets.main.levels[0].seed, 1);
+    EXPECT_LT(assets.main.levels[0].seed, assets.main.levels[1].seed);
+    EXPECT_LT(assets.main.levels[1].seed, assets.main.levels[3].seed);
+    EXPECT_GE(assets.main.levels[2].seed, 500000);
+    EXPECT_EQ(assets.mainDefinition.items[0].levelIndexBounds, (IntPair{0, 3}));
+    EXPECT_EQ(assets.mainDefinition.items[1].levelIndexBounds, (IntPair{2, 4}));
+    LevelAssetCheck::Options options;
+    options.screen = true;
+    EXPECT_EQ(LevelAssetCheck::FirstProblem(assets, options), std::nullopt);
+    // The same plan gives the same assets whatever the thread count.
+    const auto again = LevelListBuilder::Build(main, daily, 1, [](const std::string&) {});
+    EXPECT_EQ(again.main, assets.main);
+    EXPECT_EQ(again.daily, assets.daily);
+}
+
+TEST(LevelsTool, CheckNamesTheFirstBadEntry) {
+    const auto [main, daily] = SmallPlans();
+    auto assets = LevelListBuilder::Build(main, daily, 4, [](const std::string&) {});
+    const auto folder = TemporaryFolder("check");
+    std::string error;
+    ASSERT_TRUE(assets.Save(folder, error)) << error;
+    const auto good = RunTool({"check", "--dir", folder.string(), "--screen"});
+    EXPECT_EQ(good.code, 0) << good.err;
+    EXPECT_EQ(good.out, "ok: 5 main levels over 2 design items, 3 daily puzzles over 1 design items\n");
+    assets.main.levels[3].levelIndex = 9;
+    ASSERT_TRUE(assets.Save(folder, error)) << error;
+    const auto bad = RunTool({"check", "--dir", folder.string()});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("gameDesign.levels.json: levels[3]"), std::string::npos) << bad.err;
+    std::ofstream(folder / "DailyPuzzle.levels.json") << "{\"levels\": [1, 2";
+    const auto broken = RunTool({"check", "--dir", folder.string()});
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_NE(broken.err.find("DailyPuzzle.levels.json: invalid JSON"), std::string::npos) << broken.err;
+    std::filesystem::remove_all(folder);
+}

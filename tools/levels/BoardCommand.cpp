@@ -1,0 +1,41 @@
+#include "tools/levels/BoardCommand.h"
+
+#include "gameplay/levels/BoardGeneration.h"
+#include "gameplay/levels/BoardText.h"
+#include "tools/levels/PairArgument.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+BoardCommand::BoardCommand(CLI::App& app)
+    : _command(app.add_subcommand("board", "Print the board of a seed.")) {
+    _command->add_option("--seed", _seed, "Seed of the walk")->required();
+    _command->add_option("--size", _size, "Columns x rows, e.g. 5x6")->required();
+    _command->add_option("--holes", _holes, "Fewest and most holes, e.g. 2,5")->required();
+    _command->add_flag("--enumerate", _enumerate, "Print every candidate board, separated by a blank line");
+}
+
+int BoardCommand::Run(ToolStreams& streams) const {
+    const auto size = PairArgument::Require("--size", _size, 'x', "5x6");
+    const auto holes = PairArgument::Require("--holes", _holes, ',', "2,5");
+    if (size.x < 1 || size.y < 1 ||
+        static_cast<std::int64_t>(size.x) * size.y > BoardGeneration::MaxGridCells) {
+        streams.err << fmt::format("error: --size: a board needs 1 to {} cells, got {}x{}\n",
+                                   BoardGeneration::MaxGridCells, size.x, size.y);
+        return 1;
+    }
+    int printed = 0;
+    const auto print = [&](Board& board) {
+        if (printed++ > 0) streams.out << '\n';
+        streams.out << BoardText::Format(board);
+    };
+    if (!BoardGeneration::GetBoardArray(_seed, size, holes, print, _enumerate ? 1 : 0)) {
+        streams.err << fmt::format(
+            "seed {}: the walk dead-ends before reaching {} to {} holes on {}x{}: no board\n", _seed, holes.x,
+            holes.y, size.x, size.y);
+        return 1;
+    }
+    if (printed == 0) streams.err << "no candidate board: the walk's stop band is empty\n";
+    return 0;
+}

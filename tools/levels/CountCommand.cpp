@@ -1,0 +1,85 @@
+#include "tools/levels/CountCommand.h"
+
+#include "gameplay/levels/BacktrackingSolutionCounter.h"
+#include "gameplay/levels/BoardText.h"
+#include "gameplay/levels/SolutionCounter.h"
+#include "tools/levels/PairArgument.h"
+
+#include <fmt/format.h>
+
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+CountCommand::CountCommand(CLI::App& app)
+    : _command(app.add_subcommand("count", "Count the solutions of the boards read from standard input.")) {
+    _command->add_flag("--any-start", _anyStart, "Count undirected paths with any two ends");
+    _command->add_option("--max", _max, "Stop counting past N and print 'more than N'");
+    auto* full = _command->add_option("--full", _full, "Count the W x H rectangle without holes instead");
+    _command->add_option("--start", _start, "Start cell X,Y of --full (default 0,0)")->needs(full);
+    _command->add_option("--method", _method, "frontier (default) or backtrack (the slow reference)")
+        ->check(CLI::IsMember({"frontier", "backtrack"}));
+}
+
+int CountCommand::Run(ToolStreams& streams) const {
+    std::optional<UInt128> cutoff;
+    if (!_max.empty()) {
+        cutoff = ParseUInt128(_max);
+        if (!cutoff)
+            throw CLI::ValidationError("--max",
+                                       fmt::format("expected a non-negative integer, got '{}'", _max));
+    }
+    std::vector<Board> boards;
+    std::vector<std::optional<IntPair>> starts;
+    if (!_full.empty()) {
+        const auto size = PairArgument::Require("--full", _full, 'x', "7x7");
+        if (size.x < 1 || size.y < 1 || static_cast<std::int64_t>(size.x) * size.y > BoardText::MaxCells) {
+            streams.err << fmt::format("error: --full: a board needs 1 to {} cells\n", BoardText::MaxCells);
+            return 1;
+        }
+        Board board(size.x, size.y);
+        for (std::int32_t x = 0; x < size.x; ++x) {
+            for (std::int32_t y = 0; y < size.y; ++y) board.at(x, y) = 1;
+        }
+        const auto start =
+            _start.empty() ? IntPair{0, 0} : PairArgument::Require("--start", _start, ',', "0,0");
+        if (!_anyStart && !board.Contains(start)) {
+            streams.err << fmt::format("error: --start {} is outside the {}x{} board\n", start.ToString(),
+                                       size.x, size.y);
+            return 1;
+        }
+        boards.push_back(board);
+        starts.push_back(_anyStart ? std::nullopt : std::optional(start));
+    } else {
+        const std::string text{std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>()};
+        std::string error;
+        if (!BoardText::Parse(text, boards, error)) {
+            streams.err << "error: standard input: " << error << '\n';
+            return 1;
+        }
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const auto start = SolutionCounter::PlayerStart(boards[i]);
+            if (!_anyStart && !start) {
+                streams.err << fmt::format(
+                    "error: board {}: no start cell (no cell holds 1, or several do); "
+                    "use --any-start\n",
+                    i + 1);
+                return 1;
+            }
+            starts.push_back(_anyStart ? std::nullopt : start);
+        }
+    }
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const auto count = _method == "backtrack"
+                               ? BacktrackingSolutionCounter::Count(boards[i], starts[i], cutoff)
+                               : SolutionCounter::Count(boards[i], starts[i], cutoff);
+        if (count.overflow) {
+            streams.err << fmt::format("error: board {}: more than 2^128 - 1 solutions\n", i + 1);
+            return 1;
+        }
+        streams.out << (count.exceeded ? "more than " + ToString(*cutoff) : ToString(count.paths)) << '\n';
+    }
+    return 0;
+}
