@@ -1,0 +1,12 @@
+#include "user/LoggedUserInstaller.h"
+
+#include "core/di/Container.h"
+#include "user/UserLoggedStream.h"
+
+namespace Velmo::Common::User {
+
+void LoggedUserInstaller::InstallBindings(DI::Container& container) {
+    container.BindInterfacesAndSelfTo<UserLoggedStream>().AsSingle().NonLazy();
+}
+
+}  // namespace Velmo::Common::User
