@@ -216,6 +216,13 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::CheckFile(std::string& reas
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure(bool isNew, std::string& reason) {
     int rc = SQLITE_OK;
+    // Settings rows are small: a small page makes each durable commit write (and sync) less.
+    // The page size of an existing file is fixed, so this only applies to a new store.
+    if (isNew) rc = sqlite3_exec(_db, "PRAGMA page_size = 1024", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = Describe(_db, rc);
+        return OpenResult::Failed;
+    }
     const auto mode = QueryText(_db, "PRAGMA journal_mode = WAL", rc);
     if (rc == SQLITE_ROW && mode != "wal")
         Log::Warning("Settings store {}: WAL not available, using journal mode {}", _path.string(), mode);
