@@ -1,0 +1,15 @@
+#include "core/startup/QuitGame.h"
+
+#include "engine/Log.h"
+#include "engine/input/InputSystem.h"
+
+using Velmo::Engine::InputEvent;
+using Velmo::Engine::InputSystem;
+
+void QuitGame::Quit() {
+    if (!InputSystem::HasCurrent()) {
+        Velmo::Engine::Log::Warning("Platform does not allow quit {0}", "without input system");
+        return;
+    }
+    InputSystem::Current().Enqueue(InputEvent::Quit());
+}
