@@ -1,0 +1,28 @@
+#include "app/scenes/views/GameViews.h"
+
+#include "core/streams/AnimationData.h"
+
+GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView splashView,
+                     GameboardView gameboardView, SettingsView settingsView, PopupsView popupsView)
+    : manager(viewManager),
+      splash(splashView),
+      gameboard(gameboardView),
+      settings(std::move(settingsView)),
+      popups(std::move(popupsView)),
+      _viewManagerInstaller(viewManager) {
+    popupsInstaller.popupViewBehaviour = popups.behaviour;
+    popupsInstaller.spaces = popups.spaces;
+    popupsInstaller.dailyBonusPopupData = {
+        "DailyBonus", 0, 0, 0, true, Velmo::ViewManager::ViewManager::Action::Click};
+}
+
+void GameViews::InstallBindings(Velmo::Common::DI::Container& container) {
+    container.Install(_viewManagerInstaller);
+    container.Install(popupsInstaller);
+    container.BindInstance(Velmo::Common::Rx::AnimationData{splash.titleAnimation, ""})
+        .WithId("SplashAnimation");
+}
+
+void GameViews::CreateViewContexts(Velmo::Common::DI::Container& scene) {
+    _viewManagerInstaller.CreateViewContexts(scene);
+}

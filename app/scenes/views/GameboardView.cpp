@@ -1,0 +1,60 @@
+#include "app/scenes/views/GameboardView.h"
+
+#include "engine/GameObject.h"
+
+using namespace Velmo::Engine;
+using Velmo::ViewManager::ViewBehaviour;
+
+GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
+    const ViewStyle& style = elements.Style();
+    const ViewPalette& palette = elements.Palette();
+    std::vector<LocalizedLabel*> labels;
+    GameboardView view;
+    view.frame = elements.Frame(scene, "GameboardView");
+    GameObject& root = *view.frame.root;
+
+    auto& bar = elements.Panel(root, "TopBar", {}, palette.topBar, 0);
+    PinTop(*bar.Transform(), style.topBarHeight);
+    GameObject& top = bar.Owner();
+    const Vector2 icon{style.iconButton, style.iconButton};
+    view.homeButton =
+        &elements.IconButton(top, "HomeButton", "arrow", "", Placement::Left(style.margin, icon));
+    view.homeButton->Owner().Find("Icon")->GetComponent<RectTransform>()->localEulerAngles = {0, 0, 180};
+    view.levelLabel = &elements.Text(
+        top, "LevelLabel", "", {{0, 0.5F}, {style.margin + style.iconButton + style.gap, 0}, {380, 120}},
+        style.headingSize * 0.8F, palette.text);
+    view.levelLabel->horizontalAlignment = HorizontalAlignment::Left;
+    view.levelLabel->wordWrap = false;
+
+    view.settingsButton =
+        &elements.IconButton(top, "SettingsButton", "", "\u2699", {{1, 0.5F}, {-style.margin, 0}, icon});
+    const float creditsRight = style.margin + style.iconButton + style.gap;
+    auto& credits =
+        elements.Panel(top, "Credits", {{1, 0.5F}, {-creditsRight, 0}, {250, 104}}, palette.secondary, 52);
+    view.creditsIcon =
+        &elements.Panel(credits.Owner(), "Coin", {{0, 0.5F}, {12, 0}, {80, 80}}, palette.accent, 0);
+    view.creditsIcon->sprite = Sprite{"credit", {80, 80}, {40, 40}, {}};
+    view.creditsLabel = &elements.Text(credits.Owner(), "CreditsLabel", "", {{1, 0.5F}, {-24, 0}, {140, 90}},
+                                       style.bodySize, palette.text);
+    view.creditsLabel->horizontalAlignment = HorizontalAlignment::Right;
+    view.creditsLabel->wordWrap = false;
+
+    const float hintHeight = style.secondaryButton.y;
+    auto& hint =
+        elements.Area(root, "HintArea", Placement::Bottom(style.margin * 2, {style.rowSize.x, hintHeight}));
+    view.hintArea = hint.GetComponent<RectTransform>();
+    view.hintButton =
+        &elements.TextButton(hint, "HintButton", "Hints/Button", Placement::Center({0, 0}, {560, hintHeight}),
+                             ButtonKind::Secondary, labels);
+
+    auto& board = elements.Area(root, "BoardArea", {});
+    view.boardArea = board.GetComponent<RectTransform>();
+    Inset(*view.boardArea, style.margin, style.margin * 3 + hintHeight, style.margin,
+          style.topBarHeight + style.margin);
+
+    ViewBehaviour::Settings settings;
+    settings.toLocalizeOnShow = labels;
+    settings.raycasters = {view.frame.raycaster};
+    view.behaviour = &root.AddComponent<ViewBehaviour>(settings);
+    return view;
+}

@@ -1,0 +1,22 @@
+// The frame of the board screen: a top bar with the home button, the level label, the credits
+// (a coin and a count) and the settings button; the area the board is laid out in; and, below
+// it, the area of the hint button. The labels' texts come from the features that own them.
+#pragma once
+
+#include "app/scenes/views/ViewElements.h"
+#include "ui/viewmanager/ViewBehaviour.h"
+
+struct GameboardView {
+    ViewFrame frame;
+    Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
+    Velmo::Engine::Button* homeButton = nullptr;
+    Velmo::Engine::Label* levelLabel = nullptr;
+    Velmo::Engine::Image* creditsIcon = nullptr;
+    Velmo::Engine::Label* creditsLabel = nullptr;
+    Velmo::Engine::Button* settingsButton = nullptr;
+    Velmo::Engine::RectTransform* boardArea = nullptr;
+    Velmo::Engine::RectTransform* hintArea = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* hintButton = nullptr;
+
+    static GameboardView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
+};

@@ -1,0 +1,23 @@
+// The popup layer: the screen it covers, captured and dimmed behind it, and one popup space
+// (the start screen's) whose single popup is the daily bonus panel: a title, a message, an
+// amount the daily bonus fills in, and the collect button that closes it.
+#pragma once
+
+#include "app/scenes/views/ViewElements.h"
+#include "ui/popups/SpacesDefinition.h"
+#include "ui/viewmanager/ViewBehaviour.h"
+
+#include <vector>
+
+struct PopupsView {
+    ViewFrame frame;
+    Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
+    Velmo::Engine::Image* capture = nullptr;
+    Velmo::Engine::GameObject* dailyBonusPanel = nullptr;
+    Velmo::Engine::Label* dailyBonusAmount = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* collectButton = nullptr;
+    // Space 0 (start screen): entry 0 is the daily bonus panel.
+    std::vector<Popups::SpacesDefinition> spaces;
+
+    static PopupsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
+};

@@ -1,0 +1,76 @@
+#include "app/scenes/views/SettingsView.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace Velmo::Engine;
+using Velmo::ViewManager::AnimationPreClickButton;
+using Velmo::ViewManager::ViewBehaviour;
+
+namespace {
+
+// A card with a caption on the left and a switch on the right.
+SlideToggle SwitchRow(GameObject& parent, const ViewElements& elements, const std::string& name,
+                      const std::string& term, float down, std::vector<LocalizedLabel*>& labels) {
+    const ViewStyle& style = elements.Style();
+    auto& card = elements.Panel(parent, name, Placement::Top(down, style.rowSize), elements.Palette().surface,
+                                style.cornerRadius);
+    auto& caption = elements.Term(card.Owner(), "Label", term, {{0, 0.5F}, {style.margin, 0}, {640, 110}},
+                                  style.bodySize, elements.Palette().text, labels);
+    caption.horizontalAlignment = HorizontalAlignment::Left;
+    caption.wordWrap = false;
+    return elements.Toggle(card.Owner(), "Toggle", {{1, 0.5F}, {-style.margin, 0}, style.toggleSize});
+}
+
+}  // namespace
+
+SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
+    const ViewStyle& style = elements.Style();
+    const ViewPalette& palette = elements.Palette();
+    std::vector<LocalizedLabel*> labels;
+    SettingsView view;
+    view.frame = elements.Frame(scene, "SettingsView");
+    GameObject& root = *view.frame.root;
+
+    auto& bar = elements.Panel(root, "TopBar", {}, palette.topBar, 0);
+    PinTop(*bar.Transform(), style.topBarHeight);
+    view.backButton =
+        &elements.IconButton(bar.Owner(), "BackButton", "arrow", "",
+                             Placement::Left(style.margin, {style.iconButton, style.iconButton}));
+    view.backButton->Owner().Find("Icon")->GetComponent<RectTransform>()->localEulerAngles = {0, 0, 180};
+    elements.Term(bar.Owner(), "Title", "Settings/Title", Placement::Center({0, 0}, {600, 120}),
+                  style.headingSize, palette.text, labels);
+
+    auto& content = elements.Area(root, "Content", {});
+    Inset(*content.GetComponent<RectTransform>(), 0, 0, 0, style.topBarHeight);
+    content.AddComponent<CanvasGroup>();
+    view.contentAnimation = &content.AddComponent<AnimationPlayer>();
+    view.contentAnimation->AddClip(PopInClip("intro", style.crossFade, 0.97F));
+
+    const float row = style.rowSize.y + style.gap;
+    float down = style.margin * 1.5F;
+    view.sound = SwitchRow(content, elements, "SoundRow", "Settings/Sound", down, labels);
+    view.vibration = SwitchRow(content, elements, "VibrationRow", "Settings/Vibration", down += row, labels);
+    view.consent = SwitchRow(content, elements, "ConsentRow", "Settings/Consent", down += row, labels);
+
+    down += row + style.margin;
+    const Vector2 wide{style.rowSize.x, style.secondaryButton.y};
+    view.languageButton = &elements.TextButton(content, "LanguageButton", "Settings/Language",
+                                               Placement::Top(down, wide), ButtonKind::Secondary, labels);
+    view.languageValue =
+        &elements.Text(view.languageButton->Owner(), "Value", "", {{1, 0.5F}, {-style.margin, 0}, {320, 100}},
+                       style.captionSize, palette.mutedText);
+    view.languageValue->horizontalAlignment = HorizontalAlignment::Right;
+    view.contactButton =
+        &elements.TextButton(content, "ContactButton", "Settings/Contact",
+                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    view.rateButton =
+        &elements.TextButton(content, "RateButton", "Settings/RateMe",
+                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+
+    ViewBehaviour::Settings settings;
+    settings.toLocalizeOnShow = labels;
+    settings.raycasters = {view.frame.raycaster};
+    view.behaviour = &root.AddComponent<ViewBehaviour>(settings);
+    return view;
+}

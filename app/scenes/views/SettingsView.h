@@ -1,0 +1,24 @@
+// The settings screen: a title bar with the back button, the sound, vibration and consent
+// switches, and the language, contact and rate buttons. The switches and buttons are wired by
+// the features that own those settings.
+#pragma once
+
+#include "app/scenes/views/ViewElements.h"
+#include "ui/viewmanager/ViewBehaviour.h"
+
+struct SettingsView {
+    ViewFrame frame;
+    Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
+    Velmo::Engine::Button* backButton = nullptr;
+    SlideToggle sound;
+    SlideToggle vibration;
+    SlideToggle consent;
+    Velmo::ViewManager::AnimationPreClickButton* languageButton = nullptr;
+    // Shows the current language next to the button's caption.
+    Velmo::Engine::Label* languageValue = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* contactButton = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* rateButton = nullptr;
+    Velmo::Engine::AnimationPlayer* contentAnimation = nullptr;
+
+    static SettingsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
+};

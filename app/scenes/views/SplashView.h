@@ -1,0 +1,19 @@
+// The start screen: the game's name, the play button, the daily-puzzle button (hidden until that
+// feature shows it) and the settings button. Its title pops in each time the view is entered;
+// that animation is also the one the start screen's popups wait for.
+#pragma once
+
+#include "app/scenes/views/ViewElements.h"
+#include "ui/viewmanager/ViewBehaviour.h"
+
+struct SplashView {
+    ViewFrame frame;
+    Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
+    Velmo::Engine::Label* title = nullptr;
+    Velmo::Engine::AnimationPlayer* titleAnimation = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* playButton = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* dailyPuzzleButton = nullptr;
+    Velmo::Engine::Button* settingsButton = nullptr;
+
+    static SplashView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
+};

@@ -1,0 +1,89 @@
+// Builds the pieces views are made of, all in the one ViewStyle: full-screen view frames,
+// panels, texts (localised when given a term), rounded buttons, icon buttons and slide toggles.
+// Other features build their views with it too, so every screen looks of a piece.
+#pragma once
+
+#include "app/scenes/views/Placement.h"
+#include "app/scenes/views/ViewStyle.h"
+#include "engine/AnimationPlayer.h"
+#include "engine/Localization.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/viewmanager/AnimationPreClickButton.h"
+#include "ui/widgets/ImprovedToggle.h"
+#include "ui/widgets/LocalizedLabel.h"
+
+#include <string>
+#include <vector>
+
+// The root of a view: a full-screen canvas drawn by its own camera, taking input through its
+// raycaster. Content goes under `root`.
+struct ViewFrame {
+    Velmo::Engine::GameObject* root = nullptr;
+    Velmo::Engine::Canvas* canvas = nullptr;
+    Velmo::Engine::Camera* camera = nullptr;
+    Velmo::Engine::GraphicRaycaster* raycaster = nullptr;
+};
+
+enum class ButtonKind { Primary, Secondary };
+
+struct SlideToggle {
+    ImprovedToggle* toggle = nullptr;
+    Velmo::Engine::Slider* slider = nullptr;
+};
+
+class ViewElements {
+public:
+    // `localization` must outlive the views.
+    ViewElements(Velmo::Engine::Localization& localization, ViewStyle style);
+
+    const ViewStyle& Style() const { return _style; }
+    const ViewPalette& Palette() const { return _style.palette; }
+    Velmo::Engine::Localization& Localization() const { return _localization; }
+
+    ViewFrame Frame(Velmo::Engine::Scene& scene, const std::string& name, int sortOrder = 0) const;
+
+    Velmo::Engine::GameObject& Area(Velmo::Engine::GameObject& parent, const std::string& name,
+                                    const Placement& placement) const;
+    Velmo::Engine::Image& Panel(Velmo::Engine::GameObject& parent, const std::string& name,
+                                const Placement& placement, Velmo::Engine::Color color, float radius) const;
+    // A text from the localisation table, kept up to date with the language; `labels` collects
+    // it for the view to refresh when shown.
+    Velmo::Engine::Label& Term(Velmo::Engine::GameObject& parent, const std::string& name,
+                               const std::string& term, const Placement& placement, float size,
+                               Velmo::Engine::Color color, std::vector<LocalizedLabel*>& labels) const;
+    // A text set by code (numbers, names).
+    Velmo::Engine::Label& Text(Velmo::Engine::GameObject& parent, const std::string& name,
+                               const std::string& text, const Placement& placement, float size,
+                               Velmo::Engine::Color color) const;
+    // A rounded button with a localised caption. A pressed button bounces before its click
+    // counts; `pressAnimation` set, the bounce's player is stored there.
+    Velmo::ViewManager::AnimationPreClickButton& TextButton(Velmo::Engine::GameObject& parent,
+                                                            const std::string& name, const std::string& term,
+                                                            const Placement& placement, ButtonKind kind,
+                                                            std::vector<LocalizedLabel*>& labels) const;
+    // A square button with a painted sprite ("arrow", "circle"...) or a text glyph in it.
+    Velmo::Engine::Button& IconButton(Velmo::Engine::GameObject& parent, const std::string& name,
+                                      const std::string& sprite, const std::string& glyph,
+                                      const Placement& placement) const;
+    // A pill-shaped switch: the on colour fades in as the knob slides right.
+    SlideToggle Toggle(Velmo::Engine::GameObject& parent, const std::string& name,
+                       const Placement& placement) const;
+
+private:
+    Velmo::Engine::Label& AddLabel(Velmo::Engine::GameObject& object, float size,
+                                   Velmo::Engine::Color color) const;
+    void AddPressBounce(Velmo::Engine::GameObject& object,
+                        Velmo::ViewManager::AnimationPreClickButton::Settings& settings) const;
+
+    Velmo::Engine::Localization& _localization;
+    ViewStyle _style;
+};
+
+// Poses an object's scale from `from` to 1 over `length` seconds, easing out.
+Velmo::Engine::AnimationClip PopInClip(std::string name, float length, float from);

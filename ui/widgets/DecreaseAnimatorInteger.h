@@ -1,0 +1,12 @@
+// Names an animator integer parameter for the animation events of its object; it does nothing
+// by itself.
+#pragma once
+
+#include "engine/Component.h"
+
+#include <string>
+
+class DecreaseAnimatorInteger : public Velmo::Engine::Component {
+public:
+    std::string key;
+};

@@ -1,0 +1,16 @@
+#include "ui/widgets/UIExtension.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+
+void UIExtension::SetNativeSpritePivot(Velmo::Engine::Image& image) {
+    auto* rect = image.Transform();
+    if (rect == nullptr) return;
+    const auto size = rect->Size();
+    if (size.x == 0 || size.y == 0) {
+        Velmo::Engine::Log::Warning("{0} has no size: its pivot stays", image.Owner().Path());
+        return;
+    }
+    rect->pivot = {image.sprite.pivot.x / size.x, image.sprite.pivot.y / size.y};
+}
