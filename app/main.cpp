@@ -1,28 +1,123 @@
-// velmo: the game. Until the scenes exist it runs the engine loop headless as a demonstration.
-#include "engine/FrameLoop.h"
+// velmo: the game. Opens a window where a display exists and runs headless otherwise; can record
+// the player's input, replay a recording, and write a screenshot after a number of frames.
+#include "app/GameRuntime.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "engine/input/InputLog.h"
+#include "engine/input/InputRecorder.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SdlFrontEnd.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
-using namespace Velmo::Engine;
+using namespace Velmo;
+using Engine::Log;
 
 namespace {
 
-int RunHeadless(int frames) {
-    FrameLoop loop;
-    auto& scheduler = loop.GetScheduler();
-    int ticks = 0;
-    std::function<void()> tick = [&] {
-        ++ticks;
-        scheduler.After(std::chrono::seconds(1), tick);
-    };
-    scheduler.After(std::chrono::seconds(1), tick);
-    loop.StepFrames(frames);
-    Log::Info("headless: {} frames, {:.3f} s of engine time, {} one-second ticks", scheduler.FrameCount(),
-              scheduler.TimeSeconds(), ticks);
+// Exit code for input the game refuses (a bad recording, an unusable data folder).
+constexpr int BadInput = 2;
+constexpr int DefaultHeadlessFrames = 600;
+
+struct Options {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::filesystem::path dataDir;
+    std::filesystem::path screenshot;
+    std::int64_t afterFrames = 1;
+    std::filesystem::path record;
+    std::filesystem::path replay;
+};
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+// The data folder, created if missing; empty (with the error logged) when it cannot be used.
+std::filesystem::path PrepareDataDir(const std::filesystem::path& chosen) {
+    const std::filesystem::path dir = chosen.empty() ? Engine::DefaultDataDir() : chosen;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir)) {
+        Log::Error("cannot use the data folder {}: {}", dir.string(),
+                   error ? error.message() : "it is not a folder");
+        return {};
+    }
+    return dir;
+}
+
+int RunHeadless(GameRuntime& runtime, std::int64_t frames) {
+    Headless::HeadlessRunner runner;
+    runtime.Start();
+    runner.Run(runtime.Loop(), runtime.Input(), frames);
     return 0;
+}
+
+int RunWindow(GameRuntime& runtime, const Options& options) {
+    Sdl::SdlWindowSettings settings;
+    settings.frames = options.screenshot.empty() ? options.frames.value_or(0) : options.afterFrames;
+    settings.screenshot = options.screenshot;
+    std::string error;
+    const auto frontEnd = Sdl::SdlFrontEnd::Open(settings, error);
+    if (!frontEnd) {
+        Log::Error("{}", error);
+        return 1;
+    }
+    runtime.Start();
+    return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
+}
+
+int Run(const Options& options) {
+    const bool headless = options.headless || !HasDisplay();
+    if (!options.headless && headless) Log::Info("no display: running headless");
+    if (headless && !options.screenshot.empty()) {
+        Log::Error("--screenshot needs a window, and there is {}",
+                   options.headless ? "--headless" : "no display");
+        return BadInput;
+    }
+    const std::filesystem::path dataDir = PrepareDataDir(options.dataDir);
+    if (dataDir.empty()) return BadInput;
+
+    GameRuntime runtime(dataDir);
+    Engine::InputRecorder recorder;
+    if (!options.replay.empty()) {
+        auto loaded = Engine::LoadInputLog(options.replay);
+        if (!loaded.Ok()) {
+            Log::Error("cannot replay {}: {}", options.replay.string(), loaded.error);
+            return BadInput;
+        }
+        Log::Info("replaying {} events from {}", loaded.inputs.size(), options.replay.string());
+        runtime.Input().StartReplay(std::move(loaded.inputs));
+    }
+    if (!options.record.empty()) {
+        // An empty log first: a path that cannot be written is refused before the session, not after.
+        if (const std::string error = Engine::SaveInputLog(options.record, {}); !error.empty()) {
+            Log::Error("cannot save the recording {}: {}", options.record.string(), error);
+            return BadInput;
+        }
+        runtime.Input().StartRecording(recorder);
+    }
+
+    const int result = headless ? RunHeadless(runtime, options.frames.value_or(DefaultHeadlessFrames))
+                                : RunWindow(runtime, options);
+    if (!options.record.empty()) {
+        if (const std::string error = Engine::SaveInputLog(options.record, recorder.Inputs());
+            !error.empty()) {
+            Log::Error("cannot save the recording {}: {}", options.record.string(), error);
+            return 1;
+        }
+        Log::Info("recorded {} events to {}", recorder.Inputs().size(), options.record.string());
+    }
+    return result;
 }
 
 }  // namespace
@@ -30,11 +125,27 @@ int RunHeadless(int frames) {
 int main(int argc, char** argv) {
     CLI::App app{"velmo: draw one path through every cell"};
     app.set_version_flag("--version", std::string("velmo ") + VELMO_VERSION);
-    bool headless = false;
-    int frames = 600;
-    app.add_flag("--headless", headless, "Run without a window, on virtual time");
-    app.add_option("--frames", frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+    app.footer(
+        "Without a display (no DISPLAY or WAYLAND_DISPLAY) velmo runs headless.\n"
+        "VELMO_FONT names a TrueType font to use instead of DejaVu Sans.\n");
+    Options options;
+    app.add_flag("--headless", options.headless, "Run without a window, on virtual time");
+    auto* frames =
+        app.add_option("--frames", options.frames,
+                       "Run this many frames and exit (headless default: 600); in a window they run "
+                       "back to back on virtual time")
+            ->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/velmo)");
+    auto* screenshot = app.add_option("--screenshot", options.screenshot,
+                                      "Write what the window shows to this PNG file and exit");
+    app.add_option("--after-frames", options.afterFrames, "Frames to run before the screenshot (default: 1)")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot)
+        ->excludes(frames);
+    auto* record = app.add_option("--record", options.record, "Record the player's input to this file");
+    app.add_option("--replay", options.replay, "Replay recorded input from this file instead of the player's")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
     CLI11_PARSE(app, argc, argv);
-
-    return RunHeadless(frames);
+    return Run(options);
 }

@@ -1,0 +1,37 @@
+// The objects every run of the game is made of, in the order a frame needs them: the frame
+// loop, then input (so each frame handles input before any scene updates), tweens, and the
+// scenes. Windowed and headless runs share it; only the front end driving the loop differs.
+#pragma once
+
+#include "engine/FrameLoop.h"
+#include "engine/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <filesystem>
+#include <vector>
+
+class GameRuntime {
+public:
+    explicit GameRuntime(std::filesystem::path dataDir);
+
+    Velmo::Engine::FrameLoop& Loop() { return _loop; }
+    Velmo::Engine::InputSystem& Input() { return _input; }
+    Velmo::Engine::SceneManager& Scenes() { return _scenes; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    // Loads the first scene: the widget gallery until the game's scenes exist. Call it once the
+    // front end has sized the screen and set the audio device, since scenes read both on waking.
+    void Start();
+    // The scenes alive now, the persistent one first.
+    std::vector<Velmo::Engine::Scene*> LiveScenes();
+
+private:
+    // Declaration order is construction order, and the reverse is teardown: the scenes go
+    // before the tweens and input, and those before their loop.
+    Velmo::Engine::FrameLoop _loop;
+    Velmo::Engine::InputSystem _input{_loop};
+    Velmo::Engine::TweenRunner _tweens{_loop};
+    Velmo::Engine::SceneManager _scenes{_loop};
+    std::filesystem::path _dataDir;
+};

@@ -1,0 +1,227 @@
+#include "platform/sdl/SdlFrontEnd.h"
+
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/AudioDevice.h"
+#include "engine/ui/Screen.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlEventTranslator.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <utility>
+
+namespace Velmo::Sdl {
+
+using Engine::FrameLoop;
+using Engine::InputSystem;
+using Engine::Log;
+using Engine::Screen;
+using std::chrono::microseconds;
+
+namespace {
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const SdlWindowSettings& settings, std::string& error) {
+    std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd(settings));
+    error = frontEnd->Initialise();
+    if (!error.empty()) return nullptr;
+    return frontEnd;
+}
+
+SdlFrontEnd::SdlFrontEnd(const SdlWindowSettings& settings)
+    : _settings(settings), _translator(std::make_unique<SdlEventTranslator>()) {}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    // The scene's audio sources keep only weak handles, so the mixer can close before they go.
+    if (_audio) Engine::AudioSystem::SetDevice(nullptr);
+    _audio.reset();
+    _sceneRenderer.reset();
+    _fonts.reset();
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_ttfReady) TTF_Quit();
+    if (_sdlReady) SDL_Quit();
+}
+
+std::string SdlFrontEnd::Initialise() {
+    std::string fontError;
+    const auto fontFile = FontLibrary::Find(fontError);
+    if (!fontFile) return fontError;
+    // Fingers arrive as finger events only; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    _sdlReady = true;
+    if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    _ttfReady = true;
+    _window =
+        SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         _settings.width, _settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) return std::string("cannot open the window: ") + SDL_GetError();
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer == nullptr) return std::string("cannot make a renderer: ") + SDL_GetError();
+    _fonts = std::make_unique<FontLibrary>(*fontFile);
+    if (std::string error = _fonts->Check(); !error.empty()) return error;
+    _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
+    SDL_StopTextInput();
+    UpdateScreenSize();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    Log::Info("window: {}x{} pixels, renderer {}, font {}", Screen::Width(), Screen::Height(), info.name,
+              fontFile->string());
+    std::string audioError;
+    _audio = SdlAudioDevice::Open(audioError);
+    if (_audio)
+        Engine::AudioSystem::SetDevice(_audio);
+    else
+        Log::Info("audio: no device ({}); sounds are recorded, not played", audioError);
+    return {};
+}
+
+void SdlFrontEnd::UpdateScreenSize() {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(_renderer, &pixelWidth, &pixelHeight);
+    _translator->SetWindowSize(windowWidth, windowHeight, pixelWidth, pixelHeight);
+    Engine::ScreenInfo info;
+    info.width = pixelWidth;
+    info.height = pixelHeight;
+    info.dpiScale = windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+    info.targetFrameRate = Screen::TargetFrameRate();
+    Screen::Configure(info);
+    _redraw = true;
+}
+
+void SdlFrontEnd::Pump(int waitMs, InputSystem& input) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, waitMs) == 0) return;
+    Handle(event, input);
+    while (SDL_PollEvent(&event) != 0) Handle(event, input);
+}
+
+void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreenSize();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                _redraw = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                _translator->Reset();
+                _cancelPointers = true;
+                _inputPending = true;
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    for (const auto& translated : _translator->Translate(event)) {
+        input.Enqueue(translated);
+        _inputPending = true;
+    }
+}
+
+void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds delta) {
+    const auto start = Clock::now();
+    loop.Step(delta);
+    // After the frame, so events queued before the focus went are handled first.
+    if (std::exchange(_cancelPointers, false)) input.Dispatcher().CancelAll();
+    _cost.logicMs = MillisecondsSince(start);
+    _inputPending = false;
+    _redraw = true;
+}
+
+void SdlFrontEnd::Draw(const SceneList& scenes) {
+    const auto start = Clock::now();
+    _sceneRenderer->Render(scenes());
+    _cost.renderMs = MillisecondsSince(start);
+}
+
+void SdlFrontEnd::Present() {
+    const auto start = Clock::now();
+    SDL_RenderPresent(_renderer);
+    _cost.presentMs = MillisecondsSince(start);
+    _timings.Add(_cost);
+    _cost = {};
+    _redraw = false;
+}
+
+int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
+    const int result = _settings.frames > 0 ? RunFrames(loop, input, scenes) : RunLive(loop, input, scenes);
+    Log::Info("window: {}", _timings.Summary());
+    return result;
+}
+
+int SdlFrontEnd::RunFrames(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
+    for (std::int64_t frame = 1; frame <= _settings.frames; ++frame) {
+        Pump(0, input);
+        StepFrame(loop, input, FrameLoop::DefaultFrame);
+        Draw(scenes);
+        // A quit (from a replay, say) ends the run early; the screenshot shows where it ended.
+        const bool last = frame == _settings.frames || input.QuitRequested();
+        if (last && !_settings.screenshot.empty()) {
+            if (std::string error = WriteScreenshot(); !error.empty()) {
+                Log::Error("cannot write the screenshot {}: {}", _settings.screenshot.string(), error);
+                return 1;
+            }
+            Log::Info("screenshot: {} after {} frames", _settings.screenshot.string(), frame);
+        }
+        Present();
+        if (last) break;
+    }
+    return 0;
+}
+
+int SdlFrontEnd::RunLive(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
+    auto& scheduler = loop.GetScheduler();
+    FramePacer pacer(Clock::now(), Screen::TargetFrameRate());
+    const auto demand = [&] {
+        FramePacer::Demand now{_inputPending || loop.WantsFrame() || scheduler.FrameCount() == 0,
+                               std::nullopt};
+        if (const auto due = scheduler.NextTimerDue()) now.untilTimer = *due - scheduler.Now();
+        return now;
+    };
+    while (true) {
+        Pump(_redraw ? 0 : pacer.WaitMilliseconds(Clock::now(), demand()), input);
+        if (const auto now = Clock::now(); pacer.FrameDue(now, demand())) {
+            StepFrame(loop, input, pacer.Stepped(now));
+            if (input.QuitRequested()) return 0;
+            pacer.SetFrameRate(Screen::TargetFrameRate());
+        }
+        if (_redraw) {
+            Draw(scenes);
+            Present();
+        }
+    }
+}
+
+std::string SdlFrontEnd::WriteScreenshot() {
+    RgbaImage image{Screen::Width(), Screen::Height(), {}};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * 4) != 0)
+        return SDL_GetError();
+    // The window is opaque whatever the read-back alpha says.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return PngFile::Write(_settings.screenshot, image);
+}
+
+}  // namespace Velmo::Sdl

@@ -1,0 +1,98 @@
+// The game in a window: SDL2 video and events (plus audio when a device exists; never the
+// joystick or sensor subsystems, which make SDL wake on its own), a resizable HiDPI-aware
+// window, the scene drawn after every frame, the player's mouse, fingers and keys fed to the
+// input system. The loop sleeps in SDL_WaitEventTimeout whenever the engine has nothing to
+// animate, waking for input, for the next timer or when the window must be drawn again; while
+// something moves it runs frames at the screen's target frame rate on the real clock.
+#pragma once
+
+#include "platform/sdl/FrameTimings.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace Velmo::Engine {
+class FrameLoop;
+class InputSystem;
+class Scene;
+}  // namespace Velmo::Engine
+
+namespace Velmo::Sdl {
+
+class FontLibrary;
+class SceneRenderer;
+class SdlAudioDevice;
+class SdlEventTranslator;
+
+struct SdlWindowSettings {
+    std::string title = "velmo";
+    // SDL window coordinates; the drawable may have more pixels on a HiDPI screen.
+    int width = 540;
+    int height = 960;
+    // With a count, frames run back to back on fixed steps of FrameLoop::DefaultFrame (the
+    // same virtual time as the headless game) and the window closes after that many: for
+    // screenshots and measurements.
+    std::int64_t frames = 0;
+    // Written from what the window shows after the last of `frames`.
+    std::filesystem::path screenshot;
+};
+
+class SdlFrontEnd {
+public:
+    using SceneList = std::function<std::vector<Engine::Scene*>()>;
+
+    // Opens the window, its renderer, the font and the audio device, and sizes Screen to the
+    // drawable; without an audio device it logs one line and the null device stays. None,
+    // with the reason in `error`, when the window or the font cannot be had.
+    static std::unique_ptr<SdlFrontEnd> Open(const SdlWindowSettings& settings, std::string& error);
+    ~SdlFrontEnd();
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+    // Runs until the player quits or the frame count is reached. 0 on success; 1 when the
+    // screenshot cannot be written.
+    int Run(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
+    const FrameTimings& Timings() const { return _timings; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    explicit SdlFrontEnd(const SdlWindowSettings& settings);
+    std::string Initialise();
+    void UpdateScreenSize();
+    // Waits up to `waitMs` (-1: for ever) for the first event, then takes every queued one.
+    void Pump(int waitMs, Engine::InputSystem& input);
+    void Handle(const SDL_Event& event, Engine::InputSystem& input);
+    void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta);
+    void Draw(const SceneList& scenes);
+    void Present();
+    int RunFrames(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
+    int RunLive(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
+    std::string WriteScreenshot();
+
+    SdlWindowSettings _settings;
+    bool _sdlReady = false;
+    bool _ttfReady = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
+    std::shared_ptr<SdlAudioDevice> _audio;
+    std::unique_ptr<SdlEventTranslator> _translator;
+    FrameTimings _timings;
+    FrameCost _cost;
+    bool _inputPending = false;
+    bool _redraw = true;
+    bool _cancelPointers = false;
+};
+
+}  // namespace Velmo::Sdl

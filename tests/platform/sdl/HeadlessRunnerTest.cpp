@@ -1,0 +1,50 @@
+#include "platform/headless/HeadlessRunner.h"
+
+#include "app/GameRuntime.h"
+#include "engine/Log.h"
+#include "engine/ui/AudioDevice.h"
+#include "engine/ui/Screen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velmo::Engine;
+using namespace Velmo::Headless;
+
+TEST(HeadlessRunner, RunsTheSceneFrameByFrameOnVirtualTimeAndRecordsItsSounds) {
+    HeadlessRunner runner({360, 640});
+    EXPECT_EQ(Screen::Width(), 360);
+    EXPECT_EQ(&AudioSystem::Device(), &runner.Audio());
+    GameRuntime runtime(std::filesystem::temp_directory_path());
+    runtime.Start();
+    LogCapture log;
+    const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 120);
+    EXPECT_EQ(report.frames, 120);
+    EXPECT_NEAR(report.engineSeconds, 2.0, 1e-3);
+    EXPECT_FALSE(report.quitRequested);
+    ASSERT_EQ(report.soundsPlayed, 1U);
+    EXPECT_EQ(runner.Audio().Played()[0].clip, "titleApparition");
+    EXPECT_EQ(runner.Audio().Played()[0].startedAt, FrameLoop::DefaultFrame) << "played in the first frame";
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Info, "headless: 120 frames, 2.000 s of engine time, 1 sound played (titleApparition)"));
+}
+
+TEST(HeadlessRunner, AQuitInAReplayEndsTheRunEarly) {
+    HeadlessRunner runner;
+    GameRuntime runtime(std::filesystem::temp_directory_path());
+    runtime.Input().StartReplay({{4, InputEvent::Quit()}});
+    runtime.Start();
+    const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 600);
+    EXPECT_EQ(report.frames, 5);
+    EXPECT_TRUE(report.quitRequested);
+}
+
+TEST(HeadlessRunner, GivesTheAudioDeviceBackWhenItGoes) {
+    auto mine = std::make_shared<NullAudioDevice>();
+    AudioSystem::SetDevice(mine);
+    {
+        HeadlessRunner runner;
+        EXPECT_EQ(&AudioSystem::Device(), &runner.Audio());
+    }
+    EXPECT_EQ(&AudioSystem::Device(), mine.get());
+    AudioSystem::SetDevice(nullptr);
+}

@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlEventTranslator.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velmo::Engine;
+using namespace Velmo::Sdl;
+
+namespace {
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.which = which;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.which = which;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.repeat = repeat;
+    return event;
+}
+
+// A 540 x 960 window drawn at twice the pixels, as on a HiDPI screen.
+SdlEventTranslator HiDpiWindow() {
+    SdlEventTranslator translator;
+    translator.SetWindowSize(540, 960, 1080, 1920);
+    return translator;
+}
+
+using Events = std::vector<InputEvent>;
+
+}  // namespace
+
+TEST(SdlEventTranslator, MapsWindowPointsToPixelCentresFromTheLowerLeft) {
+    const SdlEventTranslator translator = HiDpiWindow();
+    EXPECT_EQ(translator.WindowToScreen(0, 0), (Vector2{1, 1919}));
+    EXPECT_EQ(translator.WindowToScreen(539, 959), (Vector2{1079, 1}));
+}
+
+TEST(SdlEventTranslator, TheLeftButtonIsAPointerFromPressToRelease) {
+    SdlEventTranslator translator = HiDpiWindow();
+    EXPECT_EQ(translator.Translate(MouseMotion(10, 20)), Events{}) << "no hover without a press";
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20)),
+              Events{InputEvent::PointerDown(0, {21, 1879})});
+    EXPECT_EQ(translator.Translate(MouseMotion(12, 20)), Events{InputEvent::PointerMove(0, {25, 1879})});
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 12, 21)),
+              Events{InputEvent::PointerUp(0, {25, 1877})});
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 12, 21)), Events{});
+    EXPECT_EQ(translator.Translate(MouseMotion(14, 20)), Events{});
+}
+
+TEST(SdlEventTranslator, OtherButtonsAreNoPointerAndTheBackButtonIsTheBackKey) {
+    SdlEventTranslator translator = HiDpiWindow();
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1)), Events{});
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1)), Events{});
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1, 1)),
+              Events{InputEvent::KeyDown(Key::Escape)});
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1, 1, 1)),
+              Events{InputEvent::KeyUp(Key::Escape)});
+}
+
+TEST(SdlEventTranslator, MouseCopiesOfTouchesAreIgnored) {
+    SdlEventTranslator translator = HiDpiWindow();
+    EXPECT_EQ(
+        translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID)),
+        Events{});
+    EXPECT_EQ(translator.Translate(MouseMotion(6, 6, SDL_TOUCH_MOUSEID)), Events{});
+}
+
+TEST(SdlEventTranslator, FingersTakeTheLowestFreeIdFromOne) {
+    SdlEventTranslator translator = HiDpiWindow();
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERDOWN, 77, 0.5F, 0.25F)),
+              Events{InputEvent::PointerDown(1, {540, 1440})});
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERDOWN, 78, 0.25F, 0.5F)),
+              Events{InputEvent::PointerDown(2, {270, 960})});
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERMOTION, 78, 0.25F, 0.75F)),
+              Events{InputEvent::PointerMove(2, {270, 480})});
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERUP, 77, 0.5F, 0.25F)),
+              Events{InputEvent::PointerUp(1, {540, 1440})});
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERDOWN, 90, 0, 1)),
+              Events{InputEvent::PointerDown(1, {0, 0})});
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERMOTION, 12345, 0, 0)), Events{}) << "an unknown finger";
+}
+
+TEST(SdlEventTranslator, ResetForgetsPressedPointers) {
+    SdlEventTranslator translator = HiDpiWindow();
+    translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20));
+    translator.Translate(Finger(SDL_FINGERDOWN, 5, 0.5F, 0.5F));
+    translator.Reset();
+    EXPECT_EQ(translator.Translate(MouseMotion(11, 20)), Events{});
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20)), Events{});
+    EXPECT_EQ(translator.Translate(Finger(SDL_FINGERUP, 5, 0.5F, 0.5F)), Events{});
+}
+
+TEST(SdlEventTranslator, KeysMapToTheGamesKeysAndRepeatsAreDropped) {
+    struct Case {
+        SDL_Keycode sdl;
+        Key key;
+    };
+    SdlEventTranslator translator;
+    for (const Case c :
+         {Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_AC_BACK, Key::Escape}, Case{SDLK_RETURN, Key::Enter},
+          Case{SDLK_KP_ENTER, Key::Enter}, Case{SDLK_a, Key::A}, Case{SDLK_z, Key::Z},
+          Case{SDLK_7, Key::Num7}, Case{SDLK_F5, Key::F5}, Case{SDLK_F12, Key::F12},
+          Case{SDLK_LEFT, Key::Left}, Case{SDLK_SPACE, Key::Space}}) {
+        EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, c.sdl)), Events{InputEvent::KeyDown(c.key)})
+            << c.sdl;
+        EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYUP, c.sdl)), Events{InputEvent::KeyUp(c.key)})
+            << c.sdl;
+    }
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_a, 1)), Events{}) << "a held key repeating";
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT)), Events{});
+}
+
+TEST(SdlEventTranslator, ClosingTheWindowAsksToQuit) {
+    SdlEventTranslator translator;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    const Events events = translator.Translate(quit);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].type, InputEventType::Quit);
+}

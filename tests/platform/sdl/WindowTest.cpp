@@ -1,0 +1,190 @@
+// The real window under a virtual X server: velmo draws the gallery, writes a screenshot, and the
+// pixels are checked against where the scene model puts each element. Skipped, saying so, only
+// when xvfb-run is not installed.
+#include "app/GameRuntime.h"
+#include "app/scenes/GalleryScene.h"
+#include "engine/input/InputLog.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/PngFile.h"
+#include "tests/platform/sdl/VelmoProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <regex>
+
+using namespace Velmo::Engine;
+using namespace VelmoTest;
+using Velmo::Sdl::PngFile;
+using Velmo::Sdl::RgbaImage;
+
+namespace {
+
+constexpr int ScreenshotFrames = 10;
+using Rgb = std::array<int, 3>;
+
+Rgb Bytes(const Color& c) {
+    return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+            static_cast<int>(std::lround(c.b * 255))};
+}
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (_xvfbRun.empty())
+            GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): window not tested";
+    }
+
+    // Runs velmo in a window on a fresh virtual screen of 24-bit colour. Under the sanitizers,
+    // leak checking is off for the windowed program only: the system's GL and D-Bus libraries
+    // that SDL loads leak a few blocks even in an empty SDL program. Memory errors still fail.
+    ProcessResult RunVelmo(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
+        std::vector<std::string> all{"-a",          "-s",         "-screen 0 1280x1024x24",
+                                     VELMO_PROGRAM, "--data-dir", _data.Path().string()};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+        return RunProcess(_xvfbRun, all, environment);
+    }
+
+    std::optional<RgbaImage> Screenshot(const std::vector<std::string>& extra = {}) {
+        const auto file = _data.Path() / "shot.png";
+        std::vector<std::string> arguments{"--screenshot", file.string(), "--after-frames",
+                                           std::to_string(ScreenshotFrames)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const auto result = RunVelmo(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        std::string error;
+        auto image = PngFile::Read(file, error);
+        EXPECT_TRUE(image) << error << "\n" << result.output;
+        return image;
+    }
+
+    static Rgb Pixel(const RgbaImage& image, Vector2 screen) {
+        const int x = static_cast<int>(std::floor(screen.x));
+        const int y = image.height - 1 - static_cast<int>(std::floor(screen.y));
+        const std::uint8_t* p = image.At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    const std::filesystem::path _xvfbRun = FindXvfbRun();
+    TempFolder _data;
+};
+
+// The gallery as velmo builds it on a screen of the screenshot's size, after the same frames.
+struct Model {
+    Velmo::Headless::HeadlessRunner runner;
+    GameRuntime runtime{std::filesystem::temp_directory_path()};
+
+    explicit Model(const RgbaImage& shot) : runner({shot.width, shot.height}) {
+        runtime.Start();
+        runtime.Loop().StepFrames(ScreenshotFrames);
+    }
+    GameObject& Find(std::string_view path) { return *runtime.Scenes().Active().Find(path); }
+    // A point of an element given as fractions of its rectangle.
+    Vector2 At(std::string_view path, Vector2 fraction) {
+        const auto* rect = Find(path).GetComponent<RectTransform>();
+        const Rect local = rect->LocalRect();
+        return rect->LocalToScreen().Apply(local.Min() + Scale(local.Size(), fraction));
+    }
+    Color ColorOf(std::string_view path) { return Find(path).GetComponent<Image>()->color; }
+};
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
+std::string Text(const Rgb& c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+}
+
+}  // namespace
+
+TEST_F(Window, TheScreenshotShowsTheGalleryWhereTheSceneModelPutsIt) {
+    const auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width * 16, shot->height * 9) << "the phone-portrait window";
+    Model model(*shot);
+
+    // Left of the label, clear of the round corners.
+    const Rgb play = Pixel(*shot, model.At(GalleryScene::PlayButtonPath, {0.1F, 0.5F}));
+    const Rgb green = Bytes(model.ColorOf(GalleryScene::PlayButtonPath));
+    EXPECT_TRUE(Near(play, green, 3)) << Text(play) << " instead of " << Text(green);
+
+    const Rgb corner = Pixel(*shot, {2, 2});
+    const Rgb background = Bytes(model.Find("Camera").GetComponent<Camera>()->backgroundColor);
+    EXPECT_TRUE(Near(corner, background, 3)) << Text(corner) << " instead of " << Text(background);
+
+    // A locked button is drawn faded over the panel.
+    const Color grey = model.ColorOf(GalleryScene::LockedButtonPath);
+    const Color panel = model.ColorOf("GalleryCanvas/Panel");
+    const Color faded = Lerp(panel, Color{grey.r * 0.78F, grey.g * 0.78F, grey.b * 0.78F, 1}, 0.5F);
+    const Rgb locked = Pixel(*shot, model.At(GalleryScene::LockedButtonPath, {0.1F, 0.5F}));
+    EXPECT_TRUE(Near(locked, Bytes(faded), 4)) << Text(locked) << " instead of " << Text(Bytes(faded));
+
+    // The title's letters: light pixels inside its rectangle.
+    const Vector2 low = model.At(GalleryScene::TitlePath, {0, 0});
+    const Vector2 high = model.At(GalleryScene::TitlePath, {1, 1});
+    int light = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+            const Rgb c = Pixel(*shot, {static_cast<float>(x), static_cast<float>(y)});
+            light += c[0] > 200 && c[1] > 200 && c[2] > 200 ? 1 : 0;
+        }
+    EXPECT_GT(light, 300) << "the title is written";
+}
+
+TEST_F(Window, AReplayedTapBurstsParticlesOverThePlayButton) {
+    const auto plain = Screenshot();
+    ASSERT_TRUE(plain);
+    Model model(*plain);
+    const Vector2 centre = model.At(GalleryScene::PlayButtonPath, {0.5F, 0.5F});
+    const auto recording = _data.Path() / "tap.txt";
+    ASSERT_EQ(SaveInputLog(recording,
+                           {{2, InputEvent::PointerDown(0, centre)}, {2, InputEvent::PointerUp(0, centre)}}),
+              "");
+    const auto tapped = Screenshot({"--replay", recording.string()});
+    ASSERT_TRUE(tapped);
+    // Warm colours on and around the green button come only from the burst.
+    const auto warm = [&](const RgbaImage& image) {
+        const Vector2 low = model.At(GalleryScene::PlayButtonPath, {0, 0});
+        const Vector2 high = model.At(GalleryScene::PlayButtonPath, {1, 1.6F});
+        int count = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const Rgb c = Pixel(image, {static_cast<float>(x), static_cast<float>(y)});
+                count += c[0] > 200 && c[1] > 100 && c[2] < 120 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(warm(*plain), 0);
+    EXPECT_GT(warm(*tapped), 50);
+}
+
+TEST_F(Window, AMissingFontStopsTheWindowWithAClearError) {
+    const auto result =
+        RunVelmo({"--screenshot", (_data.Path() / "x.png").string()}, {"VELMO_FONT=/nonexistent/font.ttf"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("/nonexistent/font.ttf"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("fonts-dejavu-core"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(_data.Path() / "x.png"));
+}
+
+TEST_F(Window, TheLiveWindowPlaysAReplayUntilItsQuit) {
+    const auto recording = _data.Path() / "quit.txt";
+    ASSERT_EQ(SaveInputLog(recording, {{30, InputEvent::Quit()}}), "");
+    const auto result = RunVelmo({"--replay", recording.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    std::smatch drawn;
+    ASSERT_TRUE(std::regex_search(result.output, drawn, std::regex(R"(window: (\d+) frames drawn)")))
+        << result.output;
+    // Frames 0 to 29 of the replay are drawn (frame 30 quits), perhaps with a redraw when the
+    // window first shows.
+    EXPECT_GE(std::stoi(drawn[1]), 30);
+    EXPECT_LE(std::stoi(drawn[1]), 33);
+}
