@@ -1,0 +1,89 @@
+#include "app/autoplay/AutoplayRun.h"
+
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/autoplay/FrameReport.h"
+#include "app/scenes/game/GameSceneBuilder.h"
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SqliteSettingsStore.h"
+#include "engine/input/InputLog.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::optional<std::vector<Velmo::Engine::RecordedInput>> ReadRecording(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file) {
+        Velmo::Engine::Log::Error("cannot read the recording {}", path.string());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    auto read = Velmo::Engine::ParseInputLog(text.str());
+    if (!read.Ok()) {
+        Velmo::Engine::Log::Error("recording {}: {}", path.string(), read.error);
+        return std::nullopt;
+    }
+    return std::move(read.inputs);
+}
+
+}  // namespace
+
+int PlayAutoplay(Velmo::Engine::FrameLoop& loop, Velmo::Engine::InputSystem& input,
+                 const AutoplayRunOptions& options, std::ostream& out) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        Velmo::Engine::Log::Error("cannot use the data folder {}: {}", options.dataDir.string(),
+                                  error.message());
+        return 2;
+    }
+    Velmo::Engine::SqliteSettingsStore store(options.dataDir);
+    GameApplication application(options.assets.empty() ? GameApplication::DefaultAssets() : options.assets,
+                                store);
+    Velmo::Engine::Scene scene("Game", loop);
+    GameServices services{application};
+    GameScene game = BuildGameScene(scene, services);
+    AutoplayDriver driver(loop, input, game, out);
+    AutoplayOptions play;
+    play.levels = options.levels;
+    play.replaying = input.IsReplaying();
+    int result = 0;
+    if (!driver.Run(play)) {
+        Velmo::Engine::Log::Error("autoplay stopped after {} of {} levels", driver.FinishedLevels(),
+                                  options.levels);
+        result = 1;
+    }
+    if (options.frameReport) out << FrameReport(driver.Frames());
+    return result;
+}
+
+int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
+    std::optional<std::vector<Velmo::Engine::RecordedInput>> replay;
+    if (!options.replay.empty() && !(replay = ReadRecording(options.replay))) return 2;
+    Velmo::Engine::FrameLoop loop;
+    Velmo::Engine::InputSystem input{loop};
+    Velmo::Engine::TweenRunner tweens{loop};
+    Velmo::Engine::InputRecorder recorder;
+    if (!options.record.empty()) input.StartRecording(recorder);
+    if (replay) input.StartReplay(std::move(*replay));
+    int result = PlayAutoplay(loop, input, options, out);
+    if (!options.record.empty()) {
+        input.StopRecording();
+        std::ofstream file(options.record);
+        file << recorder.Text();
+        if (!file) {
+            Velmo::Engine::Log::Error("cannot write the recording {}", options.record.string());
+            result = result == 0 ? 2 : result;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,39 @@
+#include "app/scenes/game/GameApplication.h"
+
+#include "core/config/ApplicationConfigLoader.h"
+#include "user/PlayerPrefsStream.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+Velmo::Common::ApplicationConfig LoadConfig(const std::filesystem::path& assets) {
+    Velmo::Common::ApplicationConfigLoader::Sources sources;
+    sources.asset = assets / "config" / "application.json";
+    return Velmo::Common::ApplicationConfigLoader::Load(sources);
+}
+
+}  // namespace
+
+GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store)
+    : _config(LoadConfig(assets)), _localization(assets / "i18n"), _installer(_config) {
+    Velmo::Common::PlayerPrefsStream::Configure(store);
+    std::string error;
+    if (!_levels.Load(assets / "levels", error)) throw std::runtime_error(error);
+    _installer.SetLoggedUserInstaller(_loggedUser);
+    _container.Install(_installer);
+    _container.BindInstance(_localization);
+    _container.BindInstance(_disposable);
+    _container.Build();
+}
+
+GameApplication::~GameApplication() {
+    _container.Dispose();
+    _installer.Shutdown();
+    _disposable.Dispose();
+}
+
+std::filesystem::path GameApplication::DefaultAssets() {
+    return std::filesystem::path(VELMO_SOURCE_DIR) / "assets";
+}

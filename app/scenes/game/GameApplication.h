@@ -1,0 +1,40 @@
+// The application-wide context the game scene is composed into: the configuration asset, the
+// settings store in the data folder, localisation, the shipped level lists and the application
+// container (configuration streams, logged user). One per run; it must outlive the game scene.
+#pragma once
+
+#include "core/config/ApplicationConfig.h"
+#include "core/di/Container.h"
+#include "core/startup/ApplicationInstaller.h"
+#include "engine/Localization.h"
+#include "engine/SettingsStore.h"
+#include "gameplay/levels/LevelAssetSet.h"
+#include "user/LoggedUserInstaller.h"
+
+#include <filesystem>
+#include <memory>
+
+class GameApplication {
+public:
+    // `assets` holds config/, i18n/ and levels/. Throws std::runtime_error when the level lists
+    // cannot be read, and the configuration loader's error for an unreadable asset.
+    GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store);
+    ~GameApplication();
+    GameApplication(const GameApplication&) = delete;
+    GameApplication& operator=(const GameApplication&) = delete;
+
+    static std::filesystem::path DefaultAssets();
+
+    Velmo::Common::DI::Container& Container() { return _container; }
+    Velmo::Common::LevelDesign::LevelAssetSet& Levels() { return _levels; }
+    Velmo::Engine::Localization& Localization() { return _localization; }
+
+private:
+    Velmo::Common::ApplicationConfig _config;
+    Velmo::Engine::Localization _localization;
+    Velmo::Common::LevelDesign::LevelAssetSet _levels;
+    Velmo::Common::Rx::CompositeDisposable _disposable;
+    Velmo::Common::User::LoggedUserInstaller _loggedUser;
+    ApplicationInstaller _installer;
+    Velmo::Common::DI::Container _container;
+};

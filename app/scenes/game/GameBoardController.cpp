@@ -1,0 +1,15 @@
+#include "app/scenes/game/GameBoardController.h"
+
+#include "core/rx/Rx.h"
+
+void GameBoardController::Init(Velmo::ViewManager::IViewAccessByClickStream& viewAccessByClick,
+                               Velmo::ViewManager::ViewBehaviour& viewBehaviour) {
+    _viewAccessByClick = &viewAccessByClick;
+    _viewBehaviour = &viewBehaviour;
+}
+
+void GameBoardController::Initialize() {
+    _disposable.Add(_viewAccessByClick->Subscribe([this](Velmo::Common::Rx::Unit) {
+        _viewBehaviour->AskShowView(Velmo::ViewManager::ViewManager::Action::Click);
+    }));
+}

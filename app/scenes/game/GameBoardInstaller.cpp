@@ -1,0 +1,9 @@
+#include "app/scenes/game/GameBoardInstaller.h"
+
+#include "app/scenes/game/GameBoardController.h"
+#include "core/di/Container.h"
+
+void GameBoardInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+    ViewInstaller::InstallBindings(container);
+    container.BindInterfacesAndSelfTo<GameBoardController>().AsSingle();
+}

@@ -1,0 +1,33 @@
+// What the game scene is built from, and what the builder hands back to main and tests.
+#pragma once
+
+#include "app/scenes/game/GameApplication.h"
+
+#include <vector>
+
+namespace Velmo::Engine {
+class Button;
+class Label;
+}  // namespace Velmo::Engine
+namespace Velmo::ViewManager {
+class ViewManager;
+}
+
+class BoardBehaviour;
+class TutoBehaviour;
+
+struct GameServices {
+    GameApplication& application;
+};
+
+struct GameScene {
+    Velmo::Common::DI::Container* container = nullptr;
+    BoardBehaviour* board = nullptr;
+    TutoBehaviour* tuto = nullptr;
+    Velmo::ViewManager::ViewManager* viewManager = nullptr;
+    Velmo::Engine::Button* playButton = nullptr;
+    Velmo::Engine::Button* hintButton = nullptr;
+    Velmo::Engine::Button* dailyPuzzleButton = nullptr;
+    Velmo::Engine::Label* levelLabel = nullptr;
+    Velmo::Engine::Label* creditsLabel = nullptr;
+};

@@ -1,0 +1,9 @@
+#include "gameplay/flow/LevelBeginCountController.h"
+
+#include "core/rx/Rx.h"
+#include "gameplay/flow/ILevelBeginStream.h"
+
+void LevelBeginCountController::Initialize() {
+    _disposable.Add(_levelBeginStream->Subscribe(
+        Velmo::Common::Rx::IgnoreValues<Velmo::Common::LevelDesign::LevelStartData>()));
+}

@@ -1,0 +1,75 @@
+#include "gameplay/flow/LevelInitializedStream.h"
+
+#include "core/rx/Rx.h"
+#include "engine/ui/Button.h"
+#include "gameplay/flow/IDailyPuzzleIdStream.h"
+#include "gameplay/flow/IEndGameFlowEndedStream.h"
+#include "gameplay/flow/ViewConstants.h"
+#include "gameplay/levels/LevelSelection.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+#include "user/IUserLoggedStream.h"
+#include "user/PersistedKeys.h"
+#include "user/PlayerPrefsStream.h"
+
+#include <memory>
+
+namespace Rx = Velmo::Common::Rx;
+using Velmo::Common::LevelDesign::GameDesign;
+using Velmo::Common::LevelDesign::LevelSelection;
+using Velmo::Common::LevelDesign::LevelStartData;
+using Velmo::Common::User::User;
+
+namespace {
+
+Rx::Observable<Rx::Unit> ClickStream(Velmo::Engine::Button& button) {
+    return Rx::Observable<Rx::Unit>::Create([&button](Rx::Observer<Rx::Unit> observer) {
+        auto connection = std::make_shared<Velmo::Engine::Connection>(
+            button.AddClickListener([observer] { observer.OnNext(Rx::unit); }));
+        return Rx::Disposable::Create([connection] { connection->Disconnect(); });
+    });
+}
+
+}  // namespace
+
+void LevelInitializedStream::Init(
+    Velmo::Common::DI::Id<"gameDesign", GameDesign&> gameDesign,
+    Velmo::Common::DI::Id<"DailyPuzzle", GameDesign&> dailyPuzzle, IEndGameFlowEndedStream& endGameFlowEnded,
+    Velmo::Common::User::IUserLoggedStream& userLoggedStream,
+    Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
+    IDailyPuzzleIdStream* dailyPuzzleStream, Velmo::ViewManager::IViewChangedStream& viewChangedStream,
+    Rx::CompositeDisposable& disposable) {
+    SetDisposable(disposable);
+    const GameDesign* main = &gameDesign.Get();
+    const GameDesign* daily = &dailyPuzzle.Get();
+
+    auto normal =
+        Rx::CombineLatest(userLoggedStream | Rx::DelayFrame(1), endGameFlowEnded | Rx::StartWith(Rx::unit),
+                          [](const std::shared_ptr<User>& user, Rx::Unit) { return user; }) |
+        Rx::Select([main](const std::shared_ptr<User>& user) {
+            const int tries = Velmo::Common::PlayerPrefsStream::GetInstance().GetIntValue(
+                Velmo::Common::PersistedKeys::LevelTries, 0);
+            return LevelSelection::NormalLevel(*main, user->Progression(), tries);
+        });
+
+    std::vector<Rx::Observable<Rx::Unit>> clicks;
+    if (auto* buttons = dailyPuzzleButtons.Get(); buttons != nullptr) {
+        for (auto* button : *buttons) {
+            if (button != nullptr) clicks.push_back(ClickStream(*button));
+        }
+    }
+    Rx::Observable<LevelStartData> dailyLevel = Rx::Never<LevelStartData>();
+    if (dailyPuzzleStream != nullptr && !clicks.empty()) {
+        dailyLevel = Rx::FromVector(std::move(clicks)) | Rx::Merge() |
+                     Rx::WithLatestFrom(*dailyPuzzleStream, [](Rx::Unit, int levelId) { return levelId; }) |
+                     Rx::Select([daily](int levelId) { return LevelSelection::DailyLevel(*daily, levelId); });
+    }
+
+    auto backToSplash =
+        viewChangedStream | Rx::Where([](const Velmo::ViewManager::ViewChangeData& change) {
+            return change.viewIn == ViewConstants::Splash && change.viewOut == ViewConstants::Gameboard;
+        }) |
+        Rx::WithLatestFrom(normal, [](const Velmo::ViewManager::ViewChangeData&,
+                                      const LevelStartData& level) { return level; });
+
+    SetObservable(Rx::Merge(normal, dailyLevel, backToSplash));
+}

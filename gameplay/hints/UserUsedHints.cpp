@@ -1,0 +1,34 @@
+#include "gameplay/hints/UserUsedHints.h"
+
+#include "config/streams/IHintConfigStream.h"
+#include "core/rx/Rx.h"
+#include "gameplay/flow/ILevelInitializedStream.h"
+#include "gameplay/hints/IUserWantsToUseHint.h"
+#include "user/IUserLoggedStream.h"
+
+#include <memory>
+#include <tuple>
+
+namespace Rx = Velmo::Common::Rx;
+using Velmo::Common::LevelDesign::LevelStartData;
+using Velmo::Common::User::HintConfig;
+using Velmo::Common::User::User;
+
+void UserUsedHints::Init(IUserWantsToUseHint& userWantsToUseHint,
+                         Velmo::Common::User::IUserLoggedStream& userLoggedStream,
+                         ILevelInitializedStream& levelInitializedStream,
+                         IHintConfigStream& hintConfigStream) {
+    SetObservable(userWantsToUseHint |
+                  Rx::WithLatestFrom(userLoggedStream,
+                                     [](Rx::Unit, const std::shared_ptr<User>& user) { return user; }) |
+                  Rx::WithLatestFrom(levelInitializedStream,
+                                     [](const std::shared_ptr<User>& user, const LevelStartData& level) {
+                                         return std::make_tuple(user, level);
+                                     }) |
+                  Rx::WithLatestFrom(hintConfigStream,
+                                     [](const std::tuple<std::shared_ptr<User>, LevelStartData>& entry,
+                                        const HintConfig& config) {
+                                         const auto& [user, level] = entry;
+                                         return user->UseHint(config.cost, level);
+                                     }));
+}

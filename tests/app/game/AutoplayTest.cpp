@@ -1,0 +1,52 @@
+#include "tests/engine/store/TempDir.h"
+#include "tests/user/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> RunAutoplay(const std::vector<std::string>& arguments) {
+    UserTest::ChildProcess autoplay(GAMEPLAY_AUTOPLAY, arguments);
+    std::vector<std::string> lines;
+    for (std::string line; autoplay.ReadLine(line);) lines.push_back(line);
+    const int status = autoplay.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return lines;
+}
+
+int LevelOf(const std::string& line) {
+    std::smatch match;
+    const std::regex pattern(R"(level (\d+) seed -?\d+ cells (\d+) moves (\d+) credits (\d+))");
+    if (!std::regex_match(line, match, pattern)) return -1;
+    return std::stoi(match[1]);
+}
+
+TEST(Autoplay, PlaysLevelsInOrderAndContinuesFromTheStoredProgression) {
+    Velmo::Testing::TempDir dir;
+    const auto first = RunAutoplay({dir.Path().string(), "3"});
+    ASSERT_EQ(first.size(), 3U);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(LevelOf(first[static_cast<std::size_t>(i)]), i) << first[static_cast<std::size_t>(i)];
+    const auto second = RunAutoplay({dir.Path().string(), "2"});
+    ASSERT_EQ(second.size(), 2U);
+    EXPECT_EQ(LevelOf(second[0]), 3) << second[0];
+    EXPECT_EQ(LevelOf(second[1]), 4) << second[1];
+}
+
+TEST(Autoplay, AReplayOfARecordedSessionReachesTheSameResult) {
+    Velmo::Testing::TempDir recorded;
+    Velmo::Testing::TempDir replayed;
+    const auto recording = (recorded.Path() / "session.txt").string();
+    const auto live = RunAutoplay({recorded.Path().string(), "4", "record", recording});
+    ASSERT_EQ(live.size(), 4U);
+    const auto again = RunAutoplay({replayed.Path().string(), "4", "replay", recording});
+    EXPECT_EQ(again, live);
+}
+
+}  // namespace
