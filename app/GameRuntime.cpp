@@ -1,12 +1,28 @@
 #include "app/GameRuntime.h"
 
+#include "app/GameComposition.h"
 #include "app/scenes/GalleryScene.h"
+#include "engine/Log.h"
 
-GameRuntime::GameRuntime(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {
-    _scenes.Register(GalleryScene::BuildIndex, GalleryScene::Name, &GalleryScene::Build);
+#include <exception>
+
+GameRuntime::GameRuntime(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
+
+GameRuntime::~GameRuntime() = default;
+
+bool GameRuntime::Start() {
+    try {
+        _composition = std::make_unique<GameComposition>(_scenes, _dataDir);
+    } catch (const std::exception& error) {
+        Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
+        return false;
+    }
+    _composition->Start();
+    return true;
 }
 
-void GameRuntime::Start() {
+void GameRuntime::StartGallery() {
+    _scenes.Register(GalleryScene::BuildIndex, GalleryScene::Name, &GalleryScene::Build);
     _scenes.Load(GalleryScene::BuildIndex);
 }
 

@@ -9,20 +9,30 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+class GameComposition;
 
 class GameRuntime {
 public:
     explicit GameRuntime(std::filesystem::path dataDir);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
 
     Velmo::Engine::FrameLoop& Loop() { return _loop; }
     Velmo::Engine::InputSystem& Input() { return _input; }
     Velmo::Engine::SceneManager& Scenes() { return _scenes; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
 
-    // Loads the first scene: the widget gallery until the game's scenes exist. Call it once the
-    // front end has sized the screen and set the audio device, since scenes read both on waking.
-    void Start();
+    // Loads the loading scene, which asks for consent on a first launch and then builds the game
+    // scene. Call it once the front end has sized the screen and set the audio device, since
+    // scenes read both on waking. False (with the error logged) when the game's assets or saved
+    // settings cannot be used.
+    bool Start();
+    // Loads the widget gallery instead: the front end's own showcase (`velmo --gallery`).
+    void StartGallery();
     // The scenes alive now, the persistent one first.
     std::vector<Velmo::Engine::Scene*> LiveScenes();
 
@@ -34,4 +44,5 @@ private:
     Velmo::Engine::TweenRunner _tweens{_loop};
     Velmo::Engine::SceneManager _scenes{_loop};
     std::filesystem::path _dataDir;
+    std::unique_ptr<GameComposition> _composition;
 };

@@ -1,6 +1,7 @@
 // velmo: the game. Opens a window where a display exists and runs headless otherwise; can record
 // the player's input, replay a recording, and write a screenshot after a number of frames.
 #include "app/GameRuntime.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/input/InputLog.h"
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,9 @@ struct Options {
     std::int64_t afterFrames = 1;
     std::filesystem::path record;
     std::filesystem::path replay;
+    bool gallery = false;
+    std::optional<int> autoplay;
+    bool frameReport = false;
 };
 
 bool HasDisplay() {
@@ -55,10 +60,25 @@ std::filesystem::path PrepareDataDir(const std::filesystem::path& chosen) {
     return dir;
 }
 
-int RunHeadless(GameRuntime& runtime, std::int64_t frames) {
+bool StartScene(GameRuntime& runtime, const Options& options) {
+    if (options.gallery) {
+        runtime.StartGallery();
+        return true;
+    }
+    return runtime.Start();
+}
+
+int RunHeadless(GameRuntime& runtime, const Options& options) {
     Headless::HeadlessRunner runner;
-    runtime.Start();
-    runner.Run(runtime.Loop(), runtime.Input(), frames);
+    if (options.autoplay) {
+        AutoplayRunOptions autoplay;
+        autoplay.levels = *options.autoplay;
+        autoplay.dataDir = runtime.DataDir();
+        autoplay.frameReport = options.frameReport;
+        return PlayAutoplay(runtime.Loop(), runtime.Input(), autoplay, std::cout);
+    }
+    if (!StartScene(runtime, options)) return 1;
+    runner.Run(runtime.Loop(), runtime.Input(), options.frames.value_or(DefaultHeadlessFrames));
     return 0;
 }
 
@@ -72,13 +92,17 @@ int RunWindow(GameRuntime& runtime, const Options& options) {
         Log::Error("{}", error);
         return 1;
     }
-    runtime.Start();
+    if (!StartScene(runtime, options)) return 1;
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }
 
 int Run(const Options& options) {
     const bool headless = options.headless || !HasDisplay();
     if (!options.headless && headless) Log::Info("no display: running headless");
+    if (options.autoplay && !headless) {
+        Log::Error("--autoplay plays headless: add --headless");
+        return BadInput;
+    }
     if (headless && !options.screenshot.empty()) {
         Log::Error("--screenshot needs a window, and there is {}",
                    options.headless ? "--headless" : "no display");
@@ -107,8 +131,7 @@ int Run(const Options& options) {
         runtime.Input().StartRecording(recorder);
     }
 
-    const int result = headless ? RunHeadless(runtime, options.frames.value_or(DefaultHeadlessFrames))
-                                : RunWindow(runtime, options);
+    const int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options);
     if (!options.record.empty()) {
         if (const std::string error = Engine::SaveInputLog(options.record, recorder.Inputs());
             !error.empty()) {
@@ -146,6 +169,14 @@ int main(int argc, char** argv) {
     app.add_option("--replay", options.replay, "Replay recorded input from this file instead of the player's")
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
+    auto* autoplay = app.add_option("--autoplay", options.autoplay,
+                                    "Play this many levels by itself (headless), printing a line per level")
+                         ->check(CLI::PositiveNumber)
+                         ->excludes(frames);
+    app.add_flag("--frame-report", options.frameReport,
+                 "With --autoplay: print the median and 99th percentile frame logic time")
+        ->needs(autoplay);
     CLI11_PARSE(app, argc, argv);
     return Run(options);
 }

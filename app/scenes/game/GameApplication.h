@@ -25,6 +25,7 @@ public:
 
     static std::filesystem::path DefaultAssets();
 
+    const Velmo::Common::ApplicationConfig& Config() const { return _config; }
     Velmo::Common::DI::Container& Container() { return _container; }
     Velmo::Common::LevelDesign::LevelAssetSet& Levels() { return _levels; }
     Velmo::Engine::Localization& Localization() { return _localization; }

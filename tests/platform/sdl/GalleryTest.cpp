@@ -23,7 +23,7 @@ struct GalleryWorld {
 
     GalleryWorld() {
         AudioSystem::SetGlobalVolume(1);
-        runtime.Start();
+        runtime.StartGallery();
         runtime.Loop().Step();
     }
     ~GalleryWorld() { AudioSystem::SetGlobalVolume(1); }

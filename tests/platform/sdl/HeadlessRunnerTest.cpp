@@ -15,7 +15,7 @@ TEST(HeadlessRunner, RunsTheSceneFrameByFrameOnVirtualTimeAndRecordsItsSounds) {
     EXPECT_EQ(Screen::Width(), 360);
     EXPECT_EQ(&AudioSystem::Device(), &runner.Audio());
     GameRuntime runtime(std::filesystem::temp_directory_path());
-    runtime.Start();
+    runtime.StartGallery();
     LogCapture log;
     const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 120);
     EXPECT_EQ(report.frames, 120);
@@ -32,7 +32,7 @@ TEST(HeadlessRunner, AQuitInAReplayEndsTheRunEarly) {
     HeadlessRunner runner;
     GameRuntime runtime(std::filesystem::temp_directory_path());
     runtime.Input().StartReplay({{4, InputEvent::Quit()}});
-    runtime.Start();
+    runtime.StartGallery();
     const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 600);
     EXPECT_EQ(report.frames, 5);
     EXPECT_TRUE(report.quitRequested);

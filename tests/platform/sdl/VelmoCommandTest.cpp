@@ -17,7 +17,9 @@ namespace {
 
 ProcessResult RunVelmo(const std::vector<std::string>& arguments,
                        const std::vector<std::string>& environment = {}) {
-    return RunProcess(VELMO_PROGRAM, arguments, environment);
+    std::vector<std::string> all{"--gallery"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProcess(VELMO_PROGRAM, all, environment);
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -28,7 +30,7 @@ bool Contains(const std::string& text, const std::string& part) {
 Vector2 PlayButtonCentre() {
     Velmo::Headless::HeadlessRunner runner;
     GameRuntime runtime(std::filesystem::temp_directory_path());
-    runtime.Start();
+    runtime.StartGallery();
     const auto* rect =
         runtime.Scenes().Active().Find(GalleryScene::PlayButtonPath)->GetComponent<RectTransform>();
     return rect->LocalToScreen().Apply(rect->LocalRect().Center());
@@ -130,4 +132,27 @@ TEST(VelmoCommand, TellsItsVersion) {
     const auto result = RunVelmo({"--version"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(Contains(result.output, std::string("velmo ") + VELMO_VERSION)) << result.output;
+}
+
+TEST(VelmoCommand, AutoplayPlaysLevelsAndASecondRunGoesOnFromTheSavedProgress) {
+    TempFolder data;
+    const std::vector<std::string> arguments{"--headless", "--autoplay", "2", "--data-dir", data.Path().string()};
+    const auto first = RunProcess(VELMO_PROGRAM, arguments, {});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(Contains(first.output, "level 0 seed ")) << first.output;
+    EXPECT_TRUE(Contains(first.output, "level 1 seed ")) << first.output;
+    const auto second = RunProcess(VELMO_PROGRAM, arguments, {});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_FALSE(Contains(second.output, "level 0 seed ")) << second.output;
+    EXPECT_TRUE(Contains(second.output, "level 2 seed ")) << second.output;
+    EXPECT_TRUE(Contains(second.output, "level 3 seed ")) << second.output;
+}
+
+TEST(VelmoCommand, AutoplayNeedsHeadlessAndTheFrameReportNeedsAutoplay) {
+    TempFolder data;
+    const auto windowed = RunProcess(VELMO_PROGRAM, {"--autoplay", "1", "--data-dir", data.Path().string()},
+                                     {"DISPLAY=:99"});
+    EXPECT_EQ(windowed.exitCode, 2) << windowed.output;
+    const auto report = RunProcess(VELMO_PROGRAM, {"--headless", "--frame-report"}, {});
+    EXPECT_NE(report.exitCode, 0) << report.output;
 }

@@ -44,7 +44,7 @@ protected:
     // that SDL loads leak a few blocks even in an empty SDL program. Memory errors still fail.
     ProcessResult RunVelmo(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
         std::vector<std::string> all{"-a",          "-s",         "-screen 0 1280x1024x24",
-                                     VELMO_PROGRAM, "--data-dir", _data.Path().string()};
+                                     VELMO_PROGRAM, "--gallery",  "--data-dir", _data.Path().string()};
         all.insert(all.end(), arguments.begin(), arguments.end());
         environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
         return RunProcess(_xvfbRun, all, environment);
@@ -80,7 +80,7 @@ struct Model {
     GameRuntime runtime{std::filesystem::temp_directory_path()};
 
     explicit Model(const RgbaImage& shot) : runner({shot.width, shot.height}) {
-        runtime.Start();
+        runtime.StartGallery();
         runtime.Loop().StepFrames(ScreenshotFrames);
     }
     GameObject& Find(std::string_view path) { return *runtime.Scenes().Active().Find(path); }

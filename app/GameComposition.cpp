@@ -1,0 +1,20 @@
+#include "app/GameComposition.h"
+
+#include "app/scenes/game/GameSceneBuilder.h"
+#include "core/startup/Startup.h"
+
+GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir)
+    : _scenes(scenes),
+      _store(dataDir),
+      _application(GameApplication::DefaultAssets(), _store),
+      _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
+               _notificationPermission, _gameScene} {}
+
+GameComposition::~GameComposition() = default;
+
+void GameComposition::Start() {
+    _gameScene.Register("Game",
+                        {[this](Velmo::Engine::Scene& scene) { BuildGameScene(scene, _gameServices); }});
+    RegisterLoadingScene(_scenes, _startup);
+    _scenes.Load(0);
+}

@@ -1,0 +1,36 @@
+// The game as the player starts it: the settings store of the data folder, the application
+// context, the platform services, and the loading scene that leads to the game scene.
+#pragma once
+
+#include "app/scenes/game/GameApplication.h"
+#include "app/scenes/game/GameServices.h"
+#include "core/startup/GameSceneLoader.h"
+#include "core/startup/StartupServices.h"
+#include "engine/SqliteSettingsStore.h"
+#include "platform/services/INotificationPermission.h"
+#include "platform/services/LogAnalyticsUserProperties.h"
+#include "platform/sim/attribution/SimulatedAttribution.h"
+
+#include <filesystem>
+
+class GameComposition {
+public:
+    GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir);
+    ~GameComposition();
+    GameComposition(const GameComposition&) = delete;
+    GameComposition& operator=(const GameComposition&) = delete;
+
+    // Registers the loading scene (0) and the game scene (1) and loads the loading scene.
+    void Start();
+
+private:
+    Velmo::Engine::SceneManager& _scenes;
+    Velmo::Engine::SqliteSettingsStore _store;
+    GameApplication _application;
+    GameServices _gameServices{_application};
+    Velmo::Platform::SimulatedAttribution _attribution{_store};
+    Velmo::Platform::LogAnalyticsUserProperties _analytics;
+    Velmo::Platform::NoNotificationPermission _notificationPermission;
+    GameSceneLoader _gameScene{_scenes};
+    StartupServices _startup;
+};
