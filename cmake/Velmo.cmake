@@ -1,10 +1,11 @@
 # Shared compile settings for every target of the project.
 add_library(velmo_options INTERFACE)
 target_compile_options(velmo_options INTERFACE -Wall -Wextra -Wpedantic)
-# g++ 12 reports -Wrestrict on std::string concatenation at -O3, a known false positive
-# (fixed in g++ 13); it would make optimised builds fail under -Werror.
+# g++ 12 reports -Wrestrict on std::string concatenation and -Wmaybe-uninitialized on strings
+# inside std::optional when optimising, known false positives fixed in g++ 13; they would make
+# optimised builds fail under -Werror.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(velmo_options INTERFACE -Wno-restrict)
+  target_compile_options(velmo_options INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 if(VELMO_WERROR)
   target_compile_options(velmo_options INTERFACE -Werror)
