@@ -3,12 +3,17 @@
 #include "app/GameComposition.h"
 #include "app/scenes/GalleryScene.h"
 #include "engine/Log.h"
+#include "platform/sim/remoteconfig/TelemetryRemoteConfig.h"
 
 #include <exception>
 
 GameRuntime::GameRuntime(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
 
-GameRuntime::~GameRuntime() = default;
+GameRuntime::~GameRuntime() {
+    _composition.reset();
+    // The remote configuration's HTTP bridge posts its answers to this loop: stop it first.
+    Telemetry::RemoteConfig::TelemetryRemoteConfig::Shutdown();
+}
 
 bool GameRuntime::Start() {
     try {
