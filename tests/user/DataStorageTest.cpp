@@ -1,5 +1,5 @@
 #include "engine/Log.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/user/UserTestSupport.h"
 #include "user/DataStorage.h"
 #include "user/UserData.h"

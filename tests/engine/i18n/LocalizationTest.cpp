@@ -1,6 +1,6 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/Log.h"
 #include "engine/SqliteSettingsStore.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/user/ChildProcess.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // printed and how it ended, for tests of the command line and of the real window.
 #pragma once
 
+#include "tests/support/TempDir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,16 +25,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 std::filesystem::path FindXvfbRun();
 
 // A fresh empty folder under the system's temporary folder, removed when it goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using TempFolder = Velmo::Testing::TempDir;
 
 }  // namespace VelmoTest
