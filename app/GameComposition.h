@@ -12,6 +12,7 @@
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>
+#include <optional>
 
 class GameComposition {
 public:
@@ -22,6 +23,8 @@ public:
 
     // Registers the loading scene (0) and the game scene (1) and loads the loading scene.
     void Start();
+    // The game scene once it is built; null before.
+    GameScene* Game() { return _game ? &*_game : nullptr; }
 
 private:
     Velmo::Engine::SceneManager& _scenes;
@@ -33,4 +36,5 @@ private:
     Velmo::Platform::NoNotificationPermission _notificationPermission;
     GameSceneLoader _gameScene{_scenes};
     StartupServices _startup;
+    std::optional<GameScene> _game;
 };

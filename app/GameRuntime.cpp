@@ -10,6 +10,8 @@
 GameRuntime::GameRuntime(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
 
 GameRuntime::~GameRuntime() {
+    // The scenes' objects were composed from the application's containers: they go first.
+    _scenes.DestroyAll();
     _composition.reset();
     // The remote configuration's HTTP bridge posts its answers to this loop: stop it first.
     Telemetry::RemoteConfig::TelemetryRemoteConfig::Shutdown();
@@ -29,6 +31,10 @@ bool GameRuntime::Start() {
 void GameRuntime::StartGallery() {
     _scenes.Register(GalleryScene::BuildIndex, GalleryScene::Name, &GalleryScene::Build);
     _scenes.Load(GalleryScene::BuildIndex);
+}
+
+GameScene* GameRuntime::Game() {
+    return _composition ? _composition->Game() : nullptr;
 }
 
 std::vector<Velmo::Engine::Scene*> GameRuntime::LiveScenes() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class GameComposition;
+struct GameScene;
 
 class GameRuntime {
 public:
@@ -33,6 +34,8 @@ public:
     bool Start();
     // Loads the widget gallery instead: the front end's own showcase (`velmo --gallery`).
     void StartGallery();
+    // The game scene once the loading scene has built it; null before, and in the gallery.
+    GameScene* Game();
     // The scenes alive now, the persistent one first.
     std::vector<Velmo::Engine::Scene*> LiveScenes();
 

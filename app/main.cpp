@@ -73,9 +73,8 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
     if (options.autoplay) {
         AutoplayRunOptions autoplay;
         autoplay.levels = *options.autoplay;
-        autoplay.dataDir = runtime.DataDir();
         autoplay.frameReport = options.frameReport;
-        return PlayAutoplay(runtime.Loop(), runtime.Input(), autoplay, std::cout);
+        return PlayAutoplay(runtime, autoplay, std::cout);
     }
     if (!StartScene(runtime, options)) return 1;
     runner.Run(runtime.Loop(), runtime.Input(), options.frames.value_or(DefaultHeadlessFrames));

@@ -55,6 +55,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class SceneManager;
 
     // Marks the scene as running hooks, during which objects must not be freed.
     class BusyScope {

@@ -17,6 +17,11 @@ SceneManager::SceneManager(FrameLoop& loop)
 
 SceneManager::~SceneManager() = default;
 
+void SceneManager::DestroyAll() {
+    _active->DestroyAll();
+    _persistent->DestroyAll();
+}
+
 void SceneManager::Register(int index, std::string name, Builder builder) {
     _entries[index] = Entry{std::move(name), std::move(builder)};
 }

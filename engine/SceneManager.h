@@ -39,6 +39,9 @@ public:
     Scene* Load(int index);
     // The same at the start of the next frame, before any scene's pass.
     std::shared_ptr<const SceneLoad> LoadAsync(int index);
+    // Destroys the objects of the active and the persistent scene, as the game does when it quits:
+    // before whatever their objects were composed from goes.
+    void DestroyAll();
 
 private:
     struct Entry {

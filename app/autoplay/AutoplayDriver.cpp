@@ -1,7 +1,9 @@
 #include "app/autoplay/AutoplayDriver.h"
 
 #include "core/di/Container.h"
+#include "core/startup/LoadingSceneBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/board/BoardBehaviour.h"
@@ -43,12 +45,8 @@ bool AreNeighbours(const CellBehaviour& a, const CellBehaviour& b) {
 
 }  // namespace
 
-AutoplayDriver::AutoplayDriver(Velmo::Engine::FrameLoop& loop, Velmo::Engine::InputSystem& input,
-                               GameScene& scene, std::ostream& out)
-    : _loop(loop), _input(input), _scene(scene), _out(out) {
-    _completions = scene.container->Resolve<ILevelCompleteStream>().Subscribe(
-        [this](const LevelStartData& level) { OnCompleted(level); });
-}
+AutoplayDriver::AutoplayDriver(GameRuntime& runtime, std::ostream& out)
+    : _runtime(runtime), _loop(runtime.Loop()), _input(runtime.Input()), _out(out) {}
 
 AutoplayDriver::~AutoplayDriver() {
     _completions.Dispose();
@@ -57,7 +55,31 @@ AutoplayDriver::~AutoplayDriver() {
 void AutoplayDriver::Step() {
     const auto start = std::chrono::steady_clock::now();
     _loop.Step();
-    _frames.push_back({std::chrono::steady_clock::now() - start, _scene.board->Hints().size()});
+    if (_scene != nullptr)
+        _frames.push_back({std::chrono::steady_clock::now() - start, _scene->board->Hints().size()});
+}
+
+// Steps the loading scene until it has built the game scene, answering the consent panel of a
+// first launch on the way.
+bool AutoplayDriver::ReachGame(const AutoplayOptions& options) {
+    const bool reached = WaitFor(options.maxFramesPerLevel, [this, &options] {
+        if (!options.replaying) AnswerConsent();
+        return _runtime.Game() != nullptr;
+    });
+    if (!reached) return false;
+    _scene = _runtime.Game();
+    _completions = _scene->container->Resolve<ILevelCompleteStream>().Subscribe(
+        [this](const LevelStartData& level) { OnCompleted(level); });
+    return true;
+}
+
+// Taps accept once the panel is up and a tap at the button would reach it.
+void AutoplayDriver::AnswerConsent() {
+    auto* accept = _runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
+    if (accept == nullptr || !accept->ActiveInHierarchy()) return;
+    const Vector2 at = ScreenOf(*accept->GetComponent<Velmo::Engine::RectTransform>());
+    const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
+    if (hit && &hit->graphic->Owner() == accept) Tap(at);
 }
 
 bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& condition) {
@@ -83,10 +105,21 @@ void AutoplayDriver::Drag(const std::vector<CellBehaviour*>& cells) {
     Step();
 }
 
+// The start screen holds input back while its title comes in: tap play again, as a player would,
+// until the board opens.
+bool AutoplayDriver::OpenBoard() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Tap(ScreenOf(*_scene->playButton));
+        if (WaitFor(30, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Gameboard; }))
+            return true;
+    }
+    return false;
+}
+
 // A wrong move (a cell that is not next to the path's end), half the solution, a cut back to
 // its second cell, then the whole solution from there.
 void AutoplayDriver::PlayLevel() {
-    auto& board = *_scene.board;
+    auto& board = *_scene->board;
     const std::vector<CellBehaviour*> solution = board.Hints();
     for (auto* cell : solution) {
         if (cell != solution.front() && !AreNeighbours(*cell, *solution.front())) {
@@ -101,27 +134,27 @@ void AutoplayDriver::PlayLevel() {
 }
 
 void AutoplayDriver::OnCompleted(const LevelStartData& level) {
-    const int total = _scene.container->Resolve<CountingMoveRegistration>().Moves();
+    const int total = _scene->container->Resolve<CountingMoveRegistration>().Moves();
     const int moves = total - _movesAtStart;
     _movesAtStart = total;
     _out << fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
-                        level.LevelId(), _scene.board->Hints().size(), moves, Credits(*_scene.container));
+                        level.LevelId(), _scene->board->Hints().size(), moves, Credits(*_scene->container));
     _out.flush();
     ++_finished;
 }
 
 bool AutoplayDriver::Run(const AutoplayOptions& options) {
-    auto& board = *_scene.board;
+    if (!ReachGame(options)) return false;
+    auto& board = *_scene->board;
     if (!options.replaying) {
-        if (!WaitFor(600, [this] { return _scene.viewManager->CurrentView() == ViewConstants::Splash; }))
+        if (!WaitFor(600, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Splash; }))
             return false;
-        Step();
-        Tap(ScreenOf(*_scene.playButton));
+        if (!OpenBoard()) return false;
     }
     for (int played = 0; played < options.levels; ++played) {
         if (!WaitFor(options.maxFramesPerLevel, [&board, this] {
                 return board.IsInputEnabled() &&
-                       _scene.viewManager->CurrentView() == ViewConstants::Gameboard;
+                       _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
             }))
             return false;
         const int finished = _finished;

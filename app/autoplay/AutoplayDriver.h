@@ -1,10 +1,11 @@
-// Plays the game scene as a player would, through the input system only: opens the board from
-// the splash view, then on each level makes a few wrong moves and a cut before dragging the
-// solution. Prints one line per finished level once its completion is saved:
-// "level <levelIndex> seed <seed> cells <L> moves <m> credits <c>". In replay mode it sends no
-// input of its own (the input system replays a recording) and only reports.
+// Plays the game as a player would, through the input system only: accepts the consent panel of a
+// first launch, opens the board from the splash view once the game scene is built, then on each
+// level makes a few wrong moves and a cut before dragging the solution. Prints one line per finished level
+// once its completion is saved: "level <levelIndex> seed <seed> cells <L> moves <m> credits <c>". In replay
+// mode it sends no input of its own (the input system replays a recording) and only reports.
 #pragma once
 
+#include "app/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "engine/FrameLoop.h"
 #include "engine/input/InputSystem.h"
@@ -21,20 +22,20 @@ struct AutoplayOptions {
     int levels = 1;
     // Send no input: a recording is being replayed into the input system.
     bool replaying = false;
-    // Gives up when a level takes longer than this many frames.
+    // Gives up when a level, or the start until the game scene, takes longer than this many frames.
     int maxFramesPerLevel = 20000;
 };
 
 class AutoplayDriver {
 public:
-    AutoplayDriver(Velmo::Engine::FrameLoop& loop, Velmo::Engine::InputSystem& input, GameScene& scene,
-                   std::ostream& out);
+    // The runtime must have been started.
+    AutoplayDriver(GameRuntime& runtime, std::ostream& out);
     ~AutoplayDriver();
 
     // False when a level could not be finished in time.
     bool Run(const AutoplayOptions& options);
 
-    // Logic time of every frame stepped, and the playable cells of the board it played on.
+    // Logic time of every frame stepped on the game scene, and the playable cells of its board.
     struct Frame {
         std::chrono::nanoseconds duration;
         std::size_t cells;
@@ -44,15 +45,19 @@ public:
 
 private:
     void Step();
+    bool ReachGame(const AutoplayOptions& options);
+    void AnswerConsent();
+    bool OpenBoard();
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
     void Drag(const std::vector<CellBehaviour*>& cells);
     void PlayLevel();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
 
+    GameRuntime& _runtime;
     Velmo::Engine::FrameLoop& _loop;
     Velmo::Engine::InputSystem& _input;
-    GameScene& _scene;
+    GameScene* _scene = nullptr;
     std::ostream& _out;
     std::vector<Frame> _frames;
     int _finished = 0;

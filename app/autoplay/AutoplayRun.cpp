@@ -1,16 +1,11 @@
 #include "app/autoplay/AutoplayRun.h"
 
+#include "app/GameRuntime.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/FrameReport.h"
-#include "app/scenes/game/GameSceneBuilder.h"
-#include "engine/FrameLoop.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SqliteSettingsStore.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
-#include "engine/input/InputSystem.h"
-#include "engine/tween/TweenRunner.h"
 
 #include <fstream>
 #include <optional>
@@ -37,25 +32,12 @@ std::optional<std::vector<Velmo::Engine::RecordedInput>> ReadRecording(const std
 
 }  // namespace
 
-int PlayAutoplay(Velmo::Engine::FrameLoop& loop, Velmo::Engine::InputSystem& input,
-                 const AutoplayRunOptions& options, std::ostream& out) {
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error) {
-        Velmo::Engine::Log::Error("cannot use the data folder {}: {}", options.dataDir.string(),
-                                  error.message());
-        return 2;
-    }
-    Velmo::Engine::SqliteSettingsStore store(options.dataDir);
-    GameApplication application(options.assets.empty() ? GameApplication::DefaultAssets() : options.assets,
-                                store);
-    Velmo::Engine::Scene scene("Game", loop);
-    GameServices services{application};
-    GameScene game = BuildGameScene(scene, services);
-    AutoplayDriver driver(loop, input, game, out);
+int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::ostream& out) {
+    if (!runtime.Start()) return 2;
+    AutoplayDriver driver(runtime, out);
     AutoplayOptions play;
     play.levels = options.levels;
-    play.replaying = input.IsReplaying();
+    play.replaying = runtime.Input().IsReplaying();
     int result = 0;
     if (!driver.Run(play)) {
         Velmo::Engine::Log::Error("autoplay stopped after {} of {} levels", driver.FinishedLevels(),
@@ -69,15 +51,20 @@ int PlayAutoplay(Velmo::Engine::FrameLoop& loop, Velmo::Engine::InputSystem& inp
 int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
     std::optional<std::vector<Velmo::Engine::RecordedInput>> replay;
     if (!options.replay.empty() && !(replay = ReadRecording(options.replay))) return 2;
-    Velmo::Engine::FrameLoop loop;
-    Velmo::Engine::InputSystem input{loop};
-    Velmo::Engine::TweenRunner tweens{loop};
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        Velmo::Engine::Log::Error("cannot use the data folder {}: {}", options.dataDir.string(),
+                                  error.message());
+        return 2;
+    }
+    GameRuntime runtime(options.dataDir);
     Velmo::Engine::InputRecorder recorder;
-    if (!options.record.empty()) input.StartRecording(recorder);
-    if (replay) input.StartReplay(std::move(*replay));
-    int result = PlayAutoplay(loop, input, options, out);
+    if (!options.record.empty()) runtime.Input().StartRecording(recorder);
+    if (replay) runtime.Input().StartReplay(std::move(*replay));
+    int result = PlayAutoplay(runtime, options, out);
     if (!options.record.empty()) {
-        input.StopRecording();
+        runtime.Input().StopRecording();
         std::ofstream file(options.record);
         file << recorder.Text();
         if (!file) {

@@ -1,6 +1,7 @@
-// A whole headless autoplay run: the frame loop, input, tweens and the game scene on the settings
-// store of a data folder, played for a number of levels, with an optional input recording or
-// replay and frame report. What `velmo --headless --autoplay N` runs.
+// A whole headless autoplay run: the game started as a player starts it on the settings store of a
+// data folder (loading scene, consent on a first launch, game scene), played for a number of
+// levels, with an optional input recording or replay and frame report. What
+// `velmo --headless --autoplay N` runs.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 struct AutoplayRunOptions {
     int levels = 1;
     std::filesystem::path dataDir;
-    std::filesystem::path assets;
     bool frameReport = false;
     // Written at the end when set.
     std::filesystem::path record;
@@ -17,17 +17,13 @@ struct AutoplayRunOptions {
     std::filesystem::path replay;
 };
 
-namespace Velmo::Engine {
-class FrameLoop;
-class InputSystem;
-}  // namespace Velmo::Engine
+class GameRuntime;
 
 // 0 when every level was finished; 1 when one was not; 2 for unusable input (a bad recording,
 // a data folder that cannot be used). Level lines and the report go to `out`.
 int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out);
 
-// The game part of a run, on a loop and input system (with a tween runner) that the caller owns
-// and may be recording or replaying: builds the game scene on the settings store of `dataDir`
-// and plays. A replaying input system is left to play the levels. Ignores record and replay.
-int PlayAutoplay(Velmo::Engine::FrameLoop& loop, Velmo::Engine::InputSystem& input,
-                 const AutoplayRunOptions& options, std::ostream& out);
+// The game part of a run, on a runtime that the caller owns and whose input may be recording or
+// replaying: starts it and plays. A replaying input system is left to play the levels. Ignores
+// dataDir (the runtime's), record and replay.
+int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::ostream& out);

@@ -26,6 +26,8 @@ struct GameScene {
     TutoBehaviour* tuto = nullptr;
     Velmo::ViewManager::ViewManager* viewManager = nullptr;
     Velmo::Engine::Button* playButton = nullptr;
+    Velmo::Engine::Button* settingsButton = nullptr;
+    Velmo::Engine::Button* homeButton = nullptr;
     Velmo::Engine::Button* hintButton = nullptr;
     Velmo::Engine::Button* dailyPuzzleButton = nullptr;
     Velmo::Engine::Label* levelLabel = nullptr;

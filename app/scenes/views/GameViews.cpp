@@ -1,7 +1,5 @@
 #include "app/scenes/views/GameViews.h"
 
-#include "core/streams/AnimationData.h"
-
 GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView splashView,
                      GameboardView gameboardView, SettingsView settingsView, PopupsView popupsView)
     : manager(viewManager),
@@ -19,8 +17,6 @@ GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView sp
 void GameViews::InstallBindings(Velmo::Common::DI::Container& container) {
     container.Install(_viewManagerInstaller);
     container.Install(popupsInstaller);
-    container.BindInstance(Velmo::Common::Rx::AnimationData{splash.titleAnimation, ""})
-        .WithId("SplashAnimation");
 }
 
 void GameViews::CreateViewContexts(Velmo::Common::DI::Container& scene) {

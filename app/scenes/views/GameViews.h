@@ -10,6 +10,7 @@
 #include "app/scenes/views/SplashView.h"
 #include "core/di/Container.h"
 #include "core/di/IInstaller.h"
+#include "core/streams/AnimationData.h"
 #include "ui/popups/GamePopupsInstaller.h"
 #include "ui/viewmanager/ViewManager.h"
 #include "ui/viewmanager/ViewManagerInstaller.h"
@@ -32,10 +33,12 @@ public:
     // Its records and optional modules may be set until the scene's container is built.
     Popups::GamePopupsInstaller popupsInstaller;
 
-    // The view manager's bindings, the popups' and the splash animation ("SplashAnimation").
+    // The view manager's bindings and the popups'. The popups also need the start screen's
+    // animation under "SplashAnimation", which the game's flow binds.
     Velmo::Common::DI::IInstaller& SceneInstaller() { return *this; }
     void InstallBindings(Velmo::Common::DI::Container& container) override;
     void CreateViewContexts(Velmo::Common::DI::Container& scene);
+    Velmo::Common::Rx::AnimationData SplashAnimation() const { return {splash.titleAnimation, ""}; }
 
 private:
     Velmo::ViewManager::ViewManagerInstaller _viewManagerInstaller;

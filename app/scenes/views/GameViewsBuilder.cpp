@@ -1,5 +1,6 @@
 #include "app/scenes/views/GameViewsBuilder.h"
 
+#include "app/scenes/views/GameBoardInstaller.h"
 #include "engine/GameObject.h"
 #include "gameplay/flow/ViewConstants.h"
 #include "ui/viewmanager/ViewBehaviour.h"
@@ -76,10 +77,9 @@ std::unique_ptr<GameViews> GameViewsBuilder::Build(Scene& scene) {
 
     ViewInstaller::Settings toBoard;
     toBoard.viewAccessButtons = {splash.playButton};
-    toBoard.useSimpleAccess = true;
     toBoard.androidBackMakeGoToView = true;
     toBoard.androidBackGoToView = splash.behaviour;
-    gameboard.frame.root->AddComponent<ViewInstaller>(toBoard);
+    gameboard.frame.root->AddComponent<GameBoardInstaller>(toBoard);
 
     ViewInstaller::Settings toSettings;
     toSettings.viewAccessButtons = {splash.settingsButton, gameboard.settingsButton};

@@ -1,6 +1,7 @@
 // The frame of the board screen: a top bar with the home button, the level label, the credits
 // (a coin and a count) and the settings button; the area the board is laid out in; and, below
-// it, the area of the hint button. The labels' texts come from the features that own them.
+// it, the hint button with its price and the restart button. The labels' texts come from the
+// features that own them.
 #pragma once
 
 #include "app/scenes/views/ViewElements.h"
@@ -17,6 +18,9 @@ struct GameboardView {
     Velmo::Engine::RectTransform* boardArea = nullptr;
     Velmo::Engine::RectTransform* hintArea = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* hintButton = nullptr;
+    Velmo::Engine::Label* hintCostLabel = nullptr;
+    // Takes the path back to its start cell.
+    Velmo::Engine::Button* restartButton = nullptr;
 
     static GameboardView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
 };

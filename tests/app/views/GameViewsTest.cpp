@@ -62,6 +62,7 @@ public:
         _scene = &_application.CreateChild();
         _scene->Install(views->SceneInstaller());
         _scene->Bind<ILevelBeginStream>().FromInstance(_levelBegins);
+        _scene->BindInstance(views->SplashAnimation()).WithId("SplashAnimation");
         _scene->Build();
         _scene->Resolve<VM::IViewHistoryStream>().Subscribe(history.AsObserver());
         _scene->Resolve<VM::IViewChangedStream>().Subscribe(changes.AsObserver());

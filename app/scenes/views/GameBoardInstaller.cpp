@@ -1,6 +1,6 @@
-#include "app/scenes/game/GameBoardInstaller.h"
+#include "app/scenes/views/GameBoardInstaller.h"
 
-#include "app/scenes/game/GameBoardController.h"
+#include "app/scenes/views/GameBoardController.h"
 #include "core/di/Container.h"
 
 void GameBoardInstaller::InstallBindings(Velmo::Common::DI::Container& container) {

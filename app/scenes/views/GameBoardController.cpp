@@ -1,4 +1,4 @@
-#include "app/scenes/game/GameBoardController.h"
+#include "app/scenes/views/GameBoardController.h"
 
 #include "core/rx/Rx.h"
 

@@ -1,0 +1,31 @@
+#include "app/scenes/views/MessageView.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace Velmo::Engine;
+using Velmo::ViewManager::ViewBehaviour;
+
+MessageView MessageView::Build(Scene& scene, const ViewElements& elements, const std::string& name,
+                               const std::string& term) {
+    const ViewStyle& style = elements.Style();
+    std::vector<LocalizedLabel*> labels;
+    MessageView view;
+    view.frame = elements.Frame(scene, name);
+    GameObject& root = *view.frame.root;
+
+    auto& banner =
+        elements.Panel(root, "Banner", Placement::Top(style.topBarHeight + style.margin, {984, 240}),
+                       elements.Palette().surface, style.cornerRadius);
+    banner.Owner().AddComponent<CanvasGroup>();
+    view.title = &elements.Term(banner.Owner(), "Title", term, Placement::Center({0, 0}, {920, 200}),
+                                style.headingSize, elements.Palette().primary, labels);
+    view.titleAnimation = &banner.Owner().AddComponent<AnimationPlayer>();
+    view.titleAnimation->AddClip(PopInClip("intro", style.introAnimation, 0.8F));
+
+    ViewBehaviour::Settings settings;
+    settings.toLocalizeOnShow = labels;
+    settings.raycasters = {view.frame.raycaster};
+    view.behaviour = &root.AddComponent<ViewBehaviour>(settings);
+    return view;
+}

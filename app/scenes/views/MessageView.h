@@ -1,0 +1,17 @@
+// A view that only says one thing over the board: the level is complete, credits were earned,
+// new scenery is unlocked. Its title pops in each time the view is entered, and the step it
+// stands for ends when that animation does.
+#pragma once
+
+#include "app/scenes/views/ViewElements.h"
+#include "ui/viewmanager/ViewBehaviour.h"
+
+struct MessageView {
+    ViewFrame frame;
+    Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
+    Velmo::Engine::Label* title = nullptr;
+    Velmo::Engine::AnimationPlayer* titleAnimation = nullptr;
+
+    static MessageView Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
+                             const std::string& name, const std::string& term);
+};
