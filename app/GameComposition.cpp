@@ -3,10 +3,12 @@
 #include "app/scenes/game/GameSceneBuilder.h"
 #include "core/startup/Startup.h"
 
-GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir)
+GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
+                                 LevelJumpOptions* levelJump)
     : _scenes(scenes),
       _store(dataDir),
       _application(GameApplication::DefaultAssets(), _store),
+      _gameServices{_application, levelJump},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}
 

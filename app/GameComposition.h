@@ -16,7 +16,9 @@
 
 class GameComposition {
 public:
-    GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir);
+    // `levelJump`, when given, is the debug console's and must outlive the composition.
+    GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
+                    LevelJumpOptions* levelJump = nullptr);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -30,7 +32,7 @@ private:
     Velmo::Engine::SceneManager& _scenes;
     Velmo::Engine::SqliteSettingsStore _store;
     GameApplication _application;
-    GameServices _gameServices{_application};
+    GameServices _gameServices;
     Velmo::Platform::SimulatedAttribution _attribution{_store};
     Velmo::Platform::LogAnalyticsUserProperties _analytics;
     Velmo::Platform::NoNotificationPermission _notificationPermission;

@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/TweenRunner.h"
+#include "gameplay/flow/LevelJumpOptions.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     Velmo::Engine::InputSystem& Input() { return _input; }
     Velmo::Engine::SceneManager& Scenes() { return _scenes; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
+    // The developer level jump, composed in development builds only.
+    LevelJumpOptions& LevelJump() { return _levelJump; }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
     // scene. Call it once the front end has sized the screen and set the audio device, since
@@ -47,5 +50,6 @@ private:
     Velmo::Engine::TweenRunner _tweens{_loop};
     Velmo::Engine::SceneManager _scenes{_loop};
     std::filesystem::path _dataDir;
+    LevelJumpOptions _levelJump;
     std::unique_ptr<GameComposition> _composition;
 };

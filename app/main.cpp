@@ -2,6 +2,7 @@
 // the player's input, replay a recording, and write a screenshot after a number of frames.
 #include "app/GameRuntime.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/console/DebugConsole.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/input/InputLog.h"
@@ -10,6 +11,8 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include <CLI/CLI.hpp>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +40,8 @@ struct Options {
     bool gallery = false;
     std::optional<int> autoplay;
     bool frameReport = false;
+    std::optional<int> level;
+    bool console = false;
 };
 
 bool HasDisplay() {
@@ -111,6 +116,9 @@ int Run(const Options& options) {
     if (dataDir.empty()) return BadInput;
 
     GameRuntime runtime(dataDir);
+    if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
+    DebugConsole console(runtime.LevelJump(), std::cout);
+    if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
     Engine::InputRecorder recorder;
     if (!options.replay.empty()) {
         auto loaded = Engine::LoadInputLog(options.replay);
@@ -176,6 +184,13 @@ int main(int argc, char** argv) {
     app.add_flag("--frame-report", options.frameReport,
                  "With --autoplay: print the median and 99th percentile frame logic time")
         ->needs(autoplay);
+    if constexpr (Engine::IsDevelopmentBuild()) {
+        app.add_option("--level", options.level,
+                       "Development builds: jump to this level once the game has started (it is saved)")
+            ->check(CLI::PositiveNumber);
+        app.add_flag("--console", options.console,
+                     "Development builds: read debug commands (\"level N\", \"help\") from standard input");
+    }
     CLI11_PARSE(app, argc, argv);
     return Run(options);
 }

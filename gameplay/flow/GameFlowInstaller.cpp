@@ -27,6 +27,7 @@
 #include "gameplay/flow/LevelBeginStream.h"
 #include "gameplay/flow/LevelCompleteStream.h"
 #include "gameplay/flow/LevelInitializedStream.h"
+#include "gameplay/flow/LevelJumpStream.h"
 #include "gameplay/flow/ViewStepEnded.h"
 #include "gameplay/hints/IUserUsedHints.h"
 #include "gameplay/hints/UseHintController.h"
@@ -66,6 +67,10 @@ void GameFlowInstaller::InstallBindings(Velmo::Common::DI::Container& container)
     container.BindInterfacesAndSelfTo<HintAvailableStream>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UserWantsToUseVibration>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelBeginCountController>().AsSingle().NonLazy();
+    if (levelJumpOptions != nullptr) {
+        container.BindInstance(*levelJumpOptions);
+        container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
+    }
 
     if (soundPlayer != nullptr) {
         container.Bind<IGameSoundPlayer>().FromInstance(*soundPlayer);

@@ -17,6 +17,7 @@ class Button;
 }
 
 class BoardBehaviour;
+class LevelJumpOptions;
 struct IGameSoundPlayer;
 struct IInterstitialWantToShowStream;
 struct IMoveRegistration;
@@ -47,6 +48,8 @@ public:
     IGameSoundPlayer* soundPlayer = nullptr;
     IMoveRegistration* registrationController = nullptr;
     IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
+    // Development builds: the debug console's level jump.
+    LevelJumpOptions* levelJumpOptions = nullptr;
     // Off when the credits-reward and new-scenery screens bind their own end streams.
     bool bindImmediateRewardSteps = true;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/flow/IDailyPuzzleIdStream.h"
 #include "gameplay/flow/IEndGameFlowEndedStream.h"
+#include "gameplay/flow/ILevelJumpStream.h"
 #include "gameplay/flow/ViewConstants.h"
 #include "gameplay/levels/LevelSelection.h"
 #include "ui/viewmanager/IViewChangedStream.h"
@@ -37,13 +38,17 @@ void LevelInitializedStream::Init(
     Velmo::Common::User::IUserLoggedStream& userLoggedStream,
     Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
     IDailyPuzzleIdStream* dailyPuzzleStream, Velmo::ViewManager::IViewChangedStream& viewChangedStream,
-    Rx::CompositeDisposable& disposable) {
+    ILevelJumpStream* levelJumpStream, Rx::CompositeDisposable& disposable) {
     SetDisposable(disposable);
     const GameDesign* main = &gameDesign.Get();
     const GameDesign* daily = &dailyPuzzle.Get();
 
+    Rx::Observable<Rx::Unit> jumps = Rx::Never<Rx::Unit>();
+    if (levelJumpStream != nullptr) jumps = Rx::From(*levelJumpStream);
+    // Both only say "now": combining their latest values is emitting on either.
+    auto restarts = Rx::Merge(Rx::From(endGameFlowEnded), jumps) | Rx::StartWith(Rx::unit);
     auto normal =
-        Rx::CombineLatest(userLoggedStream | Rx::DelayFrame(1), endGameFlowEnded | Rx::StartWith(Rx::unit),
+        Rx::CombineLatest(userLoggedStream | Rx::DelayFrame(1), restarts,
                           [](const std::shared_ptr<User>& user, Rx::Unit) { return user; }) |
         Rx::Select([main](const std::shared_ptr<User>& user) {
             const int tries = Velmo::Common::PlayerPrefsStream::GetInstance().GetIntValue(

@@ -1,6 +1,7 @@
 // The level whose board is (re)built: the normal level for the player's progression one frame
-// after log-in and after every end-of-level sequence, the daily level on a daily-puzzle click,
-// and the normal level again when the player goes back from the board to the splash view.
+// after log-in, after every end-of-level sequence and after every developer level jump, the daily
+// level on a daily-puzzle click, and the normal level again when the player goes back from the
+// board to the splash view.
 #pragma once
 
 #include "core/di/Id.h"
@@ -21,6 +22,7 @@ class IUserLoggedStream;
 
 struct IDailyPuzzleIdStream;
 struct IEndGameFlowEndedStream;
+struct ILevelJumpStream;
 namespace Velmo::ViewManager {
 class IViewChangedStream;
 }
@@ -37,6 +39,6 @@ public:
               Velmo::Common::User::IUserLoggedStream& userLoggedStream,
               Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
               IDailyPuzzleIdStream* dailyPuzzleStream,
-              Velmo::ViewManager::IViewChangedStream& viewChangedStream,
+              Velmo::ViewManager::IViewChangedStream& viewChangedStream, ILevelJumpStream* levelJumpStream,
               Velmo::Common::Rx::CompositeDisposable& disposable);
 };

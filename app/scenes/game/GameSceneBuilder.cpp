@@ -94,10 +94,10 @@ BoardObjects BuildBoard(GameObject& canvas, const GameboardView& view, const Vie
     return board;
 }
 
-void ComposeGameplay(GameSceneContext& context, GameApplication& application, const GameScene& built,
+void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
                      const GameViews& views, const StepViews& steps) {
     const GameboardView& board = views.gameboard;
-    auto& levels = application.Levels();
+    auto& levels = services.application.Levels();
     context.gameFlow.gameDesign = &levels.main;
     context.gameFlow.dailyPuzzleGameDesign = &levels.daily;
     context.gameFlow.gameDesignDefinition = &levels.mainDefinition;
@@ -107,6 +107,7 @@ void ComposeGameplay(GameSceneContext& context, GameApplication& application, co
     context.gameFlow.restartButton = board.restartButton;
     context.gameFlow.endOfGameAnimation = {steps.endOfGame.titleAnimation, ""};
     context.gameFlow.splashAnimationData = views.SplashAnimation();
+    context.gameFlow.levelJumpOptions = services.levelJump;
     context.user.useHintButtons = {built.hintButton};
     context.user.bindUserUsedHint = true;
     context.user.features.userUsedHints = &context.userUsedHints;
@@ -154,7 +155,7 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
     auto& container = *context.container;
     container.Install(views.SceneInstaller());
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
-    ComposeGameplay(context, application, built, views, steps);
+    ComposeGameplay(context, services, built, views, steps);
     container.Install(context.gameFlow);
     container.Install(context.user);
     container.Build();

@@ -14,10 +14,13 @@ class ViewManager;
 }
 
 class BoardBehaviour;
+class LevelJumpOptions;
 class TutoBehaviour;
 
 struct GameServices {
     GameApplication& application;
+    // Development builds: the debug console's level jump.
+    LevelJumpOptions* levelJump = nullptr;
 };
 
 struct GameScene {

@@ -1,6 +1,6 @@
 // Streams of frames: TimerFrame (one tick, 0, at the start of the n-th frame after the
-// subscription) and NextFrame (a unit at the start of the next frame). Disposing cancels the
-// pending frame task.
+// subscription), NextFrame (a unit at the start of the next frame) and EveryFrame (a unit at the
+// start of every frame from the next one). Disposing cancels the pending frame task.
 #pragma once
 
 #include "core/rx/Unit.h"
@@ -17,8 +17,11 @@ namespace detail {
 template <typename T>
 class FrameTimerSink final : public DisposableState, public std::enable_shared_from_this<FrameTimerSink<T>> {
 public:
-    FrameTimerSink(Observer<T> downstream, Engine::Scheduler& scheduler, T value)
-        : _downstream(std::move(downstream)), _scheduler(scheduler), _value(std::move(value)) {}
+    FrameTimerSink(Observer<T> downstream, Engine::Scheduler& scheduler, T value, bool repeat)
+        : _downstream(std::move(downstream)),
+          _scheduler(scheduler),
+          _value(std::move(value)),
+          _repeat(repeat) {}
 
     void Start(int frames) {
         _remaining = frames < 1 ? 1 : frames;
@@ -45,6 +48,10 @@ private:
         }
         _downstream.OnNext(_value);
         if (_ended) return;
+        if (_repeat) {
+            ScheduleFrame();
+            return;
+        }
         _ended = true;
         _downstream.OnCompleted();
     }
@@ -52,16 +59,17 @@ private:
     Observer<T> _downstream;
     Engine::Scheduler& _scheduler;
     T _value;
+    bool _repeat;
     Engine::Scheduler::TaskId _task = 0;
     int _remaining = 0;
     bool _ended = false;
 };
 
 template <typename T>
-Observable<T> MakeFrameTimer(int frames, T value, Engine::Scheduler* scheduler) {
+Observable<T> MakeFrameTimer(int frames, T value, Engine::Scheduler* scheduler, bool repeat = false) {
     return Observable<T>::Make([=](Observer<T> observer) {
-        auto sink =
-            std::make_shared<FrameTimerSink<T>>(std::move(observer), ResolveScheduler(scheduler), value);
+        auto sink = std::make_shared<FrameTimerSink<T>>(std::move(observer), ResolveScheduler(scheduler),
+                                                        value, repeat);
         sink->Start(frames);
         return Disposable::Weak(sink);
     });
@@ -76,6 +84,11 @@ inline Observable<std::int64_t> TimerFrame(int frames, Engine::Scheduler* schedu
 
 inline Observable<Unit> NextFrame(Engine::Scheduler* scheduler = nullptr) {
     return detail::MakeFrameTimer<Unit>(1, Unit{}, scheduler);
+}
+
+// Never completes: for checks that run once a frame for as long as they are subscribed.
+inline Observable<Unit> EveryFrame(Engine::Scheduler* scheduler = nullptr) {
+    return detail::MakeFrameTimer<Unit>(1, Unit{}, scheduler, true);
 }
 
 }  // namespace Velmo::Common::Rx

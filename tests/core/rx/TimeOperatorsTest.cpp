@@ -100,6 +100,20 @@ TEST(NextFrame, EmitsOneUnitAtTheNextFrameUnlessDisposed) {
     EXPECT_FALSE(loop.GetScheduler().HasFrameTasks());
 }
 
+TEST(EveryFrame, EmitsAUnitEachFrameUntilDisposedWithoutCompleting) {
+    FrameLoop loop;
+    Recorder<Unit> seen;
+    Disposable subscription = EveryFrame().Subscribe(seen.AsObserver());
+    EXPECT_TRUE(seen.Values().empty());
+    loop.StepFrames(3);
+    EXPECT_EQ(seen.Values().size(), 3u);
+    EXPECT_FALSE(seen.Completed());
+    subscription.Dispose();
+    loop.StepFrames(2);
+    EXPECT_EQ(seen.Values().size(), 3u);
+    EXPECT_FALSE(loop.GetScheduler().HasFrameTasks());
+}
+
 TEST(Delay, HoldsEachValueAndTheCompletionForItsDelayInOrder) {
     FrameLoop loop;
     Subject<int> source;

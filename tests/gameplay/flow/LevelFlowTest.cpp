@@ -1,5 +1,6 @@
 #include "../support/GameplayWorld.h"
 
+#include "engine/Log.h"
 #include "engine/MemorySettingsStore.h"
 #include "gameplay/board/CellBehaviour.h"
 #include "gameplay/flow/EndGameFlowEndedStream.h"
@@ -161,4 +162,42 @@ TEST_F(LevelFlowTest, ADailyClickBeforeAnyDailyStateIsDropped) {
     const auto level = *world.Level();
     world.dailyPuzzleButton->Click();
     EXPECT_EQ(*world.Level(), level);
+}
+
+class LevelJumpTest : public ::testing::Test {
+protected:
+    LevelJumpTest() : world(store, {.levelJump = &jump}) {
+        world.loop.StepFrames(2);
+        world.EnterBoard();
+    }
+
+    LevelJumpOptions jump;
+    Velmo::Engine::MemorySettingsStore store;
+    GameplayWorld world;
+};
+
+TEST_F(LevelJumpTest, AJumpMovesTheProgressionGoesHomeAndBuildsTheTargetLevelOnce) {
+    jump.SetTargetLevel(40);
+    world.loop.Step();
+    EXPECT_FALSE(jump.changeLevel);
+    EXPECT_EQ(world.User()->Progression(), 40);
+    EXPECT_EQ(world.views.Current(), ViewConstants::Splash);
+    world.loop.Step();
+    ASSERT_TRUE(world.Level());
+    EXPECT_EQ(world.Level()->LevelIndex(), 40);
+    EXPECT_EQ(world.Level()->LatticeType(), Level::LatticeType::normal);
+
+    const auto shown = world.views.Shown().size();
+    world.loop.StepFrames(5);
+    EXPECT_EQ(world.views.Shown().size(), shown) << "one jump per request";
+}
+
+TEST_F(LevelJumpTest, ANegativeTargetIsRefusedAndForgotten) {
+    Velmo::Engine::LogCapture log;
+    jump.SetTargetLevel(-3);
+    world.loop.StepFrames(2);
+    EXPECT_FALSE(jump.changeLevel);
+    EXPECT_EQ(world.User()->Progression(), 0);
+    EXPECT_EQ(world.Level()->LevelIndex(), 0);
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Level jump to -3 refused"));
 }

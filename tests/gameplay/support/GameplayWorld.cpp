@@ -96,6 +96,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _gameFlow.dailyPuzzleGameDesignDefinition = &levels.dailyDefinition;
     _gameFlow.boardBehaviour = board.board;
     _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
+    _gameFlow.levelJumpOptions = options.levelJump;
     _scene->Install(_gameFlow);
     _user.useHintButtons = {hintButton};
     _user.bindUserUsedHint = true;

@@ -21,6 +21,7 @@
 #include "gameplay/board/BoardBehaviour.h"
 #include "gameplay/board/BoardBuilder.h"
 #include "gameplay/flow/GameFlowInstaller.h"
+#include "gameplay/flow/LevelJumpOptions.h"
 #include "gameplay/flow/IDailyPuzzleIdStream.h"
 #include "gameplay/flow/IGameViewNavigator.h"
 #include "gameplay/hints/HintInstallers.h"
@@ -97,6 +98,8 @@ public:
         // Every pooled cell is an object each touch's dispatch visits; long runs on small boards
         // may use a smaller pool.
         std::size_t poolSize = BoardBuilder::DefaultPoolSize;
+        // The debug console's level jump, when composed; must outlive the world.
+        LevelJumpOptions* levelJump = nullptr;
     };
 
     // `store` must outlive the world; it becomes the settings store of the run.

@@ -1,0 +1,86 @@
+#include "app/console/DebugConsole.h"
+
+#include <fmt/format.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int PollMilliseconds = 200;
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+DebugConsole::~DebugConsole() {
+    _stop = true;
+    if (_reader.joinable()) _reader.join();
+}
+
+void DebugConsole::Listen(int fd, Velmo::Engine::MainThreadInbox& inbox) {
+    _reader = std::thread([this, fd, &inbox] { Read(fd, inbox); });
+}
+
+void DebugConsole::WaitForEnd() {
+    if (_reader.joinable()) _reader.join();
+}
+
+void DebugConsole::Execute(std::string_view line) {
+    line = Trim(line);
+    if (line.empty()) return;
+    const auto space = line.find(' ');
+    const std::string_view command = line.substr(0, space);
+    const std::string_view argument = space == std::string_view::npos ? "" : Trim(line.substr(space + 1));
+    if (command == "level") {
+        const auto shown = ParseInt(argument);
+        if (!shown || *shown < 1) {
+            _out << "level: give the level's number, 1 or more\n";
+        } else {
+            _options.SetTargetLevel(*shown - 1);
+            _out << fmt::format("jumping to level {}\n", *shown);
+        }
+    } else if (command == "help") {
+        _out << "level N   jump to level N\n";
+    } else {
+        _out << fmt::format("unknown command {}; try help\n", command);
+    }
+    _out.flush();
+}
+
+// Polls so that the destructor can stop the thread without closing the descriptor.
+void DebugConsole::Read(int fd, Velmo::Engine::MainThreadInbox& inbox) {
+    std::string pending;
+    char buffer[256];
+    while (!_stop) {
+        pollfd request{fd, POLLIN, 0};
+        const int ready = poll(&request, 1, PollMilliseconds);
+        if (ready < 0) return;
+        if (ready == 0) continue;
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count <= 0) return;
+        pending.append(buffer, static_cast<std::size_t>(count));
+        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            inbox.Post([this, alive = std::weak_ptr<bool>(_alive), line = pending.substr(0, end)] {
+                if (!alive.expired()) Execute(line);
+            });
+            pending.erase(0, end + 1);
+        }
+    }
+}
