@@ -134,13 +134,16 @@ void BoardBehaviour::Init(
                           return Rx::unit;
                       }));
 
-    _chains.push_back(levelCompleteStream | Rx::DoOnNext([this](const LevelStartData&) {
+    // The end animation belongs to the board that was completed: a board built in the meantime
+    // keeps its own look.
+    _chains.push_back(levelCompleteStream | Rx::Select([this](const LevelStartData&) {
                           SetTutoEnabled(false);
                           SetInputEnabled(false);
+                          return _builds;
                       }) |
                       Rx::Delay(std::chrono::duration_cast<Velmo::Engine::Duration>(EndDelay)) |
-                      Rx::Select([this](const LevelStartData&) {
-                          EndAnimation();
+                      Rx::Select([this](std::uint64_t completedBuild) {
+                          if (completedBuild == _builds) EndAnimation();
                           return Rx::unit;
                       }));
 }
@@ -261,6 +264,7 @@ void BoardBehaviour::UseHints() {
 }
 
 void BoardBehaviour::BuildBoard(const LevelStartData& data) {
+    ++_builds;
     SetTutoEnabled(false);
     SetInputEnabled(false);
     ResetPool();

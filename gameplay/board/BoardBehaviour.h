@@ -121,6 +121,8 @@ private:
     const Velmo::Common::LevelDesign::GameDesignDefinition* _dailyPuzzle = nullptr;
     // The latest level of the board chain: the one the next start plays.
     std::optional<Velmo::Common::LevelDesign::LevelStartData> _boardLevel;
+    // Boards built so far.
+    std::uint64_t _builds = 0;
 
     std::vector<Velmo::Common::Rx::Observable<Velmo::Common::Rx::Unit>> _chains;
     Velmo::Common::Rx::CompositeDisposable _subscriptions;

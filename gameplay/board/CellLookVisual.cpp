@@ -50,6 +50,8 @@ void CellLookVisual::OnCellParameter(const std::string& name, const AnimatorPara
 }
 
 void CellLookVisual::Refresh() {
+    // A new state ends the completion flash, which would otherwise finish on a reused cell.
+    if (Velmo::Engine::TweenRunner::HasCurrent()) Velmo::Engine::TweenRunner::Current().Kill(_parts.tile);
     const bool selected = _parts.selectedAnimator->GetBool(BoardBehaviour::SELECT_KEY);
     _parts.tile->color = selected ? _parts.selected : _parts.idle;
     _parts.startMarker->color = _isStart ? _parts.start : _parts.path;

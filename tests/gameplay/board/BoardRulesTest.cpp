@@ -250,3 +250,17 @@ TEST_F(BoardRulesTest, TheBoardIsDimmedWhileTheSplashIsShown) {
     world.views.Go(3);
     EXPECT_FLOAT_EQ(group.alpha, 1.0F);
 }
+
+TEST_F(BoardRulesTest, TheNextBoardKeepsItsOwnLookWhateverTheCompletionFlashWasDoing) {
+    const auto level = *world.Level();
+    world.DragSolution();
+    ASSERT_TRUE(world.RunUntilCompleted(1));
+    ASSERT_TRUE(world.RunUntilNextLevel(level));
+    world.loop.Advance(std::chrono::seconds(1));
+    const BoardLook look;
+    for (auto* cell : board().Hints()) {
+        const auto expected = cell == board().StartCellBehaviour() ? look.selected : look.tile;
+        EXPECT_EQ(cell->Owner().GetComponent<Velmo::Engine::Image>()->color, expected)
+            << cell->Owner().Name();
+    }
+}
