@@ -11,7 +11,11 @@ namespace Velmo::Engine {
 GameObject::GameObject(Key, Scene& scene, GameObject* parent, std::string name)
     : _scene(&scene), _parent(parent), _name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Component and child destructors may still look components up: they get answers from the
+    // emptying list, never remembered ones.
+    _freeing = true;
+}
 
 std::string GameObject::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
@@ -86,6 +90,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._owner = this;
     _components.push_back(std::move(component));
+    _typeMatches.clear();
     Scene::BusyScope busy(GetScene());
     attached.Sync();
 }

@@ -1,8 +1,10 @@
 // A node of the scene tree: a name, an active flag, the children it owns and the components that
-// give it behaviour. Objects are made by their scene or their parent and die with them.
+// give it behaviour. Objects are made by their scene or their parent and die with them; a Ref to
+// one reads as null once it is freed.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ui/Ref.h"
 
 #include <cstddef>
 #include <functional>
@@ -17,7 +19,7 @@ namespace Velmo::Engine {
 
 class Scene;
 
-class GameObject {
+class GameObject : public Trackable {
     struct Key {
         explicit Key() = default;
     };
@@ -56,18 +58,27 @@ public:
         Attach(std::move(component));
         return added;
     }
+    // Components in the order they were added, without building a list (for hot paths).
+    std::size_t ComponentCount() const { return _components.size(); }
+    Component& ComponentAt(std::size_t index) const { return *_components.at(index); }
+    // Lookups by type are worked out once per type and remembered until a component is added.
     template <typename T>
     T* GetComponent() {
-        for (auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
-        }
-        return nullptr;
+        const auto& found = Matches<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <typename T>
     std::vector<T*> GetComponents() {
         std::vector<T*> found;
         CollectComponents(found);
         return found;
+    }
+    // Calls `visit` on each component of type T, in order, without building a list. Components
+    // added meanwhile are not visited.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit visit) {
+        const std::size_t count = Matches<T>().size();
+        for (std::size_t i = 0; i < count; ++i) visit(*static_cast<T*>(Matches<T>()[i]));
     }
     // This object first, then its descendants depth first; inactive objects only when asked.
     template <typename T>
@@ -99,11 +110,31 @@ private:
     friend class Scene;
     using Owned = std::vector<std::unique_ptr<GameObject>>;
 
+    // The components of one type, as T*. Components are never removed, so the answer for a type
+    // holds until the next one is attached; while the object is freed nothing is remembered.
+    struct TypeMatches {
+        const void* type;
+        std::vector<void*> components;
+    };
+    template <typename T>
+    static constexpr char TypeKey = 0;
+
+    template <typename T>
+    const std::vector<void*>& Matches() {
+        if (_freeing) _typeMatches.clear();
+        for (const TypeMatches& matches : _typeMatches) {
+            if (matches.type == &TypeKey<T>) return matches.components;
+        }
+        std::vector<void*> found;
+        for (auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get()))
+                found.push_back(const_cast<void*>(static_cast<const void*>(typed)));
+        }
+        return _typeMatches.emplace_back(TypeMatches{&TypeKey<T>, std::move(found)}).components;
+    }
     template <typename T>
     void CollectComponents(std::vector<T*>& found) {
-        for (auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-        }
+        for (void* typed : Matches<T>()) found.push_back(static_cast<T*>(typed));
     }
     // Pre-order walk; `visit` returns false to stop it. Returns false when stopped.
     bool Visit(bool includeInactive, const std::function<bool(GameObject&)>& visit);
@@ -125,6 +156,8 @@ private:
     bool _activeSelf = true;
     bool _destroyRequested = false;
     bool _torn = false;
+    bool _freeing = false;
+    std::vector<TypeMatches> _typeMatches;
     std::vector<std::unique_ptr<Component>> _components;
     Owned _children;
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstddef>
 
 namespace Velmo::Engine {
 
@@ -17,46 +17,123 @@ namespace {
 
 constexpr float DefaultDragThreshold = 10;
 
+using Placement = RectTransform::Placement;
+
 bool HasLiveRaycaster(Canvas& canvas) {
-    const auto raycasters = canvas.Owner().GetComponents<GraphicRaycaster>();
-    return std::any_of(raycasters.begin(), raycasters.end(),
-                       [](const auto* r) { return r->IsActiveAndEnabled(); });
+    bool live = false;
+    canvas.Owner().ForEachComponent<GraphicRaycaster>(
+        [&live](const GraphicRaycaster& raycaster) { live = live || raycaster.IsActiveAndEnabled(); });
+    return live;
 }
 
 bool HidesSubtree(GameObject& node, const Canvas& root) {
     if (!node.ActiveSelf()) return true;
     const Canvas* nested = node.GetComponent<Canvas>();
     if (nested != nullptr && nested != &root && !nested->IsActiveAndEnabled()) return true;
-    const auto groups = node.GetComponents<CanvasGroup>();
-    return std::any_of(groups.begin(), groups.end(), [](const CanvasGroup* group) {
-        return group->IsActiveAndEnabled() && !group->blocksRaycasts;
+    bool passesTouches = false;
+    node.ForEachComponent<CanvasGroup>([&passesTouches](const CanvasGroup& group) {
+        passesTouches = passesTouches || (group.IsActiveAndEnabled() && !group.blocksRaycasts);
     });
+    return passesTouches;
 }
 
-// Hits of one canvas in drawing order (topmost last).
-void CollectHits(GameObject& node, Canvas& canvas, Vector2 point, std::vector<RaycastHit>& hits) {
-    if (HidesSubtree(node, canvas)) return;
-    for (Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
-        const RectTransform* rect = graphic->Transform();
-        if (rect != nullptr && rect->ContainsScreenPoint(point)) hits.push_back({graphic, &canvas});
+// An object's rectangle on screen, placed from its parent's only when a graphic on it or below it
+// asks: most graphics take no touches.
+class LazyPlacement {
+public:
+    // No parent: the rectangle of the root canvas, which its canvas places.
+    LazyPlacement(const RectTransform* rect, const LazyPlacement* parent) : _rect(rect), _parent(parent) {}
+
+    // Null when the object has no rectangle.
+    const Placement* Get() const {
+        if (_rect != nullptr && !_placement) {
+            _placement = _parent != nullptr ? _rect->PlacedIn(_parent->Get()) : _rect->ScreenPlacement();
+        }
+        return _placement ? &*_placement : nullptr;
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectHits(node.Child(i), canvas, point, hits);
+
+private:
+    const RectTransform* _rect;
+    const LazyPlacement* _parent;
+    mutable std::optional<Placement> _placement;
+};
+
+// Graphics under a point on one root canvas.
+class CanvasHitTest {
+public:
+    CanvasHitTest(Canvas& canvas, Vector2 point) : _canvas(canvas), _point(point) {}
+
+    // The last drawn graphic hit. An object is drawn before its children and a child before the
+    // later ones, so the walk goes back from the last child and looks at the object itself last.
+    Graphic* Topmost() const { return Topmost(_canvas.Owner(), nullptr); }
+    // Every graphic hit, in drawing order (topmost last).
+    void CollectAll(std::vector<RaycastHit>& hits) const { CollectAll(_canvas.Owner(), nullptr, hits); }
+
+private:
+    Graphic* Topmost(GameObject& node, const LazyPlacement* parent) const {
+        if (HidesSubtree(node, _canvas)) return nullptr;
+        const LazyPlacement placement(node.GetComponent<RectTransform>(), parent);
+        for (std::size_t i = node.ChildCount(); i-- > 0;) {
+            if (Graphic* hit = Topmost(node.Child(i), &placement)) return hit;
+        }
+        Graphic* last = nullptr;
+        node.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (IsHit(graphic, placement)) last = &graphic;
+        });
+        return last;
+    }
+
+    void CollectAll(GameObject& node, const LazyPlacement* parent, std::vector<RaycastHit>& hits) const {
+        if (HidesSubtree(node, _canvas)) return;
+        const LazyPlacement placement(node.GetComponent<RectTransform>(), parent);
+        node.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (IsHit(graphic, placement)) hits.push_back({&graphic, &_canvas});
+        });
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectAll(node.Child(i), &placement, hits);
+    }
+
+    // `placement` is that of the graphic's own object.
+    bool IsHit(const Graphic& graphic, const LazyPlacement& placement) const {
+        if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) return false;
+        const Placement* placed = placement.Get();
+        return placed != nullptr && placed->ContainsScreenPoint(_point);
+    }
+
+    Canvas& _canvas;
+    Vector2 _point;
+};
+
+// The objects a pointer holds besides those it hovers.
+std::array<GameObject**, 4> HeldObjects(PointerEventData& data) {
+    return {&data.pointerEnter, &data.pointerPress, &data.pointerClick, &data.pointerDrag};
 }
 
-void CollectTree(GameObject& node, std::unordered_set<const GameObject*>& objects) {
-    objects.insert(&node);
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectTree(node.Child(i), objects);
+// Where a ray cast could reach it. Only for objects known to be alive.
+bool IsUnderLiveCanvas(const GameObject& object) {
+    const auto& live = Canvas::Live();
+    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        const auto owns = [node](const Canvas* canvas) { return &canvas->Owner() == node; };
+        if (std::any_of(live.begin(), live.end(), owns)) return true;
+    }
+    return false;
 }
 
-// Runs `call` on every live handler of type H on `node`; false when it has none.
+// Freed since `token` was taken from it, or out of every live canvas.
+bool IsGone(const GameObject* object, const std::weak_ptr<const void>& token) {
+    return object != nullptr && (token.expired() || !IsUnderLiveCanvas(*object));
+}
+
+// Runs `call` on every live handler of type H on `node`; false when it has none. Components a
+// handler adds wait for the next event.
 template <typename H, typename Call>
 bool Execute(GameObject* node, Call call) {
     if (node == nullptr) return false;
     bool handled = false;
-    for (Component* component : node->GetComponents<Component>()) {
-        auto* handler = dynamic_cast<H*>(component);
-        if (handler == nullptr || !component->IsActiveAndEnabled()) continue;
+    const std::size_t count = node->ComponentCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = node->ComponentAt(i);
+        auto* handler = dynamic_cast<H*>(&component);
+        if (handler == nullptr || !component.IsActiveAndEnabled()) continue;
         call(*handler);
         handled = true;
     }
@@ -64,9 +141,10 @@ bool Execute(GameObject* node, Call call) {
 }
 
 template <typename H>
-bool HasHandler(GameObject& node) {
-    for (Component* component : node.GetComponents<Component>()) {
-        if (dynamic_cast<H*>(component) != nullptr && component->IsActiveAndEnabled()) return true;
+bool HasHandler(const GameObject& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        const Component& component = node.ComponentAt(i);
+        if (dynamic_cast<const H*>(&component) != nullptr && component.IsActiveAndEnabled()) return true;
     }
     return false;
 }
@@ -96,17 +174,20 @@ std::vector<RaycastHit> InputDispatcher::RaycastAll(Vector2 screenPoint) {
     const auto canvases = Canvas::ShownRootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (!HasLiveRaycaster(**it)) continue;
-        std::vector<RaycastHit> hits;
-        CollectHits((*it)->Owner(), **it, screenPoint, hits);
-        all.insert(all.end(), hits.rbegin(), hits.rend());
+        const auto first = static_cast<std::ptrdiff_t>(all.size());
+        CanvasHitTest(**it, screenPoint).CollectAll(all);
+        std::reverse(all.begin() + first, all.end());
     }
     return all;
 }
 
 std::optional<RaycastHit> InputDispatcher::Raycast(Vector2 screenPoint) {
-    const auto hits = RaycastAll(screenPoint);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    const auto canvases = Canvas::ShownRootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!HasLiveRaycaster(**it)) continue;
+        if (Graphic* hit = CanvasHitTest(**it, screenPoint).Topmost()) return RaycastHit{hit, *it};
+    }
+    return std::nullopt;
 }
 
 float InputDispatcher::DragThreshold() const {
@@ -121,12 +202,15 @@ void InputDispatcher::Dispatch(const InputEvent& event) {
             Release(held->second, held->second.data.position, false);
             _pointers.erase(held);
         }
-        return Press(event.pointerId, event.position);
+        return Remember(Press(event.pointerId, event.position));
     }
     const auto found = _pointers.find(event.pointerId);
     if (found == _pointers.end()) return;
     ForgetDestroyed(found->second);
-    if (event.type == InputEventType::PointerMove) return Move(found->second, event.position);
+    if (event.type == InputEventType::PointerMove) {
+        Move(found->second, event.position);
+        return Remember(found->second);
+    }
     Release(found->second, event.position, true);
     _pointers.erase(event.pointerId);
 }
@@ -139,7 +223,7 @@ void InputDispatcher::CancelAll() {
     _pointers.clear();
 }
 
-void InputDispatcher::Press(int pointerId, Vector2 position) {
+InputDispatcher::PointerState& InputDispatcher::Press(int pointerId, Vector2 position) {
     PointerState& pointer = _pointers[pointerId];
     PointerEventData& data = pointer.data;
     data.pointerId = pointerId;
@@ -157,6 +241,7 @@ void InputDispatcher::Press(int pointerId, Vector2 position) {
         Execute<IPointerDownHandler>(data.pointerPress, [&data](auto& h) { h.OnPointerDown(data); });
     }
     data.pointerDrag = FindHandler<IDragHandler>(target);
+    return pointer;
 }
 
 void InputDispatcher::Move(PointerState& pointer, Vector2 position) {
@@ -224,18 +309,34 @@ void InputDispatcher::Hover(PointerState& pointer, GameObject* target) {
 }
 
 void InputDispatcher::ForgetDestroyed(PointerState& pointer) const {
-    std::unordered_set<const GameObject*> alive;
-    for (Canvas* canvas : Canvas::Live()) CollectTree(canvas->Owner(), alive);
-    const auto gone = [&alive](GameObject* object) { return object != nullptr && !alive.contains(object); };
     PointerEventData& data = pointer.data;
-    for (GameObject** slot :
-         {&data.pointerEnter, &data.pointerPress, &data.pointerClick, &data.pointerDrag}) {
-        if (gone(*slot)) *slot = nullptr;
+    const auto held = HeldObjects(data);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (IsGone(*held[i], pointer.heldTokens[i])) *held[i] = nullptr;
     }
-    std::erase_if(pointer.hovered, gone);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pointer.hovered.size(); ++i) {
+        if (IsGone(pointer.hovered[i], pointer.hoveredTokens.at(i))) continue;
+        pointer.hovered[kept] = pointer.hovered[i];
+        pointer.hoveredTokens[kept++] = std::move(pointer.hoveredTokens[i]);
+    }
+    pointer.hovered.resize(kept);
+    pointer.hoveredTokens.resize(kept);
     // The chain walks parents: an object whose ancestor went away is gone with it.
-    if (data.pointerEnter == nullptr) pointer.hovered.clear();
+    if (data.pointerEnter == nullptr) {
+        pointer.hovered.clear();
+        pointer.hoveredTokens.clear();
+    }
     data.hitGraphic = nullptr;
+}
+
+void InputDispatcher::Remember(PointerState& pointer) const {
+    const auto held = HeldObjects(pointer.data);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        pointer.heldTokens[i] = *held[i] != nullptr ? (*held[i])->Token() : std::weak_ptr<const void>{};
+    }
+    pointer.hoveredTokens.clear();
+    for (const GameObject* object : pointer.hovered) pointer.hoveredTokens.push_back(object->Token());
 }
 
 }  // namespace Velmo::Engine

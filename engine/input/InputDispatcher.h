@@ -17,7 +17,9 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/PointerEvents.h"
 
+#include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,13 +54,19 @@ private:
     struct PointerState {
         PointerEventData data;
         std::vector<GameObject*> hovered;
+        // Tokens of the objects above as they were after the last event, in the order of
+        // HeldObjects and of `hovered`: an object whose token died is freed (a new one may have
+        // its address) and is never followed.
+        std::array<std::weak_ptr<const void>, 4> heldTokens;
+        std::vector<std::weak_ptr<const void>> hoveredTokens;
     };
 
-    void Press(int pointerId, Vector2 position);
+    PointerState& Press(int pointerId, Vector2 position);
     void Move(PointerState& pointer, Vector2 position);
     void Release(PointerState& pointer, Vector2 position, bool allowClick);
     void Hover(PointerState& pointer, GameObject* target);
     void ForgetDestroyed(PointerState& pointer) const;
+    void Remember(PointerState& pointer) const;
 
     std::map<int, PointerState> _pointers;
     std::optional<float> _dragThreshold;

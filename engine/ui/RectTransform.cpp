@@ -68,27 +68,39 @@ RectTransform* RectTransform::Parent() const {
 Vector2 RectTransform::Size() const {
     if (const Canvas* canvas = RootCanvasOf(*this)) return canvas->Size();
     const RectTransform* parent = Parent();
-    const Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2{};
+    return SizeIn(parent != nullptr ? parent->Size() : Vector2{});
+}
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
     return Scale(anchorMax - anchorMin, parentSize) + sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
+    return RectOfSize(Size());
+}
+
+Rect RectTransform::RectOfSize(Vector2 size) const {
     const Vector2 min = Vector2{} - Scale(size, pivot);
     return {min.x, min.y, size.x, size.y};
 }
 
 Vector2 RectTransform::LocalPosition() const {
     const RectTransform* parent = Parent();
-    if (parent == nullptr) return anchoredPosition;
-    const Rect parentRect = parent->LocalRect();
+    return parent != nullptr ? PositionIn(parent->LocalRect()) : anchoredPosition;
+}
+
+Vector2 RectTransform::PositionIn(const Rect& parentRect) const {
     const Vector2 anchor = Lerp(anchorMin, anchorMax, pivot);
     return parentRect.Min() + Scale(anchor, parentRect.Size()) + anchoredPosition;
 }
 
 Affine2D RectTransform::LocalToParent() const {
+    return LocalToParentAt(LocalPosition());
+}
+
+Affine2D RectTransform::LocalToParentAt(Vector2 position) const {
     const Affine2D scale = Affine2D::Scaling({localScale.x, localScale.y});
-    return Affine2D::Translation(LocalPosition()) * Rotation(localEulerAngles) * scale;
+    return Affine2D::Translation(position) * Rotation(localEulerAngles) * scale;
 }
 
 Affine2D RectTransform::LocalToScreen() const {
@@ -106,14 +118,28 @@ std::array<Vector2, 4> RectTransform::ScreenCorners() const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    const auto local = ScreenToLocal(screenPoint);
-    return local.has_value() && LocalRect().Contains(*local);
+    return ScreenPlacement().ContainsScreenPoint(screenPoint);
 }
 
 std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint) const {
     const auto inverse = LocalToScreen().Inverse();
     if (!inverse) return std::nullopt;
     return inverse->Apply(screenPoint);
+}
+
+bool RectTransform::Placement::ContainsScreenPoint(Vector2 screenPoint) const {
+    const auto inverse = toScreen.Inverse();
+    return inverse.has_value() && rect.Contains(inverse->Apply(screenPoint));
+}
+
+RectTransform::Placement RectTransform::ScreenPlacement() const {
+    return {LocalToScreen(), LocalRect()};
+}
+
+RectTransform::Placement RectTransform::PlacedIn(const Placement* parent) const {
+    const Rect rect = RectOfSize(SizeIn(parent != nullptr ? parent->rect.Size() : Vector2{}));
+    const Affine2D local = LocalToParentAt(parent != nullptr ? PositionIn(parent->rect) : anchoredPosition);
+    return {parent != nullptr ? parent->toScreen * local : local, rect};
 }
 
 }  // namespace Velmo::Engine

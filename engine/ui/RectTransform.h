@@ -54,8 +54,24 @@ public:
     // None when this rectangle is flattened to nothing (a zero scale somewhere up the chain).
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
 
+    // LocalToScreen and LocalRect together.
+    struct Placement {
+        Affine2D toScreen;
+        Rect rect;
+        bool ContainsScreenPoint(Vector2 screenPoint) const;
+    };
+    Placement ScreenPlacement() const;
+    // The same from the placement of the parent object's rectangle (null when it has none), for
+    // walks down a canvas that place each rectangle once instead of climbing to the canvas for
+    // each. Not for the rectangle of a root canvas, which its canvas places.
+    Placement PlacedIn(const Placement* parent) const;
+
 private:
+    Vector2 SizeIn(Vector2 parentSize) const;
+    Rect RectOfSize(Vector2 size) const;
+    Vector2 PositionIn(const Rect& parentRect) const;
     Affine2D LocalToParent() const;
+    Affine2D LocalToParentAt(Vector2 position) const;
 };
 
 }  // namespace Velmo::Engine

@@ -281,6 +281,36 @@ TEST(InputDispatcher, ForgetsObjectsDestroyedWhilePressed) {
     EXPECT_EQ(clicks, 10);
 }
 
+TEST(InputDispatcher, ANewObjectAtTheAddressOfAFreedOneIsNotTakenForIt) {
+    UiWorld world;
+    auto log = std::make_shared<EventLog>();
+    GameObject& canvas = world.AddCanvas("canvas");
+    GameObject& pressed = UiWorld::AddImage(canvas, "pressed", {0, 0}, {200, 100});
+    pressed.AddComponent<RecordingHandler>(log);
+    world.Send({InputEvent::PointerDown(0, UiWorld::OnScreen({0, 0}))});
+    const void* freed = &pressed;
+    pressed.Destroy();
+    world.loop.Step();
+    // The allocator usually hands the freed block to the next object of the same size.
+    GameObject* reused = nullptr;
+    for (int attempt = 0; attempt < 16 && reused == nullptr; ++attempt) {
+        GameObject& candidate = canvas.CreateChild("candidate");
+        if (&candidate == freed) reused = &candidate;
+    }
+    if (reused == nullptr) GTEST_SKIP() << "no object was given the freed address (sanitizer quarantine)";
+    auto& rect = reused->AddComponent<RectTransform>();
+    rect.sizeDelta = {200, 100};
+    reused->AddComponent<Image>();
+    reused->AddComponent<RecordingHandler>(log);
+    log->clear();
+
+    world.Send({InputEvent::PointerUp(0, UiWorld::OnScreen({0, 0}))});
+    EXPECT_TRUE(log->empty()) << "the new object took no press, so it gets no up, click or exit";
+    world.Tap({0, 0});
+    EXPECT_EQ(*log, (EventLog{"candidate:enter", "candidate:down", "candidate:up", "candidate:click",
+                              "candidate:exit"}));
+}
+
 TEST(Slider, JumpsToThePressAndFollowsTheDrag) {
     UiWorld world;
     GameObject& object = UiWorld::AddImage(world.AddCanvas("canvas"), "slider", {0, 0}, {400, 50});

@@ -39,10 +39,7 @@ bool IsNeighbourChain(const std::vector<CellBehaviour*>& path, const CellBehavio
 TEST(BoardSoak, RandomTouchesKeepThePathSoundAndSolutionsAlwaysAdvance) {
     Velmo::Engine::Log::SetPrintLevel(Velmo::Engine::LogLevel::Warning);
     Velmo::Engine::MemorySettingsStore store;
-    // The first thirty boards have at most 17 cells: a pool of 24 holds them (a board that did not
-    // fit would be left empty, which the path check catches), and keeps each touch's dispatch,
-    // which visits every object of the board, short enough for the sanitizer builds.
-    GameplayWorld world(store, {.startingCredits = 60, .poolSize = 24});
+    GameplayWorld world(store, {.startingCredits = 60});
     world.loop.StepFrames(2);
     world.EnterBoard();
     // The test's own generator, apart from the shared one the boards are drawn with.

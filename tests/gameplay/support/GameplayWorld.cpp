@@ -77,7 +77,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     dailyRect.sizeDelta = {200, 120};
     daily.AddComponent<Engine::Image>();
     dailyPuzzleButton = &daily.AddComponent<Engine::Button>();
-    board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0), options.poolSize);
+    board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0));
 
     _application.Install<Velmo::Common::User::LoggedUserInstaller>();
     _application.BindInstance(config);

@@ -95,9 +95,6 @@ public:
         int startingCredits = 100;
         UseHintButtonBehaviour::Method hintMethod = UseHintButtonBehaviour::Method::Interactable;
         RemoteConfig remoteConfig = DefaultRemoteConfig();
-        // Every pooled cell is an object each touch's dispatch visits; long runs on small boards
-        // may use a smaller pool.
-        std::size_t poolSize = BoardBuilder::DefaultPoolSize;
         // The debug console's level jump, when composed; must outlive the world.
         LevelJumpOptions* levelJump = nullptr;
     };
