@@ -88,15 +88,30 @@ void SceneRenderer::Clear(const std::vector<Scene*>& scenes) {
             }
         }
     }
-    const Color background = lowest != nullptr ? lowest->backgroundColor : Color::Black();
+    ClearWith(lowest != nullptr ? lowest->backgroundColor : Color::Black());
+}
+
+void SceneRenderer::RenderCamera(const Camera& camera, const std::function<bool(GameObject&)>& draws) {
+    _screenHeight = static_cast<float>(Screen::Height());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    ClearWith(camera.backgroundColor);
+    for (Canvas* canvas : Canvas::ShownRootCanvases()) {
+        if (canvas->worldCamera.Get() == &camera) DrawTree(canvas->Owner(), *canvas, true, &draws);
+    }
+}
+
+void SceneRenderer::ClearWith(Color background) {
     SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderClear(_renderer);
 }
 
-void SceneRenderer::DrawTree(GameObject& node, const Canvas& root, bool isRoot) {
+void SceneRenderer::DrawTree(GameObject& node, const Canvas& root, bool isRoot,
+                             const std::function<bool(GameObject&)>* draws) {
     if (!isRoot && HidesSubtree(node, root)) return;
+    // Layers belong to objects, not subtrees: a left-out object's children may still be drawn.
+    const bool drawn = draws == nullptr || (*draws)(node);
     for (Component* component : node.GetComponents<Component>()) {
-        if (!component->IsActiveAndEnabled()) continue;
+        if (!drawn || !component->IsActiveAndEnabled()) continue;
         if (auto* image = dynamic_cast<Image*>(component)) {
             DrawImage(*image);
         } else if (auto* label = dynamic_cast<Label*>(component)) {
@@ -109,7 +124,7 @@ void SceneRenderer::DrawTree(GameObject& node, const Canvas& root, bool isRoot) 
             DrawTrail(*trail, root);
         }
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawTree(node.Child(i), root, false);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawTree(node.Child(i), root, false, draws);
 }
 
 void SceneRenderer::DrawImage(Image& image) {

@@ -17,9 +17,11 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 namespace Velmo::Engine {
+class Camera;
 class Canvas;
 class GameObject;
 class Image;
@@ -40,10 +42,16 @@ public:
 
     // Cameras are looked for in `scenes`; canvases are all the shown ones.
     void Render(const std::vector<Engine::Scene*>& scenes);
+    // Into the current render target: cleared with the camera's background, then the shown root
+    // canvases the camera draws, leaving out the subtrees `draws` refuses.
+    void RenderCamera(const Engine::Camera& camera, const std::function<bool(Engine::GameObject&)>& draws);
+    SpriteAtlas& Atlas() { return _atlas; }
 
 private:
     void Clear(const std::vector<Engine::Scene*>& scenes);
-    void DrawTree(Engine::GameObject& node, const Engine::Canvas& root, bool isRoot);
+    void DrawTree(Engine::GameObject& node, const Engine::Canvas& root, bool isRoot,
+                  const std::function<bool(Engine::GameObject&)>* draws = nullptr);
+    void ClearWith(Engine::Color background);
     void DrawImage(Engine::Image& image);
     void DrawLabel(Engine::Label& label);
     void DrawPolyline(Engine::UIPolyline& line);

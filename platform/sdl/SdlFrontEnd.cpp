@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/AudioDevice.h"
 #include "engine/ui/Screen.h"
+#include "platform/sdl/CaptureRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/PngFile.h"
@@ -45,6 +46,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     // The scene's audio sources keep only weak handles, so the mixer can close before they go.
     if (_audio) Engine::AudioSystem::SetDevice(nullptr);
     _audio.reset();
+    _captureRenderer.reset();
     _sceneRenderer.reset();
     _fonts.reset();
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
@@ -75,6 +77,7 @@ std::string SdlFrontEnd::Initialise() {
     _fonts = std::make_unique<FontLibrary>(*fontFile);
     if (std::string error = _fonts->Check(); !error.empty()) return error;
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
+    _captureRenderer = std::make_unique<CaptureRenderer>(_renderer, *_sceneRenderer);
     SDL_StopTextInput();
     UpdateScreenSize();
     SDL_RendererInfo info{};

@@ -29,6 +29,7 @@ class Scene;
 namespace Velmo::Sdl {
 
 class FontLibrary;
+class CaptureRenderer;
 class SceneRenderer;
 class SdlAudioDevice;
 class SdlEventTranslator;
@@ -86,6 +87,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
+    std::unique_ptr<CaptureRenderer> _captureRenderer;
     std::shared_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<SdlEventTranslator> _translator;
     FrameTimings _timings;

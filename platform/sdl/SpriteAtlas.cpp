@@ -22,6 +22,9 @@ SpriteAtlas::~SpriteAtlas() {
 }
 
 SDL_Texture* SpriteAtlas::Texture(const Engine::Sprite& sprite) {
+    if (const auto target = _targets.find(sprite.name); target != _targets.end()) {
+        if (target->second != nullptr) return target->second;
+    }
     return Named(sprite.name, Pixels(sprite.size.x), Pixels(sprite.size.y), sprite.border.left);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include "platform/sdl/CaptureRenderer.h"
+
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Trail.h"
 #include "engine/ui/UIPolyline.h"
+#include "ui/viewmanager/ObjectTag.h"
+#include "ui/viewmanager/RenderTexture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -272,4 +276,37 @@ TEST_F(Offscreen, AnUnknownSpriteIsAPlainRectangleReportedOnce) {
     int warnings = 0;
     for (const auto& line : log.Lines()) warnings += line.text.find("'dragon'") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(Offscreen, AScreenCaptureHoldsWhatItsCameraShowsAndImagesShowTheCapture) {
+    namespace VM = Velmo::ViewManager;
+    CaptureRenderer captures(renderer, sceneRenderer);
+    ASSERT_EQ(VM::IScreenCaptureRenderer::Current(), &captures);
+    // The captured view: a blue background, a red square and a green one left out of captures.
+    GameObject& cameraObject = scene.CreateObject("camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.backgroundColor = Blue;
+    canvas.GetComponent<Canvas>()->worldCamera = camera;
+    AddImage(canvas, {-50, 0}, {40, 40}, Red);
+    AddImage(canvas, {50, 0}, {40, 40}, Green).Owner().AddComponent<VM::ObjectTag>().layer =
+        VM::ObjectTag::UncapturedLayer;
+
+    auto target = VM::RenderTexture::GetTemporary(Side, Side, 0, 1);
+    VM::ScreenCaptureRequest request{*target, camera};
+    request.cullingMask &= ~(1U << VM::ObjectTag::UncapturedLayer);
+    captures.Render(request);
+    EXPECT_TRUE(target->rendered);
+
+    // The view that shows it: the capture across the screen, above the captured view.
+    GameObject& shown = scene.CreateObject("shown");
+    shown.AddComponent<RectTransform>();
+    auto& shownCanvas = shown.AddComponent<Canvas>();
+    shownCanvas.referenceResolution = {Side, Side};
+    shownCanvas.sortOrder = 1;
+    AddImage(shown, {0, 0}, {Side, Side}, Color::White()).sprite = target->AsSprite();
+    Render();
+    EXPECT_THAT(At(50, 100), Is(Rgb{255, 0, 0})) << "the red square, from the capture";
+    EXPECT_THAT(At(150, 100), Is(Rgb{0, 0, 255})) << "the left-out square is not in the capture";
+    EXPECT_THAT(At(10, 10), Is(Rgb{0, 0, 255})) << "the camera's background";
+    VM::RenderTexture::ReleaseTemporary(target);
 }
