@@ -1,12 +1,16 @@
-// The real window under a virtual X server: velmo draws the gallery, writes a screenshot, and the
-// pixels are checked against where the scene model puts each element. Skipped, saying so, only
-// when xvfb-run is not installed.
+// The real window under a virtual X server: velmo draws the gallery or the game, writes a
+// screenshot, and the pixels are checked against where the scene model puts each element.
+// Skipped, saying so, only when xvfb-run is not installed.
 #include "app/GameRuntime.h"
+#include "app/autoplay/AutoplayDriver.h"
 #include "app/scenes/GalleryScene.h"
 #include "engine/input/InputLog.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/board/BoardBehaviour.h"
+#include "gameplay/board/CellBehaviour.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/PngFile.h"
 #include "tests/platform/sdl/VelmoProcess.h"
@@ -16,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <regex>
+#include <sstream>
 
 using namespace Velmo::Engine;
 using namespace VelmoTest;
@@ -43,19 +48,25 @@ protected:
     // leak checking is off for the windowed program only: the system's GL and D-Bus libraries
     // that SDL loads leak a few blocks even in an empty SDL program. Memory errors still fail.
     ProcessResult RunVelmo(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
+        arguments.insert(arguments.begin(), "--gallery");
+        return RunGame(std::move(arguments), std::move(environment));
+    }
+    ProcessResult RunGame(const std::vector<std::string>& arguments,
+                          std::vector<std::string> environment = {}) {
         std::vector<std::string> all{"-a",          "-s",         "-screen 0 1280x1024x24",
-                                     VELMO_PROGRAM, "--gallery",  "--data-dir", _data.Path().string()};
+                                     VELMO_PROGRAM, "--data-dir", _data.Path().string()};
         all.insert(all.end(), arguments.begin(), arguments.end());
         environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
         return RunProcess(_xvfbRun, all, environment);
     }
 
-    std::optional<RgbaImage> Screenshot(const std::vector<std::string>& extra = {}) {
+    std::optional<RgbaImage> Screenshot(const std::vector<std::string>& extra = {}, bool gallery = true,
+                                        std::int64_t frames = ScreenshotFrames) {
         const auto file = _data.Path() / "shot.png";
         std::vector<std::string> arguments{"--screenshot", file.string(), "--after-frames",
-                                           std::to_string(ScreenshotFrames)};
+                                           std::to_string(frames)};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const auto result = RunVelmo(arguments);
+        const auto result = gallery ? RunVelmo(arguments) : RunGame(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.output;
         std::string error;
         auto image = PngFile::Read(file, error);
@@ -91,6 +102,37 @@ struct Model {
         return rect->LocalToScreen().Apply(local.Min() + Scale(local.Size(), fraction));
     }
     Color ColorOf(std::string_view path) { return Find(path).GetComponent<Image>()->color; }
+};
+
+// A first launch of the game played headless on the window's screen: consent accepted and the
+// board opened by the autoplay driver, its input recorded for the window to replay, then time for
+// the board to start.
+struct GameModel {
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+
+    Velmo::Headless::HeadlessRunner runner{{Width, Height}};
+    TempFolder data;
+    GameRuntime runtime{data.Path()};
+    InputRecorder recorder;
+    std::int64_t frames = 0;
+
+    GameModel() {
+        runtime.Input().StartRecording(recorder);
+        EXPECT_TRUE(runtime.Start());
+        std::ostringstream lines;
+        AutoplayDriver driver(runtime, lines);
+        EXPECT_TRUE(driver.Run({.levels = 0}));
+        runtime.Loop().StepFrames(60);
+        runtime.Input().StopRecording();
+        frames = runtime.Loop().GetScheduler().FrameCount();
+    }
+    GameScene& Game() { return *runtime.Game(); }
+    static Vector2 At(const Component& component, Vector2 fraction) {
+        const auto* rect = component.Owner().GetComponent<RectTransform>();
+        const Rect local = rect->LocalRect();
+        return rect->LocalToScreen().Apply(local.Min() + Scale(local.Size(), fraction));
+    }
 };
 
 bool Near(const Rgb& a, const Rgb& b, int tolerance) {
@@ -187,4 +229,27 @@ TEST_F(Window, TheLiveWindowPlaysAReplayUntilItsQuit) {
     // window first shows.
     EXPECT_GE(std::stoi(drawn[1]), 30);
     EXPECT_LE(std::stoi(drawn[1]), 33);
+}
+
+TEST_F(Window, AFirstLaunchReplayedInTheWindowOpensTheBoardWhereTheHeadlessGamePutsIt) {
+    GameModel model;
+    const auto recording = _data.Path() / "first-launch.txt";
+    ASSERT_EQ(SaveInputLog(recording, model.recorder.Inputs()), "");
+    const auto shot = Screenshot({"--replay", recording.string()}, false, model.frames);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, GameModel::Width);
+    ASSERT_EQ(shot->height, GameModel::Height);
+    GameScene& game = model.Game();
+    ASSERT_TRUE(game.board->IsInputEnabled()) << "the board has started";
+
+    const Rgb hint = Pixel(*shot, GameModel::At(*game.hintButton, {0.1F, 0.5F}));
+    const Rgb hintColour = Bytes(game.hintButton->Owner().GetComponent<Image>()->color);
+    EXPECT_TRUE(Near(hint, hintColour, 3)) << Text(hint) << " instead of " << Text(hintColour);
+    // Each cell's tile, off the lines through its centre and inside its round corners.
+    for (CellBehaviour* cell : game.board->Hints()) {
+        const Rgb tile = Pixel(*shot, GameModel::At(*cell, {0.25F, 0.25F}));
+        const Rgb tileColour = Bytes(cell->Owner().GetComponent<Image>()->color);
+        EXPECT_TRUE(Near(tile, tileColour, 3))
+            << cell->Owner().Name() << ": " << Text(tile) << " instead of " << Text(tileColour);
+    }
 }
