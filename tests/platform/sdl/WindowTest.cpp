@@ -85,6 +85,13 @@ protected:
     TempFolder _data;
 };
 
+// A point of an object's rectangle on screen, given as fractions of the rectangle.
+Vector2 PointOf(GameObject& object, Vector2 fraction) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Rect local = rect->LocalRect();
+    return rect->LocalToScreen().Apply(local.Min() + Scale(local.Size(), fraction));
+}
+
 // The gallery as velmo builds it on a screen of the screenshot's size, after the same frames.
 struct Model {
     Velmo::Headless::HeadlessRunner runner;
@@ -95,12 +102,7 @@ struct Model {
         runtime.Loop().StepFrames(ScreenshotFrames);
     }
     GameObject& Find(std::string_view path) { return *runtime.Scenes().Active().Find(path); }
-    // A point of an element given as fractions of its rectangle.
-    Vector2 At(std::string_view path, Vector2 fraction) {
-        const auto* rect = Find(path).GetComponent<RectTransform>();
-        const Rect local = rect->LocalRect();
-        return rect->LocalToScreen().Apply(local.Min() + Scale(local.Size(), fraction));
-    }
+    Vector2 At(std::string_view path, Vector2 fraction) { return PointOf(Find(path), fraction); }
     Color ColorOf(std::string_view path) { return Find(path).GetComponent<Image>()->color; }
 };
 
@@ -129,9 +131,7 @@ struct GameModel {
     }
     GameScene& Game() { return *runtime.Game(); }
     static Vector2 At(const Component& component, Vector2 fraction) {
-        const auto* rect = component.Owner().GetComponent<RectTransform>();
-        const Rect local = rect->LocalRect();
-        return rect->LocalToScreen().Apply(local.Min() + Scale(local.Size(), fraction));
+        return PointOf(component.Owner(), fraction);
     }
 };
 
