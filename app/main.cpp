@@ -1,12 +1,12 @@
 // velmo: the game. Opens a window where a display exists and runs headless otherwise; can record
 // the player's input, replay a recording, and write a screenshot after a number of frames.
-#include "app/GameRuntime.h"
+#include "app/runtime/GameRuntime.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/DebugConsole.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlFrontEnd.h"
 

@@ -1,19 +1,19 @@
 #include "app/autoplay/AutoplayDriver.h"
 
+#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
-#include "core/startup/LoadingSceneBuilder.h"
-#include "engine/GameObject.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/board/BoardBehaviour.h"
-#include "gameplay/board/CellBehaviour.h"
-#include "gameplay/board/IMoveRegistration.h"
-#include "gameplay/flow/ILevelCompleteStream.h"
-#include "gameplay/flow/ViewConstants.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/board/CellBehaviour.h"
+#include "game/feedback/IMoveRegistration.h"
+#include "game/flow/ILevelCompleteStream.h"
+#include "game/flow/ViewConstants.h"
+#include "game/user/IUserLoggedStream.h"
+#include "game/user/User.h"
 #include "ui/viewmanager/ViewManager.h"
-#include "user/IUserLoggedStream.h"
-#include "user/User.h"
 
 #include <fmt/format.h>
 

@@ -5,11 +5,11 @@
 // mode it sends no input of its own (the input system replays a recording) and only reports.
 #pragma once
 
-#include "app/GameRuntime.h"
+#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "engine/FrameLoop.h"
 #include "engine/input/InputSystem.h"
-#include "gameplay/levels/LevelStartData.h"
+#include "engine/loop/FrameLoop.h"
+#include "game/levels/LevelStartData.h"
 
 #include <chrono>
 #include <cstdint>

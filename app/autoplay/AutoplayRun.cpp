@@ -1,11 +1,11 @@
 #include "app/autoplay/AutoplayRun.h"
 
-#include "app/GameRuntime.h"
+#include "app/runtime/GameRuntime.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/FrameReport.h"
-#include "engine/Log.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/log/Log.h"
 
 #include <fstream>
 #include <optional>

@@ -4,8 +4,8 @@
 // Commands: "level N" jumps to the level shown as "Level N"; "help".
 #pragma once
 
-#include "engine/MainThreadInbox.h"
-#include "gameplay/flow/LevelJumpOptions.h"
+#include "engine/loop/MainThreadInbox.h"
+#include "game/flow/LevelJumpOptions.h"
 
 #include <atomic>
 #include <memory>

@@ -1,11 +1,11 @@
 // Frame logic time on the largest shipped board: each frame handles a touch that grows or cuts
 // the player's path, runs the scene (cell visuals, animators) and the level flow around it.
-#include "tests/gameplay/support/GameplayWorld.h"
+#include "tests/support/game/GameplayWorld.h"
 
-#include "engine/Log.h"
-#include "engine/MemorySettingsStore.h"
-#include "gameplay/board/CellBehaviour.h"
-#include "gameplay/levels/LevelSelection.h"
+#include "engine/log/Log.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "features/board/CellBehaviour.h"
+#include "game/levels/LevelSelection.h"
 
 #include <benchmark/benchmark.h>
 

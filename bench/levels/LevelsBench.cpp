@@ -1,10 +1,10 @@
 // Speed of the level pipeline: board generation against the bare draws it makes, the frontier
 // solution counter against plain backtracking, and seed screening on one thread against eight.
-#include "engine/Random.h"
-#include "gameplay/levels/BacktrackingSolutionCounter.h"
-#include "gameplay/levels/BoardGeneration.h"
-#include "gameplay/levels/SeedScreening.h"
-#include "gameplay/levels/SolutionCounter.h"
+#include "engine/random/Random.h"
+#include "game/levels/BacktrackingSolutionCounter.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/SeedScreening.h"
+#include "game/levels/SolutionCounter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // the floor any durable write pays: writing the same bytes to a file and flushing it. Both run in
 // one folder on the same disk: $VELMO_BENCH_DIR, else a fresh folder under the build's temp dir.
 #include "core/config/ApplicationConfig.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/SqliteSettingsStore.h"
-#include "user/PlayerPrefsStream.h"
-#include "user/User.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/i18n/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "game/user/User.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

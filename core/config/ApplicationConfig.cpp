@@ -94,6 +94,8 @@ const std::vector<ApplicationConfigField>& ApplicationConfig::Fields() {
         {"gdprCloseIsAccepted", &C::gdprCloseIsAccepted},
         {"storeWebAddress", &C::storeWebAddress},
         {"attributionLinkAddress", &C::attributionLinkAddress},
+        {"remoteConfigUrl", &C::remoteConfigUrl},
+        {"remoteConfigCacheFile", &C::remoteConfigCacheFile},
     };
     return fields;
 }

@@ -44,6 +44,9 @@ public:
     bool gdprCloseIsAccepted = true;
     std::string storeWebAddress;         // e.g. "https://store.example"
     std::string attributionLinkAddress;  // the attribution service's short-link address
+    // http(s) address of the remote configuration service; empty: the simulated service.
+    Secret<std::string> remoteConfigUrl;
+    std::string remoteConfigCacheFile;  // the last fetched values; empty: the user's cache folder
 
     // The built-in remote configuration text; throws ApplicationConfigError when it cannot be read.
     std::string DefaultRemoteConfig() const;

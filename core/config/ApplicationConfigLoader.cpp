@@ -1,7 +1,7 @@
 #include "core/config/ApplicationConfigLoader.h"
 
 #include "core/config/ApplicationConfigError.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/di/DiNamespace.h"
-#include "engine/TypeName.h"
+#include "engine/log/TypeName.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/rx/Rx.h"
-#include "engine/AnimationPlayer.h"
-#include "engine/Routine.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/loop/Routine.h"
 
 #include <optional>
 #include <string>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/rx/Rx.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <utility>
 

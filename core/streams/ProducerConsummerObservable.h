@@ -9,7 +9,7 @@
 #include "core/rx/diagnostics/TypeName.h"
 #include "core/streams/IProducerConsummerObservable.h"
 #include "core/streams/SubjectStream.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -7,7 +7,7 @@
 #include "core/rx/disposables/Disposable.h"
 #include "core/rx/observable/Pipe.h"
 #include "core/rx/operators/Trace.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <utility>
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "engine/input/InputEvent.h"
-#include "engine/input/PointerEvents.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <array>
 #include <map>

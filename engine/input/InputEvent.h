@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/input/Key.h"
-#include "engine/ui/Vector.h"
+#include "engine/math/Vector.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <limits>

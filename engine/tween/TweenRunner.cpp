@@ -1,6 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <algorithm>
 #include <cassert>

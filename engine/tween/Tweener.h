@@ -2,10 +2,10 @@
 // then writes the eased blend towards the end value on every step.
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Vector.h"
 
 #include <algorithm>
 #include <functional>

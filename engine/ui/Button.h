@@ -2,8 +2,8 @@
 // pointer moving beyond the drag threshold, while it is interactable.
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 #include <functional>
 

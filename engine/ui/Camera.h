@@ -3,9 +3,9 @@
 // camera of lowest depth. The field of view is kept for screen adaptation; UI drawing is flat.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Velmo::Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>

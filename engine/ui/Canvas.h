@@ -5,10 +5,10 @@
 // it; disabling one hides its subtree.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ui/Affine2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
 

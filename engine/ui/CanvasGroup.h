@@ -4,8 +4,8 @@
 // groups count.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ui/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Velmo::Engine {
 

@@ -2,9 +2,9 @@
 // drawn colour is the colour with its alpha multiplied by the canvas groups above it.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Velmo::Engine {
 

@@ -2,7 +2,7 @@
 // touches, and they fall through to the canvases below.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace Velmo::Engine {
 

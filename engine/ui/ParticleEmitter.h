@@ -5,9 +5,9 @@
 // never the shared one that boards are made from.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Random.h"
-#include "engine/ui/Gradient.h"
+#include "engine/math/Gradient.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Component.h"
 
 #include <optional>
 #include <vector>

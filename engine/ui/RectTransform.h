@@ -4,10 +4,10 @@
 // lower-left corner; a rotation about x or y is drawn as its flat projection (a tilt).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ui/Affine2D.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/Ref.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <array>
 #include <optional>

@@ -4,7 +4,7 @@
 // it. Main thread only.
 #pragma once
 
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace Velmo::Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

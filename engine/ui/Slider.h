@@ -4,9 +4,9 @@
 // and tells its listeners about every change of value.
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 #include <functional>
 

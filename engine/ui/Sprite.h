@@ -3,7 +3,7 @@
 // nine-sliced. An empty name is no sprite.
 #pragma once
 
-#include "engine/ui/Vector.h"
+#include "engine/math/Vector.h"
 
 #include <string>
 

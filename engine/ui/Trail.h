@@ -3,9 +3,9 @@
 // colour runs along the gradient from the newest point (0) to the oldest (1).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ui/Gradient.h"
-#include "engine/ui/Ref.h"
+#include "engine/math/Gradient.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 // colour with a thickness: the tutorial's path.
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Vector.h"
 
 #include <vector>
 

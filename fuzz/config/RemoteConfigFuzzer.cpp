@@ -1,8 +1,8 @@
 // Feeds arbitrary text to every reader of the remote configuration: the default configuration
 // text, each fetched sub-record text and the fetched body. None may crash, and whatever they read
 // must read back equal once written.
-#include "config/RemoteConfig.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "game/config/RemoteConfig.h"
 #include "platform/sim/remoteconfig/FetchedValues.h"
 #include "platform/sim/remoteconfig/TelemetrySimulationBridge.h"
 

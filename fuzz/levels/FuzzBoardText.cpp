@@ -1,8 +1,8 @@
 // Board text and level asset parsers on arbitrary input: errors are fine, crashes are not.
-#include "gameplay/levels/BoardGeneration.h"
-#include "gameplay/levels/BoardText.h"
-#include "gameplay/levels/LevelAssetJson.h"
-#include "gameplay/levels/SolutionCounter.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/BoardText.h"
+#include "game/levels/LevelAssetJson.h"
+#include "game/levels/SolutionCounter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the player-record reader. A text either reads as a record or is
 // refused with a JSON or record-format error; a record that reads writes back to the same
 // record, and its migration always ends at the current version.
-#include "user/JsonText.h"
-#include "user/UserData.h"
+#include "core/storage/JsonText.h"
+#include "game/user/UserData.h"
 
 #include <cstddef>
 #include <cstdint>

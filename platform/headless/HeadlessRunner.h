@@ -3,7 +3,7 @@
 // (FrameLoop::DefaultFrame each), so a run or a replayed recording is exactly repeatable.
 #pragma once
 
-#include "engine/ui/NullAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/sdl/CaptureRenderer.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 namespace Velmo::Sdl {
 
@@ -13,12 +13,12 @@ CaptureRenderer::~CaptureRenderer() {
     if (Current() == this) SetCurrent(nullptr);
     for (auto& [id, texture] : _textures) {
         _sceneRenderer.Atlas().SetTarget(
-            std::string(ViewManager::RenderTexture::SpritePrefix) + std::to_string(id), nullptr);
+            std::string(Engine::RenderTexture::SpritePrefix) + std::to_string(id), nullptr);
         SDL_DestroyTexture(texture);
     }
 }
 
-void CaptureRenderer::Render(const ViewManager::ScreenCaptureRequest& request) {
+void CaptureRenderer::Render(const Engine::ScreenCaptureRequest& request) {
     SDL_Texture* texture = TextureFor(request.target);
     if (texture == nullptr) return;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
@@ -32,7 +32,7 @@ void CaptureRenderer::Render(const ViewManager::ScreenCaptureRequest& request) {
     request.target.rendered = true;
 }
 
-SDL_Texture* CaptureRenderer::TextureFor(const ViewManager::RenderTexture& target) {
+SDL_Texture* CaptureRenderer::TextureFor(const Engine::RenderTexture& target) {
     if (const auto found = _textures.find(target.Id()); found != _textures.end()) return found->second;
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                              target.Width(), target.Height());

@@ -3,8 +3,8 @@
 // show that texture. Current capture renderer while it lives.
 #pragma once
 
+#include "engine/render/ScreenCaptureRenderer.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "ui/viewmanager/ScreenCaptureRenderer.h"
 
 #include <SDL.h>
 
@@ -12,7 +12,7 @@
 
 namespace Velmo::Sdl {
 
-class CaptureRenderer final : public ViewManager::IScreenCaptureRenderer {
+class CaptureRenderer final : public Engine::IScreenCaptureRenderer {
 public:
     CaptureRenderer(SDL_Renderer* renderer, SceneRenderer& sceneRenderer);
     ~CaptureRenderer() override;
@@ -20,10 +20,10 @@ public:
     CaptureRenderer& operator=(const CaptureRenderer&) = delete;
 
     // Leaves the target unrendered when the GPU cannot make its texture.
-    void Render(const ViewManager::ScreenCaptureRequest& request) override;
+    void Render(const Engine::ScreenCaptureRequest& request) override;
 
 private:
-    SDL_Texture* TextureFor(const ViewManager::RenderTexture& target);
+    SDL_Texture* TextureFor(const Engine::RenderTexture& target);
 
     SDL_Renderer* _renderer;
     SceneRenderer& _sceneRenderer;

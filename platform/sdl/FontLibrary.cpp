@@ -1,6 +1,6 @@
 #include "platform/sdl/FontLibrary.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cstdlib>

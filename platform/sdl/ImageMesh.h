@@ -3,8 +3,8 @@
 // and run clockwise, as gauges are drawn.
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Rect.h"
 #include "platform/sdl/Mesh.h"
 
 #include <optional>

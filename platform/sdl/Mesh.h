@@ -2,8 +2,8 @@
 // coordinate of their sprite (0 to 1, v growing upwards like the sprite's own y) and a colour.
 #pragma once
 
-#include "engine/ui/Color.h"
-#include "engine/ui/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 #include <vector>
 

@@ -9,8 +9,8 @@
 // equal to the renderer's output size in pixels.
 #pragma once
 
-#include "engine/ui/Affine2D.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/SpriteAtlas.h"

@@ -3,7 +3,7 @@
 // keeps the recording null device.
 #pragma once
 
-#include "engine/ui/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <SDL_mixer.h>
 

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/AudioDevice.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/ui/Screen.h"
 #include "platform/sdl/CaptureRenderer.h"
 #include "platform/sdl/FontLibrary.h"

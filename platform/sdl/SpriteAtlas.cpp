@@ -1,6 +1,6 @@
 #include "platform/sdl/SpriteAtlas.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "platform/sdl/SpritePainter.h"
 
 #include <cmath>

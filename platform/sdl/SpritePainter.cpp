@@ -1,7 +1,7 @@
 #include "platform/sdl/SpritePainter.h"
 
-#include "engine/ui/Color.h"
-#include "engine/ui/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // trails. Points and widths are in whatever space the caller draws in.
 #pragma once
 
-#include "engine/ui/Color.h"
-#include "engine/ui/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "platform/sdl/Mesh.h"
 
 #include <vector>

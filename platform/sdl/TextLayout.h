@@ -4,8 +4,8 @@
 // Text that does not fit vertically overflows the rectangle, as labels do by default.
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Rect.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/sdl/ToneSynth.h"
 
-#include "engine/Random.h"
-#include "engine/ui/Vector.h"
+#include "engine/math/Vector.h"
+#include "engine/random/Random.h"
 
 #include <algorithm>
 #include <cmath>

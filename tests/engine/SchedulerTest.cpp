@@ -1,4 +1,4 @@
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ViewWorld.h"
 
 #include "ui/viewmanager/AnimationPreClickButton.h"
-#include "ui/viewmanager/ButtonClickStream.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 #include <gtest/gtest.h>
 

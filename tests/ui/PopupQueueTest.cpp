@@ -3,9 +3,9 @@
 #include "ViewWorld.h"
 
 #include "core/rx/subjects/Subject.h"
-#include "engine/Log.h"
-#include "gameplay/flow/ILevelBeginStream.h"
-#include "ui/popups/GamePopupsInstaller.h"
+#include "engine/log/Log.h"
+#include "features/popups/GamePopupsInstaller.h"
+#include "game/flow/ILevelBeginStream.h"
 #include "ui/popups/IPopupSpaceReady.h"
 #include "ui/popups/IPopupWaitingQueueStream.h"
 #include "ui/popups/IPresentPopupStream.h"

@@ -2,8 +2,8 @@
 // as a view is entered.
 #include "ViewWorld.h"
 
-#include "ui/viewmanager/ObjectTag.h"
-#include "ui/viewmanager/ScreenCaptureRenderer.h"
+#include "engine/render/ScreenCaptureRenderer.h"
+#include "engine/scene/ObjectTag.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ constexpr int B = 1;
 constexpr int C = 2;
 
 // Notes, for each object it was asked about, whether the capture drew it.
-class RecordingRenderer final : public VM::IScreenCaptureRenderer {
+class RecordingRenderer final : public Velmo::Engine::IScreenCaptureRenderer {
 public:
     explicit RecordingRenderer(std::vector<Engine::GameObject*> watched) : _watched(std::move(watched)) {
         SetCurrent(this);
     }
     ~RecordingRenderer() override { SetCurrent(nullptr); }
 
-    void Render(const VM::ScreenCaptureRequest& request) override {
+    void Render(const Velmo::Engine::ScreenCaptureRequest& request) override {
         for (auto* object : _watched) drawn[object->Name()] = request.Draws(*object);
         request.target.rendered = true;
     }
@@ -41,7 +41,7 @@ Engine::GameObject& AddTagged(Engine::GameObject& parent, const std::string& nam
     auto& object = parent.CreateChild(name);
     object.AddComponent<Engine::RectTransform>();
     object.AddComponent<Engine::Image>();
-    object.AddComponent<VM::ObjectTag>(tag, layer);
+    object.AddComponent<Velmo::Engine::ObjectTag>(tag, layer);
     return object;
 }
 
@@ -59,9 +59,9 @@ TEST(ScreenCapture, LeavesUncapturedObjectsOutOfTheCaptureOnly) {
         captured.capture = true;
         captured.filterUncaptured = c.filterUncaptured;
         ViewWorld world({ViewOptions{}, captured});
-        auto& tagged = AddTagged(*world.views[A].root, "banner", std::string(VM::ObjectTag::Uncaptured), 0);
+        auto& tagged = AddTagged(*world.views[A].root, "banner", std::string(Velmo::Engine::ObjectTag::Uncaptured), 0);
         auto& layered =
-            AddTagged(*world.views[A].root, "overlay", "Untagged", VM::ObjectTag::UncapturedLayer);
+            AddTagged(*world.views[A].root, "overlay", "Untagged", Velmo::Engine::ObjectTag::UncapturedLayer);
         auto& plain = AddTagged(*world.views[A].root, "title", "Untagged", 0);
         RecordingRenderer renderer({&tagged, &layered, &plain});
         world.loop.Step();
@@ -71,7 +71,7 @@ TEST(ScreenCapture, LeavesUncapturedObjectsOutOfTheCaptureOnly) {
         EXPECT_EQ(renderer.drawn["banner"], c.taggedDrawn);
         EXPECT_EQ(renderer.drawn["overlay"], c.layerDrawn);
         EXPECT_TRUE(renderer.drawn["title"]);
-        EXPECT_FALSE(tagged.GetComponent<VM::ObjectTag>()->culled) << "visible again right after";
+        EXPECT_FALSE(tagged.GetComponent<Velmo::Engine::ObjectTag>()->culled) << "visible again right after";
 
         const auto capture = world.manager->GetPreviousRenderedTexture();
         ASSERT_NE(capture, nullptr);
@@ -113,12 +113,12 @@ TEST(ScreenCapture, ANewCaptureReturnsTheOldTargetToThePool) {
     world.loop.Step();
     world.Open(B);
     const auto first = world.manager->GetPreviousRenderedTexture();
-    const auto pooled = VM::RenderTexture::PooledCount();
+    const auto pooled = Velmo::Engine::RenderTexture::PooledCount();
     world.Open(C);
     const auto second = world.manager->GetPreviousRenderedTexture();
     EXPECT_EQ(second, first) << "the released target of the same size is taken again";
     EXPECT_EQ(second->capturedView, B);
-    EXPECT_EQ(VM::RenderTexture::PooledCount(), pooled);
+    EXPECT_EQ(Velmo::Engine::RenderTexture::PooledCount(), pooled);
 }
 
 TEST(CrossFade, FadesTheCaptureFromWhiteToTheViewColour) {
@@ -149,7 +149,7 @@ TEST(CrossFade, PlaysTheCaptureAnimationInsteadWhenThereIsOne) {
     world.Open(B);
     EXPECT_TRUE(world.views[B].captureAnimation->IsPlaying());
     EXPECT_EQ(world.views[B].capture->color, Engine::Color::White()) << "no colour fade";
-    EXPECT_EQ(world.views[B].capture->sprite.name.rfind(VM::RenderTexture::SpritePrefix, 0), 0U);
+    EXPECT_EQ(world.views[B].capture->sprite.name.rfind(Velmo::Engine::RenderTexture::SpritePrefix, 0), 0U);
 }
 
 TEST(IntroAnimation, PlaysOnEntryAndJumpsToItsEndOnBackWhenTheViewSaysSo) {

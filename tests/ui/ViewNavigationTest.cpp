@@ -2,7 +2,7 @@
 // and the device back key.
 #include "ViewWorld.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

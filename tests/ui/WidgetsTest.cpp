@@ -1,10 +1,10 @@
 // Slide toggles, snapping sliders, progress bars and the sprite-pivot operation, driven through
 // real pointer events where the player would touch them.
 #include "core/rx/testing/Recorder.h"
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"

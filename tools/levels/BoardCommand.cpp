@@ -1,7 +1,7 @@
 #include "tools/levels/BoardCommand.h"
 
-#include "gameplay/levels/BoardGeneration.h"
-#include "gameplay/levels/BoardText.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/BoardText.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "tools/levels/CheckCommand.h"
 
-#include "gameplay/levels/LevelAssetCheck.h"
-#include "gameplay/levels/LevelAssetSet.h"
+#include "game/levels/LevelAssetCheck.h"
+#include "game/levels/LevelAssetSet.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "tools/levels/CountCommand.h"
 
-#include "gameplay/levels/BacktrackingSolutionCounter.h"
-#include "gameplay/levels/BoardText.h"
-#include "gameplay/levels/SolutionCounter.h"
+#include "game/levels/BacktrackingSolutionCounter.h"
+#include "game/levels/BoardText.h"
+#include "game/levels/SolutionCounter.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>

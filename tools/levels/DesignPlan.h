@@ -1,7 +1,7 @@
 // What the build writes for one level list: its design items and which item each level uses.
 #pragma once
 
-#include "gameplay/levels/GameDesignDefinition.h"
+#include "game/levels/GameDesignDefinition.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tools/levels/LevelListBuilder.h"
 
-#include "gameplay/levels/BoardGeneration.h"
-#include "gameplay/levels/SeedScreening.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/SeedScreening.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 // along each plan's schedule. The result depends on the plans only, not on the thread count.
 #pragma once
 
-#include "gameplay/levels/LevelAssetSet.h"
+#include "game/levels/LevelAssetSet.h"
 #include "tools/levels/DesignPlan.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Command-line integer pairs: "5x6" sizes, "2,5" bounds and "0,0" cells.
 #pragma once
 
-#include "gameplay/levels/IntPair.h"
+#include "game/levels/IntPair.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tools/levels/ScreenCommand.h"
 
-#include "gameplay/levels/BoardGeneration.h"
-#include "gameplay/levels/LevelAssetJson.h"
-#include "gameplay/levels/SeedScreening.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/LevelAssetJson.h"
+#include "game/levels/SeedScreening.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // "screen": screens a range of seeds for a design item on all cores and writes the accepted ones.
 #pragma once
 
-#include "gameplay/levels/GameDesignDefinition.h"
+#include "game/levels/GameDesignDefinition.h"
 #include "tools/levels/ToolStreams.h"
 
 #include <CLI/CLI.hpp>

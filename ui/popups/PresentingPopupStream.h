@@ -6,7 +6,7 @@
 #include "core/di/Id.h"
 #include "core/di/Interfaces.h"
 #include "core/streams/SharedStream.h"
-#include "engine/Scheduler.h"
+#include "engine/loop/Scheduler.h"
 #include "ui/popups/IPresentPopupStream.h"
 #include "ui/popups/IPresentingPopupStream.h"
 #include "ui/popups/SpacesDefinition.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/streams/AnimationData.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Popups {
 

@@ -5,7 +5,7 @@
 #include "core/rx/operators/Switch.h"
 #include "core/rx/operators/Take.h"
 #include "core/rx/sources/Values.h"
-#include "ui/viewmanager/ButtonClickStream.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 #include <memory>
 

@@ -6,10 +6,10 @@
 
 #include "core/rx/Unit.h"
 #include "core/rx/observable/Observable.h"
-#include "core/startup/IClickStreamButton.h"
 #include "core/streams/AnimationData.h"
 #include "engine/ui/Button.h"
 #include "ui/viewmanager/ViewManager.h"
+#include "ui/widgets/IClickStreamButton.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "ui/viewmanager/OnNativeBackClickedAsObservable.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ui/viewmanager/View.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 

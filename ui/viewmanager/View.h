@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/ui/Camera.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Ref.h"
 
 #include <cstddef>
 #include <functional>

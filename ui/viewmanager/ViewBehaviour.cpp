@@ -1,7 +1,7 @@
 #include "ui/viewmanager/ViewBehaviour.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace Velmo::ViewManager {
@@ -82,7 +82,7 @@ void ViewBehaviour::OnDestroy() {
     _destroyed.OnCompleted();
 }
 
-void ViewBehaviour::ShowCapture(std::shared_ptr<RenderTexture> capture) {
+void ViewBehaviour::ShowCapture(std::shared_ptr<Engine::RenderTexture> capture) {
     _shownCapture = std::move(capture);
     if (auto* image = _capture.Get())
         image->sprite = _shownCapture ? _shownCapture->AsSprite() : Engine::Sprite{};

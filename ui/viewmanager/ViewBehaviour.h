@@ -7,12 +7,12 @@
 #include "core/rx/Unit.h"
 #include "core/rx/observable/Observable.h"
 #include "core/rx/subjects/Subject.h"
-#include "engine/AnimationPlayer.h"
-#include "engine/Component.h"
-#include "engine/ui/Color.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Ref.h"
 #include "ui/viewmanager/View.h"
 #include "ui/viewmanager/ViewManager.h"
 #include "ui/widgets/LocalizedLabel.h"
@@ -46,7 +46,7 @@ public:
     bool HasCapture() const { return _capture.Get() != nullptr; }
     Engine::Image* Capture() const { return _capture.Get(); }
     // The capture the image shows now, if any.
-    const std::shared_ptr<RenderTexture>& ShownCapture() const { return _shownCapture; }
+    const std::shared_ptr<Engine::RenderTexture>& ShownCapture() const { return _shownCapture; }
     // This view's index in the manager's table; -1 before injection or when not in it.
     int ViewId() const;
     bool NoIntroAnimationOnBack() const { return _noIntroAnimationOnBack; }
@@ -75,7 +75,7 @@ protected:
     ViewManager* viewManager = nullptr;
 
 private:
-    void ShowCapture(std::shared_ptr<RenderTexture> capture);
+    void ShowCapture(std::shared_ptr<Engine::RenderTexture> capture);
 
     std::vector<LocalizedLabel*> _toLocalizeOnShow;
     std::vector<Engine::GraphicRaycaster*> _raycasters;
@@ -87,7 +87,7 @@ private:
     bool _noNewCaptureOnBack = false;
     bool _noIntroAnimationOnBack = false;
     bool _noIntroAnimationOnIgnore = false;
-    std::shared_ptr<RenderTexture> _shownCapture;
+    std::shared_ptr<Engine::RenderTexture> _shownCapture;
     Common::Rx::Subject<Common::Rx::Unit> _destroyed;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/rx/operators/Merge.h"
 #include "core/rx/sources/Values.h"
-#include "ui/viewmanager/ButtonClickStream.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 namespace Velmo::ViewManager {
 

@@ -1,7 +1,7 @@
 #include "ui/viewmanager/ViewInstaller.h"
 
 #include "core/di/BindingError.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/viewmanager/CurrentViewAccessStream.h"
 #include "ui/viewmanager/SimpleAndroidViewBackStream.h"
 #include "ui/viewmanager/SimpleAndroidViewGoToViewStream.h"

@@ -6,7 +6,7 @@
 #include "core/di/Container.h"
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 #include "ui/viewmanager/ViewByClickStream.h"

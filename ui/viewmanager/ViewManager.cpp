@@ -1,12 +1,12 @@
 #include "ui/viewmanager/ViewManager.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/ScreenCaptureRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
-#include "ui/viewmanager/ObjectTag.h"
-#include "ui/viewmanager/ScreenCaptureRenderer.h"
+#include "engine/scene/ObjectTag.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ bool InTable(int index, int count) {
 class UncapturedCulling {
 public:
     UncapturedCulling() {
-        for (auto* tag : ObjectTag::FindWithTag(ObjectTag::Uncaptured)) {
+        for (auto* tag : Engine::ObjectTag::FindWithTag(Engine::ObjectTag::Uncaptured)) {
             if (tag->Owner().GetComponent<Engine::Graphic>() == nullptr) continue;
             tag->culled = true;
             _culled.emplace_back(tag);
@@ -43,7 +43,7 @@ public:
     UncapturedCulling& operator=(const UncapturedCulling&) = delete;
 
 private:
-    std::vector<Engine::Ref<ObjectTag>> _culled;
+    std::vector<Engine::Ref<Engine::ObjectTag>> _culled;
 };
 
 }  // namespace
@@ -137,7 +137,7 @@ void ViewManager::GoToView(Engine::Canvas* canvas, const std::string& action, bo
     const int viewOut = _currentView;
     const View oldView = GetView(viewOut);
     if (captureOldView) {
-        RenderTexture::ReleaseTemporary(std::exchange(_renderToTexture, nullptr));
+        Engine::RenderTexture::ReleaseTemporary(std::exchange(_renderToTexture, nullptr));
         TakeScreenCapture(oldView, removeUncaptured);
     }
     for (std::size_t i = 0; i < _views.size(); ++i) {
@@ -161,19 +161,19 @@ void ViewManager::TakeScreenCapture(const View& view, bool removeUncaptured) {
         Engine::Log::Warning("A view without a camera cannot be captured");
         return;
     }
-    _renderToTexture = RenderTexture::GetTemporary(Engine::Screen::Width(), Engine::Screen::Height(),
+    _renderToTexture = Engine::RenderTexture::GetTemporary(Engine::Screen::Width(), Engine::Screen::Height(),
                                                    CaptureDepthBuffer, CaptureAntiAliasing);
     const auto& scheduler = Owner().GetScene().Loop().GetScheduler();
     _renderToTexture->capturedView = IndexOf(view);
     _renderToTexture->capturedAt = scheduler.Now();
     _renderToTexture->capturedFrame = scheduler.FrameCount();
-    ScreenCaptureRequest request{*_renderToTexture, *camera};
+    Engine::ScreenCaptureRequest request{*_renderToTexture, *camera};
     std::optional<UncapturedCulling> culling;
     if (removeUncaptured) {
-        request.cullingMask &= ~(1U << ObjectTag::UncapturedLayer);
+        request.cullingMask &= ~(1U << Engine::ObjectTag::UncapturedLayer);
         culling.emplace();
     }
-    if (auto* renderer = IScreenCaptureRenderer::Current()) renderer->Render(request);
+    if (auto* renderer = Engine::IScreenCaptureRenderer::Current()) renderer->Render(request);
 }
 
 void ViewManager::EnableView(const View& view, bool isEnable) {

@@ -4,11 +4,11 @@
 // key with it) while something plays that must not be interrupted.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "ui/viewmanager/INativeBackClickEnableStream.h"
 #include "ui/viewmanager/IVIewStreamWrapper.h"
-#include "ui/viewmanager/RenderTexture.h"
 #include "ui/viewmanager/View.h"
 
 #include <memory>
@@ -53,7 +53,7 @@ public:
     void TakeScreenCapture(const View& view, bool removeUncaptured);
     // Camera and canvas on or off; input follows through the entry's local flag.
     void EnableView(const View& view, bool isEnable);
-    std::shared_ptr<RenderTexture> GetPreviousRenderedTexture() const { return _renderToTexture; }
+    std::shared_ptr<Engine::RenderTexture> GetPreviousRenderedTexture() const { return _renderToTexture; }
     // Blocks or unblocks input for every view, and the device back key.
     void SetRaycastEnabled(bool enabled);
 
@@ -69,7 +69,7 @@ private:
     std::vector<View> _views;
     int _startupView;
     int _currentView = 0;
-    std::shared_ptr<RenderTexture> _renderToTexture;
+    std::shared_ptr<Engine::RenderTexture> _renderToTexture;
     IVIewStreamWrapper* _viewStreamWrapper = nullptr;
     Android::INativeBackClickEnableStream* _nativeBackClickEnableStream = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "ui/viewmanager/ViewManagerInstaller.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/viewmanager/NativeBackClickEnableStream.h"
 #include "ui/viewmanager/OnNativeBackClickedAsObservable.h"
 #include "ui/viewmanager/ViewBehaviour.h"

@@ -2,7 +2,7 @@
 // by itself.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/ImprovedToggle.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "ui/widgets/UnclampedLerp.h"
 
 #include <cmath>

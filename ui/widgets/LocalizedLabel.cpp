@@ -1,6 +1,6 @@
 #include "ui/widgets/LocalizedLabel.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 using Velmo::Engine::Label;
 using Velmo::Engine::Language;

@@ -3,8 +3,8 @@
 // was hidden is up to date by the time the player sees it.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Localization.h"
+#include "engine/i18n/Localization.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 
 #include <string>

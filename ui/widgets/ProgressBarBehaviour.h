@@ -3,7 +3,7 @@
 // never looks empty and an unfinished one never looks full; 0 and 1 show exactly.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "ui/widgets/ProgressBarPartBehavior.h"
 
 #include <vector>

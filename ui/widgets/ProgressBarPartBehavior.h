@@ -3,8 +3,8 @@
 // wakes (null when there is none, and then it shows nothing).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 class ProgressBarPartBehavior : public Velmo::Engine::Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/widgets/UIExtension.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 void UIExtension::SetNativeSpritePivot(Velmo::Engine::Image& image) {

@@ -1,7 +1,7 @@
 #include "app/scenes/game/GameApplication.h"
 
 #include "core/config/ApplicationConfigLoader.h"
-#include "user/PlayerPrefsStream.h"
+#include "core/storage/PlayerPrefsStream.h"
 
 #include <stdexcept>
 #include <string>
@@ -17,7 +17,10 @@ Velmo::Common::ApplicationConfig LoadConfig(const std::filesystem::path& assets)
 }  // namespace
 
 GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store)
-    : _config(LoadConfig(assets)), _localization(assets / "i18n"), _installer(_config) {
+    : _config(LoadConfig(assets)),
+      _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment()),
+      _localization(assets / "i18n"),
+      _installer(_config) {
     Velmo::Common::PlayerPrefsStream::Configure(store);
     std::string error;
     if (!_levels.Load(assets / "levels", error)) throw std::runtime_error(error);

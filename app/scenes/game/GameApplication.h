@@ -1,15 +1,17 @@
 // The application-wide context the game scene is composed into: the configuration asset, the
-// settings store in the data folder, localisation, the shipped level lists and the application
-// container (configuration streams, logged user). One per run; it must outlive the game scene.
+// remote configuration service, the settings store in the data folder, localisation, the shipped
+// level lists and the application container (configuration streams, logged user). One per run;
+// it must outlive the game scene.
 #pragma once
 
+#include "app/installers/ApplicationInstaller.h"
+#include "app/installers/RemoteConfigService.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
-#include "core/startup/ApplicationInstaller.h"
-#include "engine/Localization.h"
-#include "engine/SettingsStore.h"
-#include "gameplay/levels/LevelAssetSet.h"
-#include "user/LoggedUserInstaller.h"
+#include "engine/i18n/Localization.h"
+#include "engine/store/SettingsStore.h"
+#include "features/user/LoggedUserInstaller.h"
+#include "game/levels/LevelAssetSet.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +34,7 @@ public:
 
 private:
     Velmo::Common::ApplicationConfig _config;
+    RemoteConfigService _remoteConfig;
     Velmo::Engine::Localization _localization;
     Velmo::Common::LevelDesign::LevelAssetSet _levels;
     Velmo::Common::Rx::CompositeDisposable _disposable;

@@ -1,6 +1,6 @@
 #include "app/scenes/game/GameHudBehaviour.h"
 
-#include "user/User.h"
+#include "game/user/User.h"
 
 #include <memory>
 #include <string>

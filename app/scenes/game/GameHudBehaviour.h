@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/rx/Rx.h"
-#include "engine/Component.h"
-#include "engine/Localization.h"
+#include "engine/i18n/Localization.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
-#include "gameplay/flow/ILevelInitializedStream.h"
-#include "user/IUserLoggedStream.h"
+#include "game/flow/ILevelInitializedStream.h"
+#include "game/user/IUserLoggedStream.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/di/Interfaces.h"
-#include "gameplay/flow/IGameViewNavigator.h"
+#include "game/flow/IGameViewNavigator.h"
 #include "ui/viewmanager/ViewManager.h"
 
 class ViewManagerNavigator final : public IGameViewNavigator {

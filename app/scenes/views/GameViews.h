@@ -11,7 +11,7 @@
 #include "core/di/Container.h"
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
-#include "ui/popups/GamePopupsInstaller.h"
+#include "features/popups/GamePopupsInstaller.h"
 #include "ui/viewmanager/ViewManager.h"
 #include "ui/viewmanager/ViewManagerInstaller.h"
 

@@ -1,8 +1,8 @@
 #include "app/scenes/views/GameViewsBuilder.h"
 
 #include "app/scenes/views/GameBoardInstaller.h"
-#include "engine/GameObject.h"
-#include "gameplay/flow/ViewConstants.h"
+#include "engine/scene/GameObject.h"
+#include "game/flow/ViewConstants.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 #include "ui/viewmanager/ViewInstaller.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/scenes/views/GameViews.h"
 #include "app/scenes/views/ViewElements.h"
-#include "engine/Localization.h"
-#include "engine/Scene.h"
+#include "engine/i18n/Localization.h"
+#include "engine/scene/Scene.h"
 #include "ui/viewmanager/View.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "app/scenes/views/GameboardView.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 using namespace Velmo::Engine;
 using Velmo::ViewManager::ViewBehaviour;

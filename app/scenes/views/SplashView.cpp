@@ -1,6 +1,6 @@
 #include "app/scenes/views/SplashView.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 using namespace Velmo::Engine;

@@ -3,8 +3,8 @@
 // agree from screen to screen.
 #pragma once
 
-#include "engine/ui/Color.h"
-#include "engine/ui/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 struct ViewPalette {
     Velmo::Engine::Color background{0.95F, 0.94F, 0.91F, 1};

@@ -1,7 +1,7 @@
 // Type names for stream traces and warnings, from the engine's demangler.
 #pragma once
 
-#include "engine/TypeName.h"
+#include "engine/log/TypeName.h"
 
 namespace Velmo::Common::Rx {
 

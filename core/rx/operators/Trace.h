@@ -8,7 +8,7 @@
 #include "core/rx/detail/Sink.h"
 #include "core/rx/diagnostics/ToText.h"
 #include "core/rx/observable/Pipe.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <memory>
 #include <string>

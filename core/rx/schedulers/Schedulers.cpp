@@ -1,6 +1,6 @@
 #include "core/rx/schedulers/Schedulers.h"
 
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace Velmo::Common::Rx {
 

@@ -2,8 +2,8 @@
 // and the main-thread inbox that hands notifications over from other threads.
 #pragma once
 
-#include "engine/MainThreadInbox.h"
-#include "engine/Scheduler.h"
+#include "engine/loop/MainThreadInbox.h"
+#include "engine/loop/Scheduler.h"
 
 namespace Velmo::Common::Rx {
 

@@ -1,6 +1,6 @@
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <uuid/uuid.h>
 

@@ -3,8 +3,8 @@
 // at the level it was started with and never writes the token or the secret anywhere.
 #pragma once
 
-#include "engine/SettingsStore.h"
-#include "platform/services/IAttribution.h"
+#include "core/services/IAttribution.h"
+#include "engine/store/SettingsStore.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/sim/remoteconfig/FetchedValues.h"
 
-#include "config/ConfigReader.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "game/config/ConfigReader.h"
 
 #include <chrono>
 #include <utility>

@@ -1,7 +1,7 @@
 // The values of one successful fetch: key to value text, and when they were fetched.
 #pragma once
 
-#include "config/TelemetryBridge.h"
+#include "game/config/TelemetryBridge.h"
 
 #include <cstdint>
 #include <optional>

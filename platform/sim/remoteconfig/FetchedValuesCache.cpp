@@ -1,7 +1,7 @@
 #include "platform/sim/remoteconfig/FetchedValuesCache.h"
 
-#include "config/ConfigReader.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "game/config/ConfigReader.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,8 +1,8 @@
 #include "platform/sim/remoteconfig/TelemetryHttpBridge.h"
 
-#include "config/TelemetryValue.h"
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "game/config/TelemetryValue.h"
 
 #include <fmt/format.h>
 

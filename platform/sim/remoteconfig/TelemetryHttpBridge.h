@@ -3,8 +3,8 @@
 // phone's native plug-in: completions arrive on the main thread through the frame loop's inbox.
 #pragma once
 
-#include "config/TelemetryBridge.h"
-#include "engine/MainThreadInbox.h"
+#include "engine/loop/MainThreadInbox.h"
+#include "game/config/TelemetryBridge.h"
 #include "platform/sim/remoteconfig/FetchedValues.h"
 #include "platform/sim/remoteconfig/FetchedValuesCache.h"
 #include "platform/sim/remoteconfig/HttpGet.h"

@@ -1,8 +1,7 @@
 #include "platform/sim/remoteconfig/TelemetrySimulationBridge.h"
 
-#include "config/TelemetryValue.h"
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <chrono>
 
@@ -34,12 +33,6 @@ void CompleteAfterFrames(Scheduler& scheduler, std::weak_ptr<bool> alive, int fr
 
 }  // namespace
 
-void TelemetrySimulationBridge::Configure(bool) {}
-
-bool TelemetrySimulationBridge::ActivateFetched() {
-    return true;
-}
-
 void TelemetrySimulationBridge::Fetch(std::int64_t, FetchCompletHandler onComplete) {
     auto& scheduler = Velmo::Engine::FrameLoop::Current().GetScheduler();
     CompleteAfterFrames(scheduler, _alive, FetchFrames, std::move(onComplete));
@@ -47,31 +40,6 @@ void TelemetrySimulationBridge::Fetch(std::int64_t, FetchCompletHandler onComple
 
 void TelemetrySimulationBridge::Fetch(FetchCompletHandler onComplete) {
     Fetch(0, std::move(onComplete));
-}
-
-bool TelemetrySimulationBridge::GetBool(const std::string& key) const {
-    return TelemetryValue::ToBool(GetString(key));
-}
-
-std::vector<std::uint8_t> TelemetrySimulationBridge::GetByteArray(const std::string& key) const {
-    return TelemetryValue::ToBytes(GetString(key));
-}
-
-double TelemetrySimulationBridge::GetDouble(const std::string& key) const {
-    return TelemetryValue::ToDouble(GetString(key));
-}
-
-std::int64_t TelemetrySimulationBridge::GetLong(const std::string& key) const {
-    return TelemetryValue::ToLong(GetString(key));
-}
-
-std::string TelemetrySimulationBridge::GetString(const std::string& key) const {
-    const auto value = _defaults.find(key);
-    return value != _defaults.end() ? value->second : std::string();
-}
-
-void TelemetrySimulationBridge::SetDefaults(const TelemetryDefaults& defaults) {
-    _defaults = defaults;
 }
 
 }  // namespace Telemetry::RemoteConfig

@@ -1,6 +1,6 @@
 #include "app/console/DebugConsole.h"
 
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "tests/features/user/ChildProcess.h"
 #include "tests/support/TempDir.h"
-#include "tests/user/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The whole game as a player starts it, headless: consent on the loading scene, then the game
 // scene's views and board, driven by pointer events at the screen positions of what is drawn.
-#include "app/GameRuntime.h"
+#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "core/startup/LoadingSceneBuilder.h"
-#include "engine/GameObject.h"
+#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "gameplay/board/BoardBehaviour.h"
-#include "gameplay/board/CellBehaviour.h"
-#include "gameplay/flow/ViewConstants.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/board/CellBehaviour.h"
+#include "game/flow/ViewConstants.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 

@@ -1,7 +1,7 @@
 #include "core/rx/Rx.h"
 #include "core/rx/testing/Recorder.h"
 #include "core/rx/testing/SubscriptionProbe.h"
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "core/rx/Rx.h"
 #include "core/rx/testing/Recorder.h"
 #include "core/rx/testing/ReleaseCheck.h"
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

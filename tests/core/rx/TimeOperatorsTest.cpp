@@ -1,6 +1,6 @@
 #include "core/rx/Rx.h"
 #include "core/rx/testing/Recorder.h"
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/streams/AnimationDelayedStream.h"
 #include "core/streams/ObservableBehaviour.h"
-#include "engine/FrameLoop.h"
-#include "engine/Scene.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/rx/testing/Recorder.h"
 #include "core/streams/ProducerConsummerObservable.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

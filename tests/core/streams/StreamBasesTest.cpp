@@ -7,7 +7,7 @@
 #include "core/streams/SharedStream.h"
 #include "core/streams/SimpleStream.h"
 #include "core/streams/SubjectStream.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

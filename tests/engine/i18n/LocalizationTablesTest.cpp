@@ -1,7 +1,7 @@
 // Checks the shipped tables: every language loads, has every English term, and keeps the
 // placeholders the game fills in.
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/i18n/Localization.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

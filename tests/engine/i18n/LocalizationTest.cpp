@@ -1,5 +1,5 @@
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/i18n/Localization.h"
+#include "engine/log/Log.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

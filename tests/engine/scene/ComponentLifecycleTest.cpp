@@ -1,6 +1,6 @@
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine/scene/HookRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Lookups of components by type are remembered per object; these show they still see what is
 // added after them.
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

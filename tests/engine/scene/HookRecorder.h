@@ -2,7 +2,7 @@
 // an optional action from any hook so tests can change the scene mid-frame.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "engine/AnimationPlayer.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/scene/HookRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/Log.h"
-#include "engine/MemorySettingsStore.h"
-#include "engine/SqliteSettingsStore.h"
+#include "engine/log/Log.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

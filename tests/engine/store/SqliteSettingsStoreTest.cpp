@@ -1,5 +1,5 @@
-#include "engine/Log.h"
-#include "engine/SqliteSettingsStore.h"
+#include "engine/log/Log.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

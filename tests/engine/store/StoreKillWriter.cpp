@@ -1,6 +1,6 @@
 // Writes key<i> = i for i = first, first + 1, ... into the store in `dataDir`, saving after each
 // write and printing "saved i" once Save has returned. The kill test stops it with SIGKILL.
-#include "engine/SqliteSettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/ui/Animator.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/ui/AudioSource.h"
-#include "engine/ui/NullAudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

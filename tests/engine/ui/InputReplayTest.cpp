@@ -1,7 +1,7 @@
 #include "UiWorld.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/InputLog.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

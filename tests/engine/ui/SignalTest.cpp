@@ -1,4 +1,4 @@
-#include "engine/ui/Signal.h"
+#include "engine/scene/Signal.h"
 
 #include <gtest/gtest.h>
 

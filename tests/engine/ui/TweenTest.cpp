@@ -1,6 +1,6 @@
 #include "UiWorld.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -2,9 +2,9 @@
 // and helpers that build canvases and images and touch them.
 #pragma once
 
-#include "engine/FrameLoop.h"
-#include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"

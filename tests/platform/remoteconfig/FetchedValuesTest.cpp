@@ -1,6 +1,6 @@
 #include "platform/sim/remoteconfig/FetchedValues.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // its inbox between frames. Bounded in frames and in real time.
 #pragma once
 
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <chrono>
 #include <condition_variable>

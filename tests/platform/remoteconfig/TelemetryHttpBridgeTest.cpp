@@ -1,8 +1,8 @@
 #include "platform/sim/remoteconfig/TelemetryHttpBridge.h"
 
-#include "config/RemoteConfig.h"
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "game/config/RemoteConfig.h"
 #include "tests/platform/remoteconfig/InboxWaiter.h"
 #include "tests/platform/remoteconfig/TestHttpServer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sim/remoteconfig/TelemetryRemoteConfig.h"
+#include "game/config/TelemetryRemoteConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/GameRuntime.h"
-#include "app/scenes/GalleryController.h"
-#include "app/scenes/GalleryScene.h"
+#include "app/runtime/GameRuntime.h"
+#include "app/scenes/gallery/GalleryController.h"
+#include "app/scenes/gallery/GalleryScene.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/InputRecorder.h"
-#include "engine/ui/AudioDevice.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "platform/headless/HeadlessRunner.h"
 

@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessRunner.h"
 
-#include "app/GameRuntime.h"
-#include "engine/Log.h"
-#include "engine/ui/AudioDevice.h"
+#include "app/runtime/GameRuntime.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>

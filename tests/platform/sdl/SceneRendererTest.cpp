@@ -2,12 +2,13 @@
 
 #include "platform/sdl/CaptureRenderer.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Button.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/ui/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -18,8 +19,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Trail.h"
 #include "engine/ui/UIPolyline.h"
-#include "ui/viewmanager/ObjectTag.h"
-#include "ui/viewmanager/RenderTexture.h"
+#include "engine/scene/ObjectTag.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -279,21 +279,20 @@ TEST_F(Offscreen, AnUnknownSpriteIsAPlainRectangleReportedOnce) {
 }
 
 TEST_F(Offscreen, AScreenCaptureHoldsWhatItsCameraShowsAndImagesShowTheCapture) {
-    namespace VM = Velmo::ViewManager;
     CaptureRenderer captures(renderer, sceneRenderer);
-    ASSERT_EQ(VM::IScreenCaptureRenderer::Current(), &captures);
+    ASSERT_EQ(Velmo::Engine::IScreenCaptureRenderer::Current(), &captures);
     // The captured view: a blue background, a red square and a green one left out of captures.
     GameObject& cameraObject = scene.CreateObject("camera");
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.backgroundColor = Blue;
     canvas.GetComponent<Canvas>()->worldCamera = camera;
     AddImage(canvas, {-50, 0}, {40, 40}, Red);
-    AddImage(canvas, {50, 0}, {40, 40}, Green).Owner().AddComponent<VM::ObjectTag>().layer =
-        VM::ObjectTag::UncapturedLayer;
+    AddImage(canvas, {50, 0}, {40, 40}, Green).Owner().AddComponent<Velmo::Engine::ObjectTag>().layer =
+        Velmo::Engine::ObjectTag::UncapturedLayer;
 
-    auto target = VM::RenderTexture::GetTemporary(Side, Side, 0, 1);
-    VM::ScreenCaptureRequest request{*target, camera};
-    request.cullingMask &= ~(1U << VM::ObjectTag::UncapturedLayer);
+    auto target = Velmo::Engine::RenderTexture::GetTemporary(Side, Side, 0, 1);
+    Velmo::Engine::ScreenCaptureRequest request{*target, camera};
+    request.cullingMask &= ~(1U << Velmo::Engine::ObjectTag::UncapturedLayer);
     captures.Render(request);
     EXPECT_TRUE(target->rendered);
 
@@ -308,5 +307,5 @@ TEST_F(Offscreen, AScreenCaptureHoldsWhatItsCameraShowsAndImagesShowTheCapture) 
     EXPECT_THAT(At(50, 100), Is(Rgb{255, 0, 0})) << "the red square, from the capture";
     EXPECT_THAT(At(150, 100), Is(Rgb{0, 0, 255})) << "the left-out square is not in the capture";
     EXPECT_THAT(At(10, 10), Is(Rgb{0, 0, 255})) << "the camera's background";
-    VM::RenderTexture::ReleaseTemporary(target);
+    Velmo::Engine::RenderTexture::ReleaseTemporary(target);
 }

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The velmo program's command line, run headless (no display needed).
-#include "app/GameRuntime.h"
-#include "app/scenes/GalleryScene.h"
+#include "app/runtime/GameRuntime.h"
+#include "app/scenes/gallery/GalleryScene.h"
 #include "engine/input/InputLog.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -136,7 +136,8 @@ TEST(VelmoCommand, TellsItsVersion) {
 
 TEST(VelmoCommand, AutoplayPlaysLevelsAndASecondRunGoesOnFromTheSavedProgress) {
     TempFolder data;
-    const std::vector<std::string> arguments{"--headless", "--autoplay", "2", "--data-dir", data.Path().string()};
+    const std::vector<std::string> arguments{"--headless", "--autoplay", "2", "--data-dir",
+                                             data.Path().string()};
     const auto first = RunProcess(VELMO_PROGRAM, arguments, {});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Contains(first.output, "level 0 seed ")) << first.output;
@@ -150,8 +151,8 @@ TEST(VelmoCommand, AutoplayPlaysLevelsAndASecondRunGoesOnFromTheSavedProgress) {
 
 TEST(VelmoCommand, AutoplayNeedsHeadlessAndTheFrameReportNeedsAutoplay) {
     TempFolder data;
-    const auto windowed = RunProcess(VELMO_PROGRAM, {"--autoplay", "1", "--data-dir", data.Path().string()},
-                                     {"DISPLAY=:99"});
+    const auto windowed =
+        RunProcess(VELMO_PROGRAM, {"--autoplay", "1", "--data-dir", data.Path().string()}, {"DISPLAY=:99"});
     EXPECT_EQ(windowed.exitCode, 2) << windowed.output;
     const auto report = RunProcess(VELMO_PROGRAM, {"--headless", "--frame-report"}, {});
     EXPECT_NE(report.exitCode, 0) << report.output;

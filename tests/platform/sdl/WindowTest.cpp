@@ -1,16 +1,16 @@
 // The real window under a virtual X server: velmo draws the gallery or the game, writes a
 // screenshot, and the pixels are checked against where the scene model puts each element.
 // Skipped, saying so, only when xvfb-run is not installed.
-#include "app/GameRuntime.h"
+#include "app/runtime/GameRuntime.h"
 #include "app/autoplay/AutoplayDriver.h"
-#include "app/scenes/GalleryScene.h"
+#include "app/scenes/gallery/GalleryScene.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/board/BoardBehaviour.h"
-#include "gameplay/board/CellBehaviour.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/board/CellBehaviour.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/PngFile.h"
 #include "tests/platform/sdl/VelmoProcess.h"

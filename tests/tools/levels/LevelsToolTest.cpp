@@ -1,7 +1,7 @@
 #include "tools/levels/LevelsTool.h"
 
-#include "gameplay/levels/LevelAssetCheck.h"
-#include "gameplay/levels/LevelAssetJson.h"
+#include "game/levels/LevelAssetCheck.h"
+#include "game/levels/LevelAssetJson.h"
 #include "tools/levels/LevelListBuilder.h"
 
 #include <gtest/gtest.h>

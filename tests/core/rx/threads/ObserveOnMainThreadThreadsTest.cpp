@@ -1,5 +1,5 @@
 #include "core/rx/Rx.h"
-#include "engine/FrameLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 

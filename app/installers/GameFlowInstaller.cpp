@@ -1,0 +1,102 @@
+#include "app/installers/GameFlowInstaller.h"
+
+#include "core/di/Container.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "features/board/BoardBehaviour.h"
+#include "game/board/IBoardHints.h"
+#include "features/board/HintAvailableStream.h"
+#include "features/board/UserWantsToUseVibration.h"
+#include "features/flow/EndGameFlowEndedStream.h"
+#include "features/flow/EndOfGameController.h"
+#include "features/flow/EndOfGameboardEnded.h"
+#include "features/flow/LevelBeginCountController.h"
+#include "features/flow/LevelBeginStream.h"
+#include "features/flow/LevelCompleteStream.h"
+#include "features/flow/LevelInitializedStream.h"
+#include "features/flow/LevelJumpStream.h"
+#include "features/flow/ViewStepEnded.h"
+#include "features/hints/IUserUsedHints.h"
+#include "features/hints/UseHintController.h"
+#include "game/config/streams/IHintConfigStream.h"
+#include "game/config/streams/IRemoteConfigStream.h"
+#include "game/feedback/GameSound.h"
+#include "game/feedback/IMoveRegistration.h"
+#include "game/flow/ICreditsRewardEnded.h"
+#include "game/flow/IDailyPuzzleIdStream.h"
+#include "game/flow/IEndGameFlowEndedStream.h"
+#include "game/flow/IEndOfGameboardEnded.h"
+#include "game/flow/IGameViewNavigator.h"
+#include "game/flow/IInterstitialWantToShowStream.h"
+#include "game/flow/ILevelBeginStream.h"
+#include "game/flow/ILevelCompleteStream.h"
+#include "game/flow/ILevelInitializedStream.h"
+#include "game/flow/INewScenaryEnded.h"
+#include "game/user/IUserLoggedStream.h"
+#include "game/user/User.h"
+#include "game/user/IUserProgressStream.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+#include <stdexcept>
+
+using Velmo::Common::Rx::AnimationData;
+
+void GameFlowInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+    if (gameDesign == nullptr || dailyPuzzleGameDesign == nullptr || gameDesignDefinition == nullptr ||
+        dailyPuzzleGameDesignDefinition == nullptr || boardBehaviour == nullptr)
+        throw std::invalid_argument("GameFlowInstaller: the level lists, definitions and board must be set");
+
+    container.BindInstance(*gameDesign).WithId(GameDesignKey);
+    container.BindInstance(*gameDesignDefinition).WithId(GameDesignKey);
+    container.BindInstance(*boardBehaviour);
+    container.Bind<IBoardHints>().FromInstance(*boardBehaviour);
+    container.Bind<ILevelInitializedStream>().To<LevelInitializedStream>().AsSingle().NonLazy();
+    container.Bind<ILevelBeginStream>().To<LevelBeginStream>().AsSingle().NonLazy();
+    container.BindInterfacesTo<LevelCompleteStream>().AsSingle().NonLazy();
+    container.BindInterfacesTo<EndGameFlowEndedStream>().AsSingle().NonLazy();
+    container.BindInstance(*dailyPuzzleGameDesign).WithId(DailyPuzzleKey);
+    container.BindInstance(*dailyPuzzleGameDesignDefinition).WithId(DailyPuzzleKey);
+    container.BindInstance(dailyPuzzleButton).WithId(DailyPuzzleKey);
+    if (restartButton != nullptr) container.BindInstance(*restartButton).WithId(Restart);
+    container.BindInterfacesAndSelfTo<EndOfGameController>().AsSingle();
+    container.BindInstance(endOfGameAnimation).WithId(EndOfGameAnimation);
+    container.Bind<IEndOfGameboardEnded>().To<EndOfGameboardEnded>().AsSingle().NonLazy();
+    if (bindImmediateRewardSteps) {
+        container.Bind<ICreditsRewardEnded>().To<CreditsRewardEnded>().AsSingle().NonLazy();
+        container.Bind<INewScenaryEnded>().To<NewScenaryEnded>().AsSingle().NonLazy();
+    }
+    container.BindInstance(splashAnimationData).WithId(SplashAnimation);
+    container.BindInterfacesTo<UseHintController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<HintAvailableStream>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UserWantsToUseVibration>().AsSingle().NonLazy();
+    container.BindInterfacesTo<LevelBeginCountController>().AsSingle().NonLazy();
+    if (levelJumpOptions != nullptr) {
+        container.BindInstance(*levelJumpOptions);
+        container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
+    }
+
+    if (soundPlayer != nullptr) {
+        container.Bind<IGameSoundPlayer>().FromInstance(*soundPlayer);
+    } else {
+        container.Bind<IGameSoundPlayer, CountingGameSoundPlayer>()
+            .To<CountingGameSoundPlayer>()
+            .AsSingle()
+            .NonLazy();
+    }
+    if (registrationController != nullptr) {
+        container.Bind<IMoveRegistration>().FromInstance(*registrationController);
+    } else {
+        container.Bind<IMoveRegistration, CountingMoveRegistration>()
+            .To<CountingMoveRegistration>()
+            .AsSingle()
+            .NonLazy();
+    }
+    if (interstitialWantToShow != nullptr) {
+        container.Bind<IInterstitialWantToShowStream>().FromInstance(*interstitialWantToShow);
+    } else {
+        container.Bind<IInterstitialWantToShowStream, InterstitialWantToShowLog>()
+            .To<InterstitialWantToShowLog>()
+            .AsSingle()
+            .NonLazy();
+    }
+}

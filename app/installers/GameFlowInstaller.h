@@ -1,0 +1,58 @@
+// The game scene's gameplay bindings: the level lists and design definitions, the board, the
+// four streams of the level loop with the end-of-level sequence, hints and the board's request
+// streams. Features that are not composed yet have default bindings that log or count (sound,
+// move registration, interstitial request) or end their step at once (credits reward, new
+// scenery); setting the matching field replaces the default.
+#pragma once
+
+#include "core/di/IInstaller.h"
+#include "core/streams/AnimationData.h"
+#include "game/levels/GameDesign.h"
+#include "game/levels/GameDesignDefinition.h"
+
+#include <vector>
+
+namespace Velmo::Engine {
+class Button;
+}
+
+class BoardBehaviour;
+class LevelJumpOptions;
+struct IGameSoundPlayer;
+struct IInterstitialWantToShowStream;
+struct IMoveRegistration;
+
+class GameFlowInstaller final : public Velmo::Common::DI::IInstaller {
+public:
+    static constexpr char EndOfGameAnimation[] = "EndOfGameAnimation";
+    static constexpr char DiamondRewardAnimation[] = "DiamondRewardAnimation";
+    static constexpr char DiamondRewardAnimationEnd[] = "DiamondRewardAnimationEnd";
+    static constexpr char DiamondRewardAnimationEndBonus[] = "DiamondRewardAnimationEndBonus";
+    static constexpr char NewScenaryAnimation[] = "NewScenaryAnimation";
+    static constexpr char SplashAnimation[] = "SplashAnimation";
+    static constexpr char DailyPuzzleKey[] = "DailyPuzzle";
+    static constexpr char GameDesignKey[] = "gameDesign";
+    static constexpr char Restart[] = "Restart";
+
+    Velmo::Common::LevelDesign::GameDesign* gameDesign = nullptr;
+    Velmo::Common::LevelDesign::GameDesign* dailyPuzzleGameDesign = nullptr;
+    Velmo::Common::LevelDesign::GameDesignDefinition* gameDesignDefinition = nullptr;
+    Velmo::Common::LevelDesign::GameDesignDefinition* dailyPuzzleGameDesignDefinition = nullptr;
+    BoardBehaviour* boardBehaviour = nullptr;
+    Velmo::Common::Rx::AnimationData endOfGameAnimation;
+    Velmo::Common::Rx::AnimationData splashAnimationData;
+    std::vector<Velmo::Engine::Button*> dailyPuzzleButton;
+    Velmo::Engine::Button* restartButton = nullptr;
+
+    // Replace the defaults when the feature is composed; each must outlive the container.
+    IGameSoundPlayer* soundPlayer = nullptr;
+    IMoveRegistration* registrationController = nullptr;
+    IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
+    // Development builds: the debug console's level jump.
+    LevelJumpOptions* levelJumpOptions = nullptr;
+    // Off when the credits-reward and new-scenery screens bind their own end streams.
+    bool bindImmediateRewardSteps = true;
+
+    // Throws std::invalid_argument when a level list, a definition or the board is missing.
+    void InstallBindings(Velmo::Common::DI::Container& container) override;
+};

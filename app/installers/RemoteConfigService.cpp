@@ -1,0 +1,16 @@
+#include "app/installers/RemoteConfigService.h"
+
+#include "game/config/TelemetryRemoteConfig.h"
+
+using Telemetry::RemoteConfig::TelemetryBridgeBuilder;
+using Telemetry::RemoteConfig::TelemetryRemoteConfig;
+
+RemoteConfigService::RemoteConfigService(const Velmo::Common::ApplicationConfig& config,
+                                         const TelemetryBridgeBuilder::Environment& environment) {
+    TelemetryRemoteConfig::Install(
+        TelemetryBridgeBuilder::Build(TelemetryBridgeBuilder::SettingsOf(config, environment)));
+}
+
+RemoteConfigService::~RemoteConfigService() {
+    TelemetryRemoteConfig::Shutdown();
+}

@@ -1,0 +1,22 @@
+#include "app/runtime/GameComposition.h"
+
+#include "app/scenes/game/GameSceneBuilder.h"
+#include "app/scenes/loading/Startup.h"
+
+GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
+                                 LevelJumpOptions* levelJump)
+    : _scenes(scenes),
+      _store(dataDir),
+      _application(GameApplication::DefaultAssets(), _store),
+      _gameServices{_application, levelJump},
+      _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
+               _notificationPermission, _gameScene} {}
+
+GameComposition::~GameComposition() = default;
+
+void GameComposition::Start() {
+    _gameScene.Register(
+        "Game", {[this](Velmo::Engine::Scene& scene) { _game = BuildGameScene(scene, _gameServices); }});
+    RegisterLoadingScene(_scenes, _startup);
+    _scenes.Load(0);
+}

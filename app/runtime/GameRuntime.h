@@ -1,0 +1,55 @@
+// The objects every run of the game is made of, in the order a frame needs them: the frame
+// loop, then input (so each frame handles input before any scene updates), tweens, and the
+// scenes. Windowed and headless runs share it; only the front end driving the loop differs.
+#pragma once
+
+#include "engine/input/InputSystem.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenRunner.h"
+#include "game/flow/LevelJumpOptions.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+class GameComposition;
+struct GameScene;
+
+class GameRuntime {
+public:
+    explicit GameRuntime(std::filesystem::path dataDir);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    Velmo::Engine::FrameLoop& Loop() { return _loop; }
+    Velmo::Engine::InputSystem& Input() { return _input; }
+    Velmo::Engine::SceneManager& Scenes() { return _scenes; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+    // The developer level jump, composed in development builds only.
+    LevelJumpOptions& LevelJump() { return _levelJump; }
+
+    // Loads the loading scene, which asks for consent on a first launch and then builds the game
+    // scene. Call it once the front end has sized the screen and set the audio device, since
+    // scenes read both on waking. False (with the error logged) when the game's assets or saved
+    // settings cannot be used.
+    bool Start();
+    // Loads the widget gallery instead: the front end's own showcase (`velmo --gallery`).
+    void StartGallery();
+    // The game scene once the loading scene has built it; null before, and in the gallery.
+    GameScene* Game();
+    // The scenes alive now, the persistent one first.
+    std::vector<Velmo::Engine::Scene*> LiveScenes();
+
+private:
+    // Declaration order is construction order, and the reverse is teardown: the scenes go
+    // before the tweens and input, and those before their loop.
+    Velmo::Engine::FrameLoop _loop;
+    Velmo::Engine::InputSystem _input{_loop};
+    Velmo::Engine::TweenRunner _tweens{_loop};
+    Velmo::Engine::SceneManager _scenes{_loop};
+    std::filesystem::path _dataDir;
+    LevelJumpOptions _levelJump;
+    std::unique_ptr<GameComposition> _composition;
+};

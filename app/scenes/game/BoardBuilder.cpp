@@ -1,0 +1,143 @@
+#include "app/scenes/game/BoardBuilder.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIPolyline.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/board/BoardFitBehaviour.h"
+#include "features/board/CellBehaviour.h"
+#include "features/board/CellLookVisual.h"
+#include "features/board/CellSegmentsVisual.h"
+#include "features/tutorial/TutoBehaviour.h"
+#include "game/board/CellParameters.h"
+
+#include <string>
+
+using Velmo::Engine::Animator;
+using Velmo::Engine::GameObject;
+using Velmo::Engine::Image;
+using Velmo::Engine::RectTransform;
+using Velmo::Engine::UIPolyline;
+using Velmo::Engine::Vector2;
+
+namespace {
+
+constexpr float TileSize = 138;
+constexpr float TileCorner = 26;
+
+RectTransform& AddRect(GameObject& object, Vector2 size) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.sizeDelta = size;
+    return rect;
+}
+
+GameObject& AddLayer(GameObject& parent, const std::string& name) {
+    GameObject& layer = parent.CreateChild(name);
+    AddRect(layer, {0, 0});
+    return layer;
+}
+
+Image& AddImage(GameObject& parent, const std::string& name, Vector2 size, Velmo::Engine::Color color,
+                float corner) {
+    GameObject& object = parent.CreateChild(name);
+    AddRect(object, size);
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.cornerRadius = corner;
+    image.raycastTarget = false;
+    return image;
+}
+
+Animator& AddAnimator(GameObject& object) {
+    auto& animator = object.AddComponent<Animator>();
+    DeclareCellParameters(animator);
+    return animator;
+}
+
+// The layer's line sits on the layer object itself, and only the path layer has a dot: every
+// object counts for the input dispatch of each touch.
+CellSegmentsVisual& AddSegments(GameObject& object, Animator& animator, Velmo::Engine::Color color,
+                                float thickness, bool withDot) {
+    CellSegmentsVisual::Parts parts;
+    parts.animator = &animator;
+    parts.line = &object.AddComponent<UIPolyline>();
+    parts.dot = withDot ? &AddImage(object, "Dot", {thickness, thickness}, color, thickness * 0.5F) : nullptr;
+    parts.thickness = thickness;
+    parts.reach = CellBehaviour::CellSpacing * 0.5F;
+    parts.color = color;
+    auto& visual = object.AddComponent<CellSegmentsVisual>();
+    visual.Setup(parts);
+    return visual;
+}
+
+TutoBehaviour& AddTutorial(GameObject& layer, const BoardLook& look) {
+    auto& line = layer.CreateChild("Line").AddComponent<UIPolyline>();
+    AddRect(line.Owner(), {0, 0});
+    line.color = look.tutorial;
+    line.thickness = 28;
+    Image& end = AddImage(layer, "End", {70, 70}, look.tutorial, 35);
+    Image& hand = AddImage(layer, "Hand", {90, 110}, look.hand, 40);
+    hand.Transform()->pivot = {0.5F, 1.0F};
+    auto& tuto = layer.AddComponent<TutoBehaviour>();
+    TutoBehaviour::Parts parts;
+    parts.hand = hand.Transform();
+    parts.fingerPosition = {0, 0};
+    parts.end = end.Transform();
+    parts.applyEndRotation = false;
+    parts.lineRenderer = &line;
+    tuto.Setup(parts);
+    tuto.SetEnabled(false);
+    return tuto;
+}
+
+}  // namespace
+
+BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, const BoardLook& look) {
+    GameObject& root = AddLayer(boardObject, "Board");
+    GameObject& tiles = AddLayer(root, "Tiles");
+    GameObject& hints = AddLayer(root, "Hints");
+    GameObject& paths = AddLayer(root, "Paths");
+    GameObject& tutorial = AddLayer(root, "Tutorial");
+
+    BoardObjects objects;
+    for (std::size_t k = 0; k < poolSize; ++k) {
+        const std::string name = std::to_string(k);
+        GameObject& tile = tiles.CreateChild("Cell " + name);
+        auto& tileRect = AddRect(tile, {TileSize, TileSize});
+        auto& tileImage = tile.AddComponent<Image>();
+        tileImage.cornerRadius = TileCorner;
+        Animator& cellAnimator = AddAnimator(tile);
+
+        // The selection layer tints the tile itself: one object less for every touch to visit.
+        Animator& selectedAnimator = tile.AddComponent<Animator>();
+        DeclareCellParameters(selectedAnimator);
+        GameObject& hint = hints.CreateChild("Hint " + name);
+        auto& hintRect = AddRect(hint, {0, 0});
+        Animator& hintAnimator = AddAnimator(hint);
+        AddSegments(hint, hintAnimator, look.hint, 18, false);
+        GameObject& path = paths.CreateChild("Path " + name);
+        auto& pathRect = AddRect(path, {0, 0});
+        Animator& pathAnimator = AddAnimator(path);
+        Image& dot = *AddSegments(path, pathAnimator, look.path, 40, true).Dot();
+
+        auto& lookVisual = tile.AddComponent<CellLookVisual>();
+        lookVisual.Setup({&cellAnimator, &selectedAnimator, &tileImage, &dot, look.tile, look.selected,
+                          look.completed, look.start, look.path});
+
+        auto& cell = tile.AddComponent<CellBehaviour>();
+        cell.Setup({&pathAnimator, &hintAnimator, &selectedAnimator, &cellAnimator},
+                   {&tileRect, &hintRect, &pathRect});
+        cell.SetActive(false);
+        objects.cells.push_back(&cell);
+    }
+    objects.tuto = &AddTutorial(tutorial, look);
+    objects.board = &boardObject.AddComponent<BoardBehaviour>();
+    objects.board->Setup(objects.cells, objects.tuto, *boardObject.GetComponent<Velmo::Engine::Canvas>(),
+                         *boardObject.GetComponent<Velmo::Engine::GraphicRaycaster>());
+    root.AddComponent<BoardFitBehaviour>().Setup(*objects.board, look.area);
+    return objects;
+}

@@ -1,0 +1,152 @@
+#include "app/scenes/loading/LoadingSceneBuilder.h"
+
+#include "engine/math/Color.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace Velmo::Engine;
+
+namespace {
+
+constexpr Color Backdrop{0.09F, 0.10F, 0.15F, 1};
+constexpr Color Ink{0.12F, 0.13F, 0.18F, 1};
+constexpr Color Accent{0.35F, 0.78F, 0.62F, 1};
+constexpr Color Track{0.25F, 0.27F, 0.33F, 1};
+constexpr Color Sheet{0.97F, 0.97F, 0.99F, 1};
+constexpr Color Muted{0.85F, 0.86F, 0.90F, 1};
+
+constexpr float SplashLength = 1.5F;
+constexpr float SplashGrow = 0.9F;
+constexpr float ConsentLength = 0.35F;
+
+RectTransform& AddRect(GameObject& object, Vector2 position, Vector2 size) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+Image& AddImage(GameObject& object, Color color, bool raycastTarget) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = raycastTarget;
+    return image;
+}
+
+// The title grows into place and fades in, then holds.
+void PoseTitle(GameObject& title, float time) {
+    const float t = std::min(time / SplashGrow, 1.0F);
+    const float scale = Lerp(0.7F, 1.0F, Evaluate(Ease::OutBack, t));
+    title.GetComponent<RectTransform>()->localScale = {scale, scale, 1};
+    auto* label = title.GetComponent<Label>();
+    label->color = label->color.WithAlpha(Evaluate(Ease::OutQuad, t));
+}
+
+void PoseConsentPanel(GameObject& panel, float time) {
+    const float t = std::min(time / ConsentLength, 1.0F);
+    const float scale = Lerp(0.85F, 1.0F, Evaluate(Ease::OutBack, t));
+    panel.GetComponent<RectTransform>()->localScale = {scale, scale, 1};
+    panel.GetComponent<CanvasGroup>()->alpha = t;
+}
+
+// Poses the clip's first frame, so nothing shows before it plays.
+void PoseStart(AnimationPlayer& player, const char* clip) {
+    Velmo::Common::Rx::AnimationData{&player, clip}.Sample(0);
+}
+
+}  // namespace
+
+LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
+    GameObject& canvasObject = scene.CreateObject(std::string(CanvasPath));
+    canvasObject.AddComponent<RectTransform>();
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.matchWidthOrHeight = 0.5F;
+    // Off from the start: the first frame's input comes before LoadGame starts.
+    auto& raycaster = canvasObject.AddComponent<GraphicRaycaster>();
+    raycaster.SetEnabled(false);
+
+    GameObject& backdrop = canvasObject.CreateChild("Backdrop");
+    backdrop.AddComponent<RectTransform>().Stretch();
+    AddImage(backdrop, Backdrop, false);
+
+    AnimationPlayer& splash = AddTitle(canvasObject);
+    Image& bar = AddLoadingBar(canvasObject);
+    GameObject& panel = AddConsentPanel(canvasObject);
+
+    LoadGame::Fields fields;
+    fields.progression = &bar;
+    fields.animations = &splash;
+    fields.gdprAnimation = {panel.GetComponent<AnimationPlayer>(), ConsentClip};
+    fields.gdprActivate = {panel.Find("Accept")->GetComponent<Button>()};
+    fields.gdprRefuse = {panel.Find("Refuse")->GetComponent<Button>()};
+    fields.gdprClose = {panel.Find("Close")->GetComponent<Button>()};
+    fields.canvasRaycaster = &raycaster;
+    return canvasObject.AddComponent<LoadGame>(std::move(fields), _services);
+}
+
+AnimationPlayer& LoadingSceneBuilder::AddTitle(GameObject& canvas) const {
+    GameObject& title = AddLabel(canvas, "Title", "Splash/Title", {0, 320}, {960, 260}, 150);
+    auto& player = title.AddComponent<AnimationPlayer>();
+    player.AddClip({SplashClip, SplashLength, WrapMode::Once, PoseTitle});
+    PoseStart(player, SplashClip);
+    return player;
+}
+
+Image& LoadingSceneBuilder::AddLoadingBar(GameObject& canvas) const {
+    AddLabel(canvas, "LoadingText", "Loading/Title", {0, -640}, {800, 80}, 40);
+    GameObject& track = canvas.CreateChild("LoadingBar");
+    AddRect(track, {0, -720}, {800, 36});
+    AddImage(track, Track, false).cornerRadius = 18;
+    GameObject& fill = track.CreateChild("Fill");
+    fill.AddComponent<RectTransform>().Stretch();
+    Image& image = AddImage(fill, Accent, false);
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.cornerRadius = 18;
+    image.SetFillAmount(0);
+    return image;
+}
+
+GameObject& LoadingSceneBuilder::AddConsentPanel(GameObject& canvas) const {
+    GameObject& panel = canvas.CreateChild("ConsentPanel");
+    AddRect(panel, {0, -60}, {920, 1000});
+    AddImage(panel, Sheet, true).cornerRadius = 36;
+    panel.AddComponent<CanvasGroup>();
+    AddLabel(panel, "Heading", "Consent/Title", {0, 380}, {820, 120}, 60).GetComponent<Label>()->color = Ink;
+    AddLabel(panel, "Message", "Consent/Message", {0, 110}, {820, 380}, 40).GetComponent<Label>()->color =
+        Ink;
+    AddButton(panel, "Accept", "Consent/Accept", {0, -190}, {640, 130}, true);
+    AddButton(panel, "Refuse", "Consent/Refuse", {0, -350}, {640, 110}, false);
+    AddButton(panel, "Close", "Consent/Close", {330, 445}, {220, 80}, false);
+    auto& player = panel.AddComponent<AnimationPlayer>();
+    player.AddClip({ConsentClip, ConsentLength, WrapMode::Once, PoseConsentPanel});
+    PoseStart(player, ConsentClip);
+    return panel;
+}
+
+Button& LoadingSceneBuilder::AddButton(GameObject& panel, const char* name, const char* term,
+                                       Vector2 position, Vector2 size, bool primary) const {
+    GameObject& object = panel.CreateChild(name);
+    AddRect(object, position, size);
+    AddImage(object, primary ? Accent : Muted, true).cornerRadius = size.y / 2;
+    auto& button = object.AddComponent<Button>();
+    GameObject& text = AddLabel(object, "Text", term, {0, 0}, size, primary ? 48 : 40);
+    text.GetComponent<Label>()->color = primary ? Color::White() : Ink;
+    return button;
+}
+
+GameObject& LoadingSceneBuilder::AddLabel(GameObject& parent, const char* name, const char* term,
+                                          Vector2 position, Vector2 size, float fontSize) const {
+    GameObject& object = parent.CreateChild(name);
+    AddRect(object, position, size);
+    auto& label = object.AddComponent<Label>();
+    label.fontSize = fontSize;
+    label.SetText(_services.localization.GetTranslation(term));
+    return object;
+}

@@ -1,9 +1,0 @@
-// Every remote configuration record, seen as what the service says beyond the rules.
-#pragma once
-
-#include "config/IRemoteConfig.h"
-#include "core/rx/observable/IObservable.h"
-
-#include <memory>
-
-struct IRemoteConfigFetchedStream : Velmo::Common::Rx::IObservable<std::shared_ptr<const IRemoteConfig>> {};

@@ -1,8 +1,0 @@
-// The remote configuration record: the one built at start, then one per successful fetch; a new
-// subscriber first gets the current one.
-#pragma once
-
-#include "config/RemoteConfig.h"
-#include "core/rx/observable/IObservable.h"
-
-struct IRemoteConfigStream : Velmo::Common::Rx::IObservable<RemoteConfig> {};

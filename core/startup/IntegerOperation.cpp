@@ -1,5 +1,0 @@
-#include "core/startup/IntegerOperation.h"
-
-void IntegerOperation::OnStateEnter(Velmo::Engine::Animator& animator) {
-    animator.SetInteger(key, animator.GetInteger(key) + addValue);
-}

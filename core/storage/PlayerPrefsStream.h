@@ -1,0 +1,76 @@
+// Typed access to the settings store, plus a stream per key and value type that starts with the
+// stored value and follows every write made through this class. One instance for the whole run;
+// the application gives it its store once at start (Configure), tests give it one per case.
+// Every write commits at once. Main thread only.
+#pragma once
+
+#include "core/rx/observable/Observable.h"
+#include "core/rx/subjects/Subject.h"
+#include "engine/store/SettingsStore.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace Velmo::Common {
+
+class PlayerPrefsStream {
+public:
+    static PlayerPrefsStream& GetInstance();
+    // Every key goes to `store` from now on; it must outlive its use. Streams handed out before
+    // stop hearing of writes (their subjects are dropped with the previous store).
+    static void Configure(Engine::ISettingsStore& store);
+
+    // The settings store itself, for key tests, deletions and reads with other defaults.
+    Engine::ISettingsStore& Store();
+
+    // Each stream starts with the value stored when the stream is requested (not when it is
+    // subscribed), then gets every later write of that key and type.
+    Rx::Observable<std::string> GetStringStreamForKey(std::string_view key);
+    void SetStringValue(std::string_view key, std::string_view value);
+
+    Rx::Observable<int> GetIntStreamForKey(std::string_view key);
+    void SetIntValue(std::string_view key, int value);
+    int GetIntValue(std::string_view key, int defaultValue);
+    // Writes the stored int (0 if absent) plus or minus 1; returns the value before the change.
+    int IncreaseIntValue(std::string_view key);
+    int DecreaseIntValue(std::string_view key);
+
+    // Stored as text in the shortest form that reads back exactly, always with a "." decimal
+    // point whatever the interface language, so a value reads the same after a language change.
+    Rx::Observable<double> GetDoubleStreamForKey(std::string_view key, double defaultValue);
+    void SetDoubleValue(std::string_view key, double value);
+
+    // Stored as decimal text; an absent key or a text that is not a whole decimal number reads
+    // as `defaultValue`.
+    Rx::Observable<std::int64_t> GetLongStreamForKey(std::string_view key, std::int64_t defaultValue);
+    std::int64_t GetLongValue(std::string_view key, std::int64_t defaultValue);
+    void SetLongValue(std::string_view key, std::int64_t value);
+
+    // Stored as int 1 or 0; true when the stored int (or the default) is 1.
+    Rx::Observable<bool> GetBoolStreamForKey(std::string_view key, bool defaultValue);
+    bool GetBoolValue(std::string_view key, bool defaultValue);
+    void SetBoolValue(std::string_view key, bool value);
+
+private:
+    template <typename T>
+    using Subjects = std::map<std::string, Rx::Subject<T>, std::less<>>;
+
+    explicit PlayerPrefsStream(Engine::ISettingsStore* store) : _store(store) {}
+
+    template <typename T>
+    Rx::Observable<T> GetStreamForKey(std::string_view key, T initialValue);
+    template <typename T>
+    void Notify(std::string_view key, const T& value);
+    void Commit();
+
+    Engine::ISettingsStore* _store;
+    std::unique_ptr<Engine::ISettingsStore> _fallbackStore;
+    std::tuple<Subjects<std::string>, Subjects<int>, Subjects<std::int64_t>, Subjects<double>, Subjects<bool>>
+        _streams;
+};
+
+}  // namespace Velmo::Common

@@ -1,0 +1,64 @@
+#include "engine/store/MemorySettingsStore.h"
+
+#include "engine/log/Log.h"
+
+namespace Velmo::Engine {
+
+int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    return _current.Get<int>(key, defaultValue);
+}
+
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+    _current.Set(key, value);
+    Changed();
+}
+
+float MemorySettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return _current.Get<float>(key, defaultValue);
+}
+
+void MemorySettingsStore::SetFloat(std::string_view key, float value) {
+    _current.Set(key, value);
+    Changed();
+}
+
+std::string MemorySettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return _current.GetString(key, defaultValue);
+}
+
+void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
+    _current.Set(key, std::string(value));
+    Changed();
+}
+
+bool MemorySettingsStore::HasKey(std::string_view key) const {
+    return _current.Has(key);
+}
+
+void MemorySettingsStore::DeleteKey(std::string_view key) {
+    _current.Erase(key);
+    Changed();
+}
+
+void MemorySettingsStore::DeleteAll() {
+    _current.Clear();
+    Changed();
+}
+
+bool MemorySettingsStore::Save() {
+    if (_saveFails) {
+        Log::Error("Settings store save failed: simulated write failure");
+        return false;
+    }
+    _saved = _current;
+    _dirty = false;
+    ++_saveCount;
+    return true;
+}
+
+void MemorySettingsStore::RevertToSaved() {
+    _current = _saved;
+    _dirty = false;
+}
+
+}  // namespace Velmo::Engine

@@ -1,0 +1,374 @@
+#include "features/board/BoardBehaviour.h"
+
+#include "core/rx/Rx.h"
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "ui/widgets/ButtonClickStream.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "features/board/CellBehaviour.h"
+#include "features/board/HintAvailableStream.h"
+#include "features/board/UserWantsToUseVibration.h"
+#include "game/feedback/GameSound.h"
+#include "game/feedback/IMoveRegistration.h"
+#include "game/flow/IGameViewNavigator.h"
+#include "game/flow/ILevelCompleteStream.h"
+#include "game/flow/ILevelCompleteWrapper.h"
+#include "game/flow/ILevelInitializedStream.h"
+#include "game/flow/ViewConstants.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/LevelSelection.h"
+#include "game/user/IUserLoggedStream.h"
+#include "game/user/User.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+namespace Rx = Velmo::Common::Rx;
+using Velmo::Common::LevelDesign::Level;
+using Velmo::Common::LevelDesign::LevelSelection;
+using Velmo::Common::LevelDesign::LevelStartData;
+using Velmo::Common::User::User;
+using Velmo::Engine::Animator;
+using Velmo::Engine::Log;
+
+const int BoardBehaviour::SELECT_KEY = Animator::StringToHash("select");
+const int BoardBehaviour::DIRECTION_IN_KEY = Animator::StringToHash("directionIn");
+const int BoardBehaviour::DIRECTION_OUT_KEY = Animator::StringToHash("directionOut");
+const int BoardBehaviour::ORDER_KEY = Animator::StringToHash("order");
+const int BoardBehaviour::START_KEY = Animator::StringToHash("start");
+const int BoardBehaviour::END_KEY = Animator::StringToHash("end");
+const int BoardBehaviour::READY_KEY = Animator::StringToHash("ready");
+
+namespace {
+
+constexpr std::chrono::milliseconds EndDelay{300};
+
+// A failed shipped seed must not leave the player on a board that cannot be played: the next
+// seeds are tried with the same design item.
+constexpr int FallbackSeeds = 64;
+
+bool ShowsBoardBehind(int view) {
+    return view == ViewConstants::Splash || view == ViewConstants::Gameboard ||
+           view == ViewConstants::EndOfGame || view == ViewConstants::NewScenary ||
+           view == ViewConstants::DiamondReward;
+}
+
+}  // namespace
+
+void BoardBehaviour::Setup(std::vector<CellBehaviour*> cellsPool, ITutorialGuide* tutoBehaviour,
+                           Velmo::Engine::Canvas& canvas, Velmo::Engine::GraphicRaycaster& raycaster) {
+    _cellsPool = std::move(cellsPool);
+    _tutoBehaviour = tutoBehaviour;
+    _canvas = &canvas;
+    _raycaster = &raycaster;
+    _hints.reserve(64);
+    for (auto* cell : _cellsPool) cell->SetBoard(*this);
+}
+
+void BoardBehaviour::Init(
+    ILevelInitializedStream& levelInitializedStream,
+    Velmo::Common::DI::Id<"gameDesign", Velmo::Common::LevelDesign::GameDesignDefinition&> gameDesign,
+    Velmo::Common::DI::Id<"DailyPuzzle", Velmo::Common::LevelDesign::GameDesignDefinition&> dailyPuzzle,
+    Velmo::Common::DI::Id<"Restart", Velmo::Engine::Button*> restart,
+    Velmo::ViewManager::IViewChangedStream& viewChangedStream, IGameViewNavigator& viewNavigator,
+    ILevelCompleteStream& levelCompleteStream, ILevelCompleteWrapper& levelComplete,
+    Velmo::Common::User::IUserLoggedStream& userLoggedStream, HintAvailableStream& hintAvailableStream,
+    UserWantsToUseVibration& userWantsToUseVibration, IMoveRegistration& registrationController,
+    IGameSoundPlayer& soundPlayer) {
+    _gameDesign = &gameDesign.Get();
+    _dailyPuzzle = &dailyPuzzle.Get();
+    _levelComplete = &levelComplete;
+    _hintAvailableStream = &hintAvailableStream;
+    _userWantsToUseVibration = &userWantsToUseVibration;
+    _registrationController = &registrationController;
+    _soundPlayer = &soundPlayer;
+
+    _chains.push_back(levelInitializedStream |
+                      Rx::DoOnNext([this](const LevelStartData& data) { BuildBoard(data); }) |
+                      Rx::WithLatestFrom(userLoggedStream,
+                                         [](const LevelStartData& data, const std::shared_ptr<User>& user) {
+                                             return std::make_tuple(data, user);
+                                         }) |
+                      Rx::Select([this](const std::tuple<LevelStartData, std::shared_ptr<User>>& entry) {
+                          const auto& [data, user] = entry;
+                          if (user) ReplayHints(data, *user);
+                          _boardLevel = data;
+                          return Rx::unit;
+                      }));
+
+    if (Velmo::Engine::Button* button = restart.Get(); button != nullptr) {
+        _chains.push_back(Velmo::ViewManager::ClickEventsOf(*button) | Rx::Select([this](Rx::Unit) {
+                              if (_startCell != nullptr) ToggleCell(*_startCell);
+                              return Rx::unit;
+                          }));
+    }
+
+    _chains.push_back(viewChangedStream | Rx::Where([](const Velmo::ViewManager::ViewChangeData& change) {
+                          return ShowsBoardBehind(change.viewIn);
+                      }) |
+                      Rx::Select([this, &viewNavigator](const Velmo::ViewManager::ViewChangeData& change) {
+                          if (_canvas != nullptr)
+                              _canvas->worldCamera = viewNavigator.ViewCamera(change.viewIn);
+                          return Rx::unit;
+                      }));
+
+    _chains.push_back(viewChangedStream | Rx::Where([](const Velmo::ViewManager::ViewChangeData& change) {
+                          return change.viewIn == ViewConstants::Gameboard;
+                      }) |
+                      Rx::Select([](const Velmo::ViewManager::ViewChangeData&) { return Rx::unit; }) |
+                      Rx::DelayFrame(1) | Rx::Select([this](Rx::Unit) {
+                          if (!_boardLevel) return Rx::unit;
+                          SetInputEnabled(true);
+                          StartGame();
+                          if (_boardLevel->HasTuto) SetTutoEnabled(true);
+                          return Rx::unit;
+                      }));
+
+    // The end animation belongs to the board that was completed: a board built in the meantime
+    // keeps its own look.
+    _chains.push_back(levelCompleteStream | Rx::Select([this](const LevelStartData&) {
+                          SetTutoEnabled(false);
+                          SetInputEnabled(false);
+                          return _builds;
+                      }) |
+                      Rx::Delay(std::chrono::duration_cast<Velmo::Engine::Duration>(EndDelay)) |
+                      Rx::Select([this](std::uint64_t completedBuild) {
+                          if (completedBuild == _builds) EndAnimation();
+                          return Rx::unit;
+                      }));
+}
+
+void BoardBehaviour::Start() {
+    for (auto& chain : _chains) _subscriptions.Add(chain.Subscribe(Rx::IgnoreValues<Rx::Unit>()));
+}
+
+void BoardBehaviour::OnDestroy() {
+    _subscriptions.Dispose();
+}
+
+void BoardBehaviour::ToggleCell(CellBehaviour& cell) {
+    const auto found = std::find(_playingCells.begin(), _playingCells.end(), &cell);
+    const auto a = found == _playingCells.end() ? -1 : static_cast<long>(found - _playingCells.begin());
+    const auto count = static_cast<long>(_playingCells.size());
+    if (a == count - 1) {
+        _soundPlayer->Play(GameSound::GameSelection);
+        Vibrate(HapticKind::Selection);
+        return;
+    }
+    if (a == -1) {
+        CellBehaviour& out = *_playingCells.back();
+        int direction = 0;
+        if (!CheckDirection(cell, out, direction)) return;
+        _playingCells.push_back(&cell);
+        ActivateCell(cell, out, direction);
+        _soundPlayer->Play(GameSound::GameSelection);
+        if (_playingCells.size() < _hints.size()) {
+            Vibrate(HapticKind::Selection);
+        } else {
+            Vibrate(HapticKind::Success);
+            _levelComplete->Complete();
+        }
+        _registrationController->GoFromLastToCell(out.Index(), cell.Index());
+        return;
+    }
+    int order = 0;
+    while (static_cast<long>(_playingCells.size()) > a + 1) {
+        CellBehaviour& last = *_playingCells.back();
+        _registrationController->GoBack();
+        DeactivateCell(last, _playingCells[_playingCells.size() - 2], order);
+        ++order;
+        _playingCells.pop_back();
+    }
+    _soundPlayer->Play(GameSound::GameDeselection);
+    Vibrate(HapticKind::Warning);
+}
+
+bool BoardBehaviour::CheckDirection(const CellBehaviour& current, const CellBehaviour& last, int& index) {
+    const IntPair c = current.Index();
+    const IntPair l = last.Index();
+    index = 0;
+    if (c.x != l.x && c.y != l.y) return false;
+    if (std::abs(l.x - c.x) > 1 || std::abs(l.y - c.y) > 1) return false;
+    index = (l.x - c.x) + 2 * (l.y - c.y);
+    return true;
+}
+
+void BoardBehaviour::ActivateCell(CellBehaviour& cell, CellBehaviour& outCell, int direction) {
+    cell.SetBool(SELECT_KEY, true);
+    cell.SetInteger(ORDER_KEY, 0);
+    cell.SetInteger(DIRECTION_IN_KEY, direction);
+    outCell.SetInteger(DIRECTION_OUT_KEY, direction);
+}
+
+void BoardBehaviour::DeactivateCell(CellBehaviour& cell, CellBehaviour* previousCell, int order) {
+    cell.SetBool(SELECT_KEY, false);
+    cell.SetInteger(ORDER_KEY, order);
+    cell.SetInteger(DIRECTION_OUT_KEY, 0);
+    cell.SetInteger(DIRECTION_IN_KEY, 0);
+    if (previousCell != nullptr) previousCell->SetInteger(DIRECTION_OUT_KEY, 0);
+}
+
+void BoardBehaviour::StartCell(CellBehaviour& cell) {
+    cell.SetTrigger(START_KEY);
+    cell.SetBool(SELECT_KEY, true);
+}
+
+void BoardBehaviour::StartGame() {
+    _soundPlayer->Play(GameSound::BoardApparition);
+    if (_startCell != nullptr) StartCell(*_startCell);
+    for (auto* cell : _cellsPool) {
+        if (!cell->IsActive()) continue;
+        cell->SetTrigger(READY_KEY);
+        cell->SetHintTrigger(READY_KEY);
+    }
+}
+
+void BoardBehaviour::AddToHint(CellBehaviour& cell, int i) {
+    if (i < 0) return;
+    const auto index = static_cast<std::size_t>(i);
+    if (_hints.size() <= index) _hints.resize(index + 1, nullptr);
+    _hints[index] = &cell;
+}
+
+void BoardBehaviour::UseHints() {
+    const auto total = static_cast<int>(_hints.size());
+    for (int a = 0; a < hintsPerSelection; ++a) {
+        const int i = _currentHints + a;
+        if (i >= total) break;
+        CellBehaviour* c = _hints[static_cast<std::size_t>(i)];
+        CellBehaviour* p = i == 0 ? _startCell : _hints[static_cast<std::size_t>(i - 1)];
+        if (c == nullptr || p == nullptr) continue;
+        c->SetHintBool(SELECT_KEY, true);
+        c->SetHintInteger(ORDER_KEY, a);
+        int direction = 0;
+        CheckDirection(*c, *p, direction);
+        c->SetHintInteger(DIRECTION_IN_KEY, direction);
+        p->SetHintInteger(DIRECTION_OUT_KEY, direction);
+    }
+    while (_playingCells.size() > 1) {
+        DeactivateCell(*_playingCells.back(), _playingCells[_playingCells.size() - 2], 0);
+        _playingCells.pop_back();
+    }
+    _currentHints += hintsPerSelection;
+    _hintAvailableStream->OnNext(_currentHints < total);
+}
+
+void BoardBehaviour::BuildBoard(const LevelStartData& data) {
+    ++_builds;
+    SetTutoEnabled(false);
+    SetInputEnabled(false);
+    ResetPool();
+    std::optional<Board> board;
+    const bool generated = Generate(data, board);
+    _currentHints = 0;
+    _hints.clear();
+    _playingCells.clear();
+    _startCell = nullptr;
+    if (!generated) return;
+    LayOut(*board);
+    if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
+}
+
+void BoardBehaviour::ReplayHints(const LevelStartData& data, const User& user) {
+    _hintAvailableStream->OnNext(true);
+    const int n = data.LatticeType() == Level::LatticeType::daily_puzzle ? user.DailyPuzzleHintUsed()
+                                                                         : user.GetUsedHint();
+    for (int i = 0; i < n; ++i) UseHints();
+}
+
+bool BoardBehaviour::IsInputEnabled() const {
+    return _raycaster != nullptr && _raycaster->Enabled();
+}
+
+void BoardBehaviour::ResetPool() {
+    for (auto* cell : _cellsPool) {
+        if (!cell->IsActive()) continue;
+        DeactivateCell(*cell, nullptr, 0);
+        cell->SetHintBool(SELECT_KEY, false);
+        cell->SetHintInteger(DIRECTION_IN_KEY, 0);
+        cell->SetHintInteger(DIRECTION_OUT_KEY, 0);
+        cell->SetActive(false);
+    }
+}
+
+bool BoardBehaviour::Generate(const LevelStartData& data, std::optional<Board>& board) const {
+    const Velmo::Common::LevelDesign::GameDesignDefinition::Item* item = nullptr;
+    try {
+        item = &LevelSelection::BoardDesignItem(data, *_gameDesign, *_dailyPuzzle);
+    } catch (const std::out_of_range& error) {
+        Log::Error("Cannot create board {}: {}", data.LevelId(), error.what());
+        return false;
+    }
+    if (BoardGeneration::GetBoardArray(data.LevelId(), *item, board)) return true;
+    Log::Error("Cannot create board {}", data.LevelId());
+    for (int k = 1; k <= FallbackSeeds; ++k) {
+        const std::int32_t seed = data.LevelId() + k;
+        if (BoardGeneration::GetBoardArray(seed, *item, board)) {
+            Log::Warning("Board of seed {} is played with seed {} instead", data.LevelId(), seed);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoardBehaviour::LayOut(const Board& board) {
+    std::size_t k = 0;
+    CellBehaviour* endCell = nullptr;
+    for (int y = 0; y < board.Height(); ++y) {
+        for (int x = 0; x < board.Width(); ++x) {
+            const int v = board.at(x, y);
+            if (v == BoardGeneration::EmptyValue) continue;
+            if (k >= _cellsPool.size()) {
+                Log::Error("Board of {} x {} needs more cells than the pool of {}", board.Width(),
+                           board.Height(), _cellsPool.size());
+                ResetPool();
+                _hints.clear();
+                _playingCells.clear();
+                _startCell = nullptr;
+                return;
+            }
+            CellBehaviour& cell = *_cellsPool[k];
+            cell.SetIndex(x, y, board.Width(), board.Height());
+            if (v == BoardGeneration::EndValue) {
+                endCell = &cell;
+            } else {
+                AddToHint(cell, v - 1);
+                if (v == BoardGeneration::StartValue) {
+                    _playingCells.push_back(&cell);
+                    _startCell = &cell;
+                }
+            }
+            cell.SetActive(true);
+            ++k;
+        }
+    }
+    if (endCell != nullptr) _hints.push_back(endCell);
+}
+
+void BoardBehaviour::SetInputEnabled(bool enabled) {
+    if (_raycaster != nullptr) _raycaster->SetEnabled(enabled);
+}
+
+void BoardBehaviour::SetTutoEnabled(bool enabled) {
+    if (_tutoBehaviour != nullptr) _tutoBehaviour->SetGuideEnabled(enabled);
+}
+
+void BoardBehaviour::EndAnimation() {
+    for (auto* cell : _hints) {
+        if (cell == nullptr) continue;
+        cell->SetTrigger(END_KEY);
+        cell->SetHintTrigger(END_KEY);
+    }
+}
+
+void BoardBehaviour::Vibrate(HapticKind kind) {
+    _userWantsToUseVibration->OnNext(kind);
+}

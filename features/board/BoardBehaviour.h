@@ -1,0 +1,133 @@
+// The playing surface: builds each initialised level's board from the seed, lays its cells out
+// from a fixed pool, keeps the solution path and the player's path, applies the path rule to
+// every touch, reveals bought hints and reports completion. Feedback goes through the cells'
+// animator parameters; sound, vibration and move registration are requests to other features.
+#pragma once
+
+#include "core/di/Id.h"
+#include "core/rx/Unit.h"
+#include "core/rx/disposables/CompositeDisposable.h"
+#include "core/rx/observable/Observable.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "features/board/HintAvailableStream.h"
+#include "features/board/UserWantsToUseVibration.h"
+#include "game/board/IBoardHints.h"
+#include "game/board/ITutorialGuide.h"
+#include "game/feedback/GameSound.h"
+#include "game/feedback/HapticKind.h"
+#include "game/feedback/IMoveRegistration.h"
+#include "game/flow/IGameViewNavigator.h"
+#include "game/flow/ILevelCompleteStream.h"
+#include "game/flow/ILevelCompleteWrapper.h"
+#include "game/flow/ILevelInitializedStream.h"
+#include "game/levels/Board.h"
+#include "game/levels/GameDesignDefinition.h"
+#include "game/levels/LevelStartData.h"
+#include "game/user/IUserLoggedStream.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Velmo::Engine {
+class Canvas;
+class GraphicRaycaster;
+}  // namespace Velmo::Engine
+
+class CellBehaviour;
+
+class BoardBehaviour final : public Velmo::Engine::Component, public IBoardHints {
+public:
+    static const int SELECT_KEY;
+    static const int DIRECTION_IN_KEY;
+    static const int DIRECTION_OUT_KEY;
+    static const int ORDER_KEY;
+    static const int START_KEY;
+    static const int END_KEY;
+    static const int READY_KEY;
+
+    // Solution cells revealed per hint.
+    int hintsPerSelection = 5;
+
+    // Scene set-up: the pool (its size bounds the path length of any board), the optional
+    // tutorial, and the canvas with its input ray-caster.
+    void Setup(std::vector<CellBehaviour*> cellsPool, ITutorialGuide* tutoBehaviour,
+               Velmo::Engine::Canvas& canvas, Velmo::Engine::GraphicRaycaster& raycaster);
+
+    void Init(
+        ILevelInitializedStream& levelInitializedStream,
+        Velmo::Common::DI::Id<"gameDesign", Velmo::Common::LevelDesign::GameDesignDefinition&> gameDesign,
+        Velmo::Common::DI::Id<"DailyPuzzle", Velmo::Common::LevelDesign::GameDesignDefinition&> dailyPuzzle,
+        Velmo::Common::DI::Id<"Restart", Velmo::Engine::Button*> restart,
+        Velmo::ViewManager::IViewChangedStream& viewChangedStream, IGameViewNavigator& viewNavigator,
+        ILevelCompleteStream& levelCompleteStream, ILevelCompleteWrapper& levelComplete,
+        Velmo::Common::User::IUserLoggedStream& userLoggedStream, HintAvailableStream& hintAvailableStream,
+        UserWantsToUseVibration& userWantsToUseVibration, IMoveRegistration& registrationController,
+        IGameSoundPlayer& soundPlayer);
+
+    void BeginPath(CellBehaviour& cell) { ToggleCell(cell); }
+    void ToggleCell(CellBehaviour& cell);
+    void EndPath() {}
+
+    // False when the cells are not in one row or column, or more than one apart; otherwise the
+    // direction code of the move from `last` to `current` (0 for the same cell).
+    static bool CheckDirection(const CellBehaviour& current, const CellBehaviour& last, int& index);
+
+    void ActivateCell(CellBehaviour& cell, CellBehaviour& outCell, int direction);
+    void DeactivateCell(CellBehaviour& cell, CellBehaviour* previousCell, int order);
+    void StartCell(CellBehaviour& cell);
+    void StartGame();
+    void AddToHint(CellBehaviour& cell, int i);
+    void UseHints() override;
+
+    // Public so that tests and tools can build boards without the streams.
+    void BuildBoard(const Velmo::Common::LevelDesign::LevelStartData& data);
+    void ReplayHints(const Velmo::Common::LevelDesign::LevelStartData& data,
+                     const Velmo::Common::User::User& user);
+
+    const std::vector<CellBehaviour*>& CellsPool() const { return _cellsPool; }
+    const std::vector<CellBehaviour*>& Hints() const { return _hints; }
+    const std::vector<CellBehaviour*>& PlayingCells() const { return _playingCells; }
+    CellBehaviour* StartCellBehaviour() const { return _startCell; }
+    int CurrentHints() const { return _currentHints; }
+    bool IsInputEnabled() const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ResetPool();
+    bool Generate(const Velmo::Common::LevelDesign::LevelStartData& data, std::optional<Board>& board) const;
+    void LayOut(const Board& board);
+    void SetInputEnabled(bool enabled);
+    void SetTutoEnabled(bool enabled);
+    void EndAnimation();
+    void Vibrate(HapticKind kind);
+
+    ILevelCompleteWrapper* _levelComplete = nullptr;
+    UserWantsToUseVibration* _userWantsToUseVibration = nullptr;
+    std::vector<CellBehaviour*> _cellsPool;
+    ITutorialGuide* _tutoBehaviour = nullptr;
+    IMoveRegistration* _registrationController = nullptr;
+    IGameSoundPlayer* _soundPlayer = nullptr;
+    int _currentHints = 0;
+    std::vector<CellBehaviour*> _hints;
+    std::vector<CellBehaviour*> _playingCells;
+    CellBehaviour* _startCell = nullptr;
+    Velmo::Engine::Canvas* _canvas = nullptr;
+    Velmo::Engine::GraphicRaycaster* _raycaster = nullptr;
+    const Velmo::Common::LevelDesign::GameDesignDefinition* _gameDesign = nullptr;
+    const Velmo::Common::LevelDesign::GameDesignDefinition* _dailyPuzzle = nullptr;
+    // The latest level of the board chain: the one the next start plays.
+    std::optional<Velmo::Common::LevelDesign::LevelStartData> _boardLevel;
+    // Boards built so far.
+    std::uint64_t _builds = 0;
+
+    std::vector<Velmo::Common::Rx::Observable<Velmo::Common::Rx::Unit>> _chains;
+    Velmo::Common::Rx::CompositeDisposable _subscriptions;
+    HintAvailableStream* _hintAvailableStream = nullptr;
+};

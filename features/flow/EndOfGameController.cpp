@@ -1,0 +1,16 @@
+#include "features/flow/EndOfGameController.h"
+
+#include "core/rx/Rx.h"
+#include "game/flow/IEndGameFlowEndedStream.h"
+#include "game/flow/IInterstitialWantToShowStream.h"
+
+void EndOfGameController::Init(IEndGameFlowEndedStream& endGameFlowEnded,
+                               IInterstitialWantToShowStream& interstitialWantToShow) {
+    _endGameFlowEnded = &endGameFlowEnded;
+    _interstitialWantToShow = &interstitialWantToShow;
+}
+
+void EndOfGameController::Initialize() {
+    _disposable.Add(
+        _endGameFlowEnded->Subscribe([this](Velmo::Common::Rx::Unit) { _interstitialWantToShow->Show(); }));
+}

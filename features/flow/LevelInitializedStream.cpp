@@ -1,0 +1,69 @@
+#include "features/flow/LevelInitializedStream.h"
+
+#include "core/rx/Rx.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/ui/Button.h"
+#include "ui/widgets/ButtonClickStream.h"
+#include "game/flow/IDailyPuzzleIdStream.h"
+#include "game/flow/IEndGameFlowEndedStream.h"
+#include "game/flow/ILevelJumpStream.h"
+#include "game/flow/ViewConstants.h"
+#include "game/levels/LevelSelection.h"
+#include "game/storage/PersistedKeys.h"
+#include "game/user/IUserLoggedStream.h"
+#include "game/user/User.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+#include <memory>
+
+namespace Rx = Velmo::Common::Rx;
+using Velmo::Common::LevelDesign::GameDesign;
+using Velmo::Common::LevelDesign::LevelSelection;
+using Velmo::Common::LevelDesign::LevelStartData;
+using Velmo::Common::User::User;
+
+void LevelInitializedStream::Init(
+    Velmo::Common::DI::Id<"gameDesign", GameDesign&> gameDesign,
+    Velmo::Common::DI::Id<"DailyPuzzle", GameDesign&> dailyPuzzle, IEndGameFlowEndedStream& endGameFlowEnded,
+    Velmo::Common::User::IUserLoggedStream& userLoggedStream,
+    Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
+    IDailyPuzzleIdStream* dailyPuzzleStream, Velmo::ViewManager::IViewChangedStream& viewChangedStream,
+    ILevelJumpStream* levelJumpStream, Rx::CompositeDisposable& disposable) {
+    SetDisposable(disposable);
+    const GameDesign* main = &gameDesign.Get();
+    const GameDesign* daily = &dailyPuzzle.Get();
+
+    Rx::Observable<Rx::Unit> jumps = Rx::Never<Rx::Unit>();
+    if (levelJumpStream != nullptr) jumps = Rx::From(*levelJumpStream);
+    // Both only say "now": combining their latest values is emitting on either.
+    auto restarts = Rx::Merge(Rx::From(endGameFlowEnded), jumps) | Rx::StartWith(Rx::unit);
+    auto normal = Rx::CombineLatest(userLoggedStream | Rx::DelayFrame(1), restarts,
+                                    [](const std::shared_ptr<User>& user, Rx::Unit) { return user; }) |
+                  Rx::Select([main](const std::shared_ptr<User>& user) {
+                      const int tries = Velmo::Common::PlayerPrefsStream::GetInstance().GetIntValue(
+                          Velmo::Common::PersistedKeys::LevelTries, 0);
+                      return LevelSelection::NormalLevel(*main, user->Progression(), tries);
+                  });
+
+    std::vector<Rx::Observable<Rx::Unit>> clicks;
+    if (auto* buttons = dailyPuzzleButtons.Get(); buttons != nullptr) {
+        for (auto* button : *buttons) {
+            if (button != nullptr) clicks.push_back(Velmo::ViewManager::ClickEventsOf(*button));
+        }
+    }
+    Rx::Observable<LevelStartData> dailyLevel = Rx::Never<LevelStartData>();
+    if (dailyPuzzleStream != nullptr && !clicks.empty()) {
+        dailyLevel = Rx::FromVector(std::move(clicks)) | Rx::Merge() |
+                     Rx::WithLatestFrom(*dailyPuzzleStream, [](Rx::Unit, int levelId) { return levelId; }) |
+                     Rx::Select([daily](int levelId) { return LevelSelection::DailyLevel(*daily, levelId); });
+    }
+
+    auto backToSplash =
+        viewChangedStream | Rx::Where([](const Velmo::ViewManager::ViewChangeData& change) {
+            return change.viewIn == ViewConstants::Splash && change.viewOut == ViewConstants::Gameboard;
+        }) |
+        Rx::WithLatestFrom(normal, [](const Velmo::ViewManager::ViewChangeData&,
+                                      const LevelStartData& level) { return level; });
+
+    SetObservable(Rx::Merge(normal, dailyLevel, backToSplash));
+}

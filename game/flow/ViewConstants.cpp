@@ -1,0 +1,26 @@
+#include "game/flow/ViewConstants.h"
+
+std::string_view ViewConstants::GetNameForView(int view) {
+    switch (view) {
+        case Splash:
+            return "Splash";
+        case Gameboard:
+            return "Gameboard";
+        case EndOfGame:
+            return "EndOfGame";
+        case Settings:
+            return "Settings";
+        case Popups:
+            return "Popups";
+        case Rewarded:
+            return "Rewards";
+        case NewScenary:
+            return "NewScenary";
+        case DiamondReward:
+            return "DiamondReward";
+        case Menu:
+            return "Menu";
+        default:
+            return "Unknown";
+    }
+}

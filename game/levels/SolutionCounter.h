@@ -1,0 +1,29 @@
+// Counts the solutions of a board exactly: paths through every playable (non-zero) cell, each
+// cell once. A frontier ("broken profile") dynamic programme over the grid, one row of edge
+// plugs at a time, so the cost grows with the board's area and exponentially with its
+// narrower side only.
+#pragma once
+
+#include "game/levels/Board.h"
+#include "game/levels/IntPair.h"
+#include "game/levels/SolutionCount.h"
+
+#include <cstdint>
+#include <optional>
+
+class SolutionCounter {
+public:
+    // Widest narrower side the frontier encoding holds.
+    static constexpr std::int32_t MaxFrontierWidth = 30;
+
+    // With a start: paths that begin at that cell (what a player must find). Without: paths
+    // with any two ends, each counted once whichever way it is walked. With a cut-off, counting
+    // stops mattering past it and the result says so. Throws std::invalid_argument for a start
+    // that is not a playable cell or a board whose narrower side exceeds MaxFrontierWidth.
+    static SolutionCount Count(const Board& board, std::optional<IntPair> start,
+                               std::optional<UInt128> cutoff = std::nullopt);
+
+    // Where the player's path starts: the one cell holding 1, or the single playable cell of a
+    // one-cell board (whose start was overwritten by the end marker). nullopt otherwise.
+    static std::optional<IntPair> PlayerStart(const Board& board);
+};

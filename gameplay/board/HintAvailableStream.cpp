@@ -1,7 +1,0 @@
-#include "gameplay/board/HintAvailableStream.h"
-
-#include "core/rx/operators/DistinctUntilChanged.h"
-
-void HintAvailableStream::Init() {
-    SetObservable(_subject | Velmo::Common::Rx::DistinctUntilChanged());
-}

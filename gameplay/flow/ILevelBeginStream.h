@@ -1,7 +1,0 @@
-// One value per counted entry into the board view.
-#pragma once
-
-#include "core/rx/observable/IObservable.h"
-#include "gameplay/levels/LevelStartData.h"
-
-struct ILevelBeginStream : Velmo::Common::Rx::IObservable<Velmo::Common::LevelDesign::LevelStartData> {};

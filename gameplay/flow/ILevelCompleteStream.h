@@ -1,7 +1,0 @@
-// The completed level, once per completion, after the progression has been saved.
-#pragma once
-
-#include "core/rx/observable/IObservable.h"
-#include "gameplay/levels/LevelStartData.h"
-
-struct ILevelCompleteStream : Velmo::Common::Rx::IObservable<Velmo::Common::LevelDesign::LevelStartData> {};

@@ -1,9 +1,0 @@
-#include "gameplay/flow/LevelBeginCountController.h"
-
-#include "core/rx/Rx.h"
-#include "gameplay/flow/ILevelBeginStream.h"
-
-void LevelBeginCountController::Initialize() {
-    _disposable.Add(_levelBeginStream->Subscribe(
-        Velmo::Common::Rx::IgnoreValues<Velmo::Common::LevelDesign::LevelStartData>()));
-}

@@ -1,0 +1,266 @@
+#include "tests/support/game/GameplayWorld.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIPolyline.h"
+#include "features/board/CellBehaviour.h"
+#include "features/board/GameboardVisibilityBehaviour.h"
+#include "game/feedback/GameSound.h"
+#include "game/feedback/IMoveRegistration.h"
+#include "game/feedback/IUserWantsToUseVibration.h"
+#include "game/levels/BoardGeneration.h"
+#include "game/levels/LevelSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+using namespace GameplayTest;
+using Velmo::Engine::Animator;
+
+namespace {
+
+class BoardRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _vibrations = world.Resolve<IUserWantsToUseVibration>().Subscribe(
+            [this](HapticKind kind) { vibrations.push_back(kind); });
+        world.loop.StepFrames(2);
+        world.EnterBoard();
+    }
+    void TearDown() override { _vibrations.Dispose(); }
+
+    BoardBehaviour& board() { return world.Board(); }
+    CellBehaviour& solution(std::size_t i) { return *board().Hints().at(i); }
+    int sounds(GameSound sound) { return world.Resolve<CountingGameSoundPlayer>().Count(sound); }
+    CountingMoveRegistration& moves() { return world.Resolve<CountingMoveRegistration>(); }
+    static int PathInt(CellBehaviour& cell, const char* name) {
+        return cell.Owner().GetComponent<Animator>()->GetInteger(name);
+    }
+    static bool PathBool(CellBehaviour& cell, const char* name) {
+        return cell.Owner().GetComponent<Animator>()->GetBool(name);
+    }
+
+    Velmo::Engine::MemorySettingsStore store;
+    GameplayWorld world{store};
+    std::vector<HapticKind> vibrations;
+
+private:
+    Rx::Disposable _vibrations;
+};
+
+bool AreNeighbours(const CellBehaviour& a, const CellBehaviour& b) {
+    return std::abs(a.Index().x - b.Index().x) + std::abs(a.Index().y - b.Index().y) == 1;
+}
+
+}  // namespace
+
+TEST_F(BoardRulesTest, LaysOutTheGeneratedBoardOfTheFirstLevelFromThePool) {
+    const auto level = world.Level();
+    ASSERT_TRUE(level.has_value());
+    EXPECT_TRUE(level->HasTuto);
+    std::optional<Board> generated;
+    ASSERT_TRUE(
+        BoardGeneration::GetBoardArray(level->LevelId(),
+                                       Velmo::Common::LevelDesign::LevelSelection::BoardDesignItem(
+                                           *level, world.levels.mainDefinition, world.levels.dailyDefinition),
+                                       generated));
+    int playable = 0;
+    for (int v : generated->Cells()) playable += v != 0 ? 1 : 0;
+
+    const auto& hints = board().Hints();
+    ASSERT_EQ(static_cast<int>(hints.size()), playable);
+    EXPECT_EQ(board().StartCellBehaviour(), hints.front());
+    EXPECT_EQ(generated->at(hints.front()->Index()), BoardGeneration::StartValue);
+    EXPECT_EQ(generated->at(hints.back()->Index()), BoardGeneration::EndValue);
+    for (std::size_t i = 1; i < hints.size(); ++i) EXPECT_TRUE(AreNeighbours(*hints[i - 1], *hints[i])) << i;
+    int active = 0;
+    for (auto* cell : board().CellsPool()) active += cell->IsActive() ? 1 : 0;
+    EXPECT_EQ(active, playable);
+
+    const auto& rect = *hints.front()->Owner().GetComponent<Velmo::Engine::RectTransform>();
+    const IntPair at = hints.front()->Index();
+    const float x = static_cast<float>(at.x) * 150 - static_cast<float>(generated->Width() - 1) * 75;
+    const float y = static_cast<float>(generated->Height() - 1) * 75 - static_cast<float>(at.y) * 150;
+    EXPECT_EQ(rect.anchoredPosition, (Velmo::Engine::Vector2{x, y}));
+    EXPECT_TRUE(board().IsInputEnabled());
+}
+
+TEST_F(BoardRulesTest, TouchingTheOnlyCellOfThePathGivesFeedbackAndChangesNothing) {
+    board().ToggleCell(solution(0));
+    EXPECT_EQ(board().PlayingCells().size(), 1U);
+    EXPECT_EQ(sounds(GameSound::GameSelection), 1);
+    EXPECT_EQ(vibrations, std::vector<HapticKind>{HapticKind::Selection});
+    EXPECT_EQ(moves().Moves(), 0);
+}
+
+TEST_F(BoardRulesTest, GrowsByNeighboursAndIgnoresJumpsAndDiagonals) {
+    board().ToggleCell(solution(1));
+    board().ToggleCell(solution(2));
+    ASSERT_EQ(board().PlayingCells().size(), 3U);
+    int direction = 0;
+    ASSERT_TRUE(BoardBehaviour::CheckDirection(solution(1), solution(0), direction));
+    EXPECT_EQ(PathInt(solution(1), "directionIn"), direction);
+    EXPECT_EQ(PathInt(solution(0), "directionOut"), direction);
+    EXPECT_TRUE(PathBool(solution(2), "select"));
+
+    const auto before = vibrations.size();
+    for (auto* cell : board().Hints()) {
+        const IntPair a = cell->Index();
+        const IntPair end = solution(2).Index();
+        const bool diagonal = std::abs(a.x - end.x) == 1 && std::abs(a.y - end.y) == 1;
+        const bool jump =
+            (a.x == end.x && std::abs(a.y - end.y) == 2) || (a.y == end.y && std::abs(a.x - end.x) == 2);
+        const bool onPath = std::find(board().PlayingCells().begin(), board().PlayingCells().end(), cell) !=
+                            board().PlayingCells().end();
+        if ((diagonal || jump) && !onPath) board().ToggleCell(*cell);
+    }
+    EXPECT_EQ(board().PlayingCells().size(), 3U);
+    EXPECT_EQ(vibrations.size(), before);
+}
+
+TEST_F(BoardRulesTest, TouchingACellOnThePathCutsItBackToThatCell) {
+    for (std::size_t i = 1; i <= 3; ++i) board().ToggleCell(solution(i));
+    vibrations.clear();
+    board().ToggleCell(solution(1));
+
+    ASSERT_EQ(board().PlayingCells().size(), 2U);
+    EXPECT_EQ(board().PlayingCells().back(), &solution(1));
+    EXPECT_EQ(PathInt(solution(3), "order"), 0);
+    EXPECT_EQ(PathInt(solution(2), "order"), 1);
+    EXPECT_FALSE(PathBool(solution(3), "select"));
+    EXPECT_EQ(PathInt(solution(1), "directionOut"), 0);
+    EXPECT_EQ(sounds(GameSound::GameDeselection), 1);
+    EXPECT_EQ(vibrations, std::vector<HapticKind>{HapticKind::Warning});
+    EXPECT_EQ(moves().Backs(), 2);
+    EXPECT_EQ(moves().Moves(), 3);
+
+    board().ToggleCell(solution(0));
+    EXPECT_EQ(board().PlayingCells().size(), 1U) << "the start cell is never removed";
+}
+
+TEST_F(BoardRulesTest, DragsThroughRealPointerEventsLiftAndResume) {
+    world.Drag({&solution(0), &solution(1), &solution(2)});
+    EXPECT_EQ(board().PlayingCells().size(), 3U);
+    world.Drag({&solution(2), &solution(3)});
+    EXPECT_EQ(board().PlayingCells().size(), 4U) << "pressing the path's end continues it";
+    world.Drag({&solution(1)});
+    EXPECT_EQ(board().PlayingCells().size(), 2U) << "pressing a cell of the path cuts back to it";
+}
+
+TEST_F(BoardRulesTest, TouchesOutsideTheBoardAndOnHolesAreIgnored) {
+    const auto start = GameplayWorld::ScreenOf(solution(0));
+    std::set<std::pair<int, int>> cells;
+    for (auto* cell : board().Hints()) cells.insert({cell->Index().x, cell->Index().y});
+    std::vector<Velmo::Engine::Vector2> misses{{5, 1900}, {1075, 400}};
+    // A grid position next to the start that holds no cell (a hole or outside the board).
+    for (const IntPair step : {IntPair{1, 0}, IntPair{-1, 0}, IntPair{0, 1}, IntPair{0, -1}}) {
+        const IntPair at{solution(0).Index().x + step.x, solution(0).Index().y + step.y};
+        if (!cells.contains({at.x, at.y}))
+            misses.push_back(
+                {start.x + static_cast<float>(step.x) * 150, start.y - static_cast<float>(step.y) * 150});
+    }
+    for (const auto point : misses) {
+        world.input.Enqueue(Velmo::Engine::InputEvent::PointerDown(0, point));
+        world.input.Enqueue(Velmo::Engine::InputEvent::PointerUp(0, point));
+        world.loop.Step();
+    }
+    EXPECT_EQ(board().PlayingCells().size(), 1U);
+    EXPECT_TRUE(vibrations.empty());
+}
+
+TEST_F(BoardRulesTest, PathLayerDrawsAContinuousLineWithStartAndHeadMarked) {
+    board().ToggleCell(solution(1));
+    board().ToggleCell(solution(2));
+    world.loop.Step();
+    auto layer = [](CellBehaviour& cell, const std::string& path) {
+        return cell.Owner().Parent()->Parent()->Find(path + " " + cell.Owner().Name().substr(5));
+    };
+    // Each cell's line in screen pixels.
+    auto line = [&layer](CellBehaviour& cell) {
+        auto* object = layer(cell, "Paths/Path");
+        const auto toScreen = object->GetComponent<Velmo::Engine::RectTransform>()->LocalToScreen();
+        std::vector<Velmo::Engine::Vector2> points;
+        auto* polyline = object->GetComponent<Velmo::Engine::UIPolyline>();
+        if (polyline->Enabled())
+            for (auto point : polyline->points) points.push_back(toScreen.Apply(point));
+        return points;
+    };
+    const auto first = line(solution(0));
+    const auto second = line(solution(1));
+    const auto third = line(solution(2));
+    ASSERT_EQ(first.size(), 2U);
+    ASSERT_EQ(second.size(), 3U);
+    ASSERT_EQ(third.size(), 2U);
+    EXPECT_EQ(first[0], GameplayWorld::ScreenOf(solution(0)));
+    EXPECT_EQ(first[1], second[0]) << "the lines meet on the edge between the cells";
+    EXPECT_EQ(second[1], GameplayWorld::ScreenOf(solution(1)));
+    EXPECT_EQ(second[2], third[0]);
+    EXPECT_EQ(third[1], GameplayWorld::ScreenOf(solution(2)));
+    EXPECT_FALSE(layer(solution(3), "Paths/Path")->GetComponent<Velmo::Engine::UIPolyline>()->Enabled());
+
+    auto dot = [&layer](CellBehaviour& cell) {
+        return layer(cell, "Paths/Path")->Find("Dot")->GetComponent<Velmo::Engine::Image>();
+    };
+    EXPECT_GT(dot(solution(2))->Transform()->sizeDelta.x, dot(solution(1))->Transform()->sizeDelta.x)
+        << "the path's end is marked";
+    const BoardLook look;
+    EXPECT_EQ(dot(solution(0))->color, look.start) << "the start cell is marked";
+    EXPECT_EQ(dot(solution(1))->color, look.path);
+    EXPECT_EQ(solution(1).Owner().GetComponent<Velmo::Engine::Image>()->color, look.selected);
+    EXPECT_EQ(solution(3).Owner().GetComponent<Velmo::Engine::Image>()->color, look.tile);
+}
+
+TEST_F(BoardRulesTest, ReenteringTheBoardViewStartsTheSameBoardAgain) {
+    const auto* start = board().StartCellBehaviour();
+    const int apparitions = sounds(GameSound::BoardApparition);
+    world.views.Go(3);
+    world.EnterBoard(3);
+    EXPECT_EQ(sounds(GameSound::BoardApparition), apparitions + 1);
+    EXPECT_EQ(board().StartCellBehaviour(), start);
+}
+
+TEST_F(BoardRulesTest, AGenerationFailureIsLoggedAndTheLevelIsStillPlayable) {
+    Velmo::Engine::LogCapture log;
+    // Seed 0 does not generate with the first design item (3 x 3, at most one hole).
+    LevelStartData failing = *world.Level();
+    failing.Level.seed = 0;
+    std::optional<Board> none;
+    ASSERT_FALSE(BoardGeneration::GetBoardArray(0, world.levels.mainDefinition.items.at(0), none));
+    board().BuildBoard(failing);
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Error, "Cannot create board 0"));
+    ASSERT_GE(board().Hints().size(), 8U);
+    for (std::size_t i = 1; i < board().Hints().size(); ++i)
+        EXPECT_TRUE(AreNeighbours(*board().Hints()[i - 1], *board().Hints()[i]));
+}
+
+TEST_F(BoardRulesTest, TheBoardIsDimmedWhileTheSplashIsShown) {
+    auto& object = world.scene.CreateObject("Dimmed");
+    auto& group = object.AddComponent<Velmo::Engine::CanvasGroup>();
+    auto& visibility = object.AddComponent<GameboardVisibilityBehaviour>();
+    visibility.Init(world.views);
+    world.loop.Step();
+    world.views.Go(0, "Back");
+    EXPECT_FLOAT_EQ(group.alpha, 0.5F);
+    world.views.Go(3);
+    EXPECT_FLOAT_EQ(group.alpha, 1.0F);
+}
+
+TEST_F(BoardRulesTest, TheNextBoardKeepsItsOwnLookWhateverTheCompletionFlashWasDoing) {
+    const auto level = *world.Level();
+    world.DragSolution();
+    ASSERT_TRUE(world.RunUntilCompleted(1));
+    ASSERT_TRUE(world.RunUntilNextLevel(level));
+    world.loop.Advance(std::chrono::seconds(1));
+    const BoardLook look;
+    for (auto* cell : board().Hints()) {
+        const auto expected = cell == board().StartCellBehaviour() ? look.selected : look.tile;
+        EXPECT_EQ(cell->Owner().GetComponent<Velmo::Engine::Image>()->color, expected)
+            << cell->Owner().Name();
+    }
+}

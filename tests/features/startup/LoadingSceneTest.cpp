@@ -1,0 +1,123 @@
+// The loading scene as the game builds it, played through the engine's input on virtual time.
+#include "StartupWorld.h"
+#include "app/scenes/loading/Startup.h"
+#include "engine/log/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Velmo::Engine;
+using StartupTest::StartupWorld;
+using ::testing::ElementsAre;
+
+namespace {
+
+using Paths = LoadingSceneBuilder;
+
+// What the loading scene showed, frame by frame, while it was the active scene.
+struct Watch {
+    std::vector<float> bar;
+    bool raycasterWasOn = false;
+    bool panelPlayed = false;
+
+    void Follow(StartupWorld& w) {
+        w.loop.AddSystem([this, &w] {
+            if (w.scenes.ActiveIndex() != Paths::LoadingSceneIndex) return false;
+            const float fill = w.Find(Paths::BarFillPath).GetComponent<Image>()->fillAmount;
+            if (bar.empty() || bar.back() != fill) bar.push_back(fill);
+            raycasterWasOn |= w.Find(Paths::CanvasPath).GetComponent<GraphicRaycaster>()->Enabled();
+            panelPlayed |= w.Find(Paths::ConsentPanelPath).GetComponent<AnimationPlayer>()->IsPlaying();
+            return false;
+        });
+    }
+};
+
+}  // namespace
+
+TEST(LoadingScene, AFirstLaunchAsksForConsentAfterTheSplashThenLoadsTheGameScene) {
+    StartupWorld w;
+    RegisterLoadingScene(w.scenes, w.services);
+    Watch watch;
+    watch.Follow(w);
+    ASSERT_NE(w.scenes.Load(Paths::LoadingSceneIndex), nullptr);
+    auto& raycaster = *w.Find(Paths::CanvasPath).GetComponent<GraphicRaycaster>();
+    auto& splash = *w.Find(Paths::TitlePath).GetComponent<AnimationPlayer>();
+
+    w.loop.StepFrames(10);
+    EXPECT_TRUE(splash.IsPlaying());
+    w.Tap(Paths::AcceptPath);
+    EXPECT_FALSE(w.settings.HasKey("GdprState"));
+
+    ASSERT_TRUE(w.StepUntil([&] { return raycaster.Enabled(); }));
+    EXPECT_FALSE(splash.IsPlaying());
+    EXPECT_EQ(w.Find(Paths::ConsentPanelPath).GetComponent<CanvasGroup>()->alpha, 1.0F);
+    EXPECT_EQ(w.permission.requests, 0);
+    w.loop.StepFrames(5);
+    EXPECT_FALSE(w.InGameScene());
+
+    LogCapture log;
+    w.Tap(Paths::AcceptPath);
+    EXPECT_EQ(w.settings.Saved().Get<int>("GdprState", 0), 1);
+    EXPECT_TRUE(log.Contains("SetUserProperty(gdpr, Yes)"));
+    EXPECT_FALSE(raycaster.Enabled());
+    EXPECT_EQ(w.permission.requests, 1);
+
+    ASSERT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
+    EXPECT_THAT(watch.bar, ElementsAre(0.0F, 0.25F, 0.5F, 0.75F, 1.0F));
+    EXPECT_THAT(w.built, ElementsAre("Part0", "Part1", "Part2", "Part3"));
+    EXPECT_NE(w.scenes.Active().Find("Part3"), nullptr);
+    EXPECT_EQ(w.scenes.Active().Find(Paths::CanvasPath), nullptr);
+    EXPECT_TRUE(w.attribution.IsStarted());
+}
+
+TEST(LoadingScene, APlayerFromBeforeConsentIsNotAskedAndCountsAsHavingAccepted) {
+    StartupWorld w;
+    w.settings.SetString("GUID", "0d9c8b7a");
+    RegisterLoadingScene(w.scenes, w.services);
+    Watch watch;
+    watch.Follow(w);
+    LogCapture log;
+    w.scenes.Load(Paths::LoadingSceneIndex);
+
+    ASSERT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
+    EXPECT_EQ(w.settings.Saved().Get<int>("GdprState", 0), 1);
+    EXPECT_FALSE(log.Contains("SetUserProperty(gdpr"));
+    EXPECT_FALSE(watch.panelPlayed);
+    EXPECT_FALSE(watch.raycasterWasOn);
+    EXPECT_EQ(w.permission.requests, 1);
+}
+
+TEST(LoadingScene, EachButtonOfThePanelRecordsItsAnswer) {
+    struct Case {
+        std::string_view button;
+        bool closeIsAccepted;
+        int stored;
+        const char* property;
+    };
+    const Case cases[] = {
+        {Paths::AcceptPath, false, 1, "SetUserProperty(gdpr, Yes)"},
+        {Paths::RefusePath, true, -1, "SetUserProperty(gdpr, No)"},
+        {Paths::ClosePath, true, 1, "SetUserProperty(gdpr, Close)"},
+        {Paths::ClosePath, false, -1, "SetUserProperty(gdpr, No)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.closeIsAccepted ? ", close accepts" : ", close refuses"));
+        StartupWorld w;
+        w.config.gdprCloseIsAccepted = c.closeIsAccepted;
+        RegisterLoadingScene(w.scenes, w.services);
+        w.scenes.Load(Paths::LoadingSceneIndex);
+        auto& raycaster = *w.Find(Paths::CanvasPath).GetComponent<GraphicRaycaster>();
+        ASSERT_TRUE(w.StepUntil([&] { return raycaster.Enabled(); }));
+        LogCapture log;
+        w.Tap(c.button);
+        EXPECT_EQ(w.settings.Saved().Get<int>("GdprState", 0), c.stored);
+        EXPECT_TRUE(log.Contains(c.property)) << log.AllText();
+        EXPECT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
+    }
+}

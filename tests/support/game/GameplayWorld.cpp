@@ -1,0 +1,179 @@
+#include "GameplayWorld.h"
+
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "features/board/CellBehaviour.h"
+#include "features/user/LoggedUserInstaller.h"
+#include "game/config/HintConfig.h"
+#include "game/flow/ILevelCompleteStream.h"
+#include "game/flow/ILevelInitializedStream.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace GameplayTest {
+
+std::filesystem::path AssetsDir() {
+    return std::filesystem::path(VELMO_SOURCE_DIR) / "assets";
+}
+
+RemoteConfig DefaultRemoteConfig() {
+    std::ifstream file(AssetsDir() / "config" / "default_remote_config.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return RemoteConfig::FromJson(text.str());
+}
+
+void TestViews::Go(int view, const char* action) {
+    const int out = _current;
+    _current = view;
+    _shown.push_back(view);
+    _changes.OnNext({view, out, action});
+}
+
+namespace {
+
+Engine::GameObject& AddCanvas(Engine::Scene& scene, const char* name, int sortOrder) {
+    Engine::GameObject& object = scene.CreateObject(name);
+    object.AddComponent<Engine::RectTransform>();
+    object.AddComponent<Engine::Canvas>().sortOrder = sortOrder;
+    object.AddComponent<Engine::GraphicRaycaster>();
+    return object;
+}
+
+}  // namespace
+
+GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& options)
+    : localization(AssetsDir() / "i18n"), remoteConfig(options.remoteConfig) {
+    Engine::Screen::Configure({1080, 1920, {}, 1, 60});
+    Velmo::Common::PlayerPrefsStream::Configure(store);
+    std::string error;
+    if (!levels.Load(AssetsDir() / "levels", error)) throw std::runtime_error(error);
+    config.startingCredits = options.startingCredits;
+
+    // The hint button starts before the board, so it hears the first board's hint availability.
+    Engine::GameObject& hud = AddCanvas(scene, "HudCanvas", 1);
+    Engine::GameObject& hint = hud.CreateChild("Hint");
+    auto& hintRect = hint.AddComponent<Engine::RectTransform>();
+    hintRect.anchoredPosition = {0, -860};
+    hintRect.sizeDelta = {200, 120};
+    hint.AddComponent<Engine::Image>();
+    hintButton = &hint.AddComponent<Engine::Button>();
+    hintButtonState = &hint.AddComponent<UseHintButtonBehaviour>();
+    hintButtonState->_method = options.hintMethod;
+    Engine::GameObject& cost = hint.CreateChild("Cost");
+    cost.AddComponent<Engine::RectTransform>();
+    cost.AddComponent<Engine::Label>();
+    hintCost = &cost.AddComponent<TextHintCostBehaviour>();
+    Engine::GameObject& daily = hud.CreateChild("DailyPuzzle");
+    auto& dailyRect = daily.AddComponent<Engine::RectTransform>();
+    dailyRect.anchoredPosition = {300, -860};
+    dailyRect.sizeDelta = {200, 120};
+    daily.AddComponent<Engine::Image>();
+    dailyPuzzleButton = &daily.AddComponent<Engine::Button>();
+    board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0));
+
+    _application.Install<Velmo::Common::User::LoggedUserInstaller>();
+    _application.BindInstance(config);
+    _application.BindInstance(localization);
+    _application.BindInstance(_disposable);
+    _application.Bind<IRemoteConfigStream>().FromInstance(remoteConfig);
+    _application.Bind<IHintConfigStream>().To<HintConfigStream>().AsSingle().NonLazy();
+    _application.Build();
+
+    _scene = &_application.CreateChild();
+    _scene->Bind<Velmo::ViewManager::IViewChangedStream, IGameViewNavigator>().FromInstance(views);
+    _scene->Bind<IDailyPuzzleIdStream>().FromInstance(dailyPuzzleId);
+    _gameFlow.gameDesign = &levels.main;
+    _gameFlow.dailyPuzzleGameDesign = &levels.daily;
+    _gameFlow.gameDesignDefinition = &levels.mainDefinition;
+    _gameFlow.dailyPuzzleGameDesignDefinition = &levels.dailyDefinition;
+    _gameFlow.boardBehaviour = board.board;
+    _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
+    _gameFlow.levelJumpOptions = options.levelJump;
+    _scene->Install(_gameFlow);
+    _user.useHintButtons = {hintButton};
+    _user.bindUserUsedHint = true;
+    _user.features.userUsedHints = &_userUsedHints;
+    _user.features.simpleUserWantsToUseHint = &_simpleHint;
+    _scene->Install(_user);
+    _scene->Build();
+    _scene->Inject(*board.board);
+    _scene->Inject(*hintButtonState);
+    _scene->Inject(*hintCost);
+
+    _probes.Add(Resolve<ILevelCompleteStream>().Subscribe(
+        [this](const LevelStartData& level) { _completed.push_back(level); }));
+}
+
+GameplayWorld::~GameplayWorld() {
+    _probes.Dispose();
+    _scene->Dispose();
+    _application.Dispose();
+}
+
+std::shared_ptr<Velmo::Common::User::User> GameplayWorld::User() {
+    std::shared_ptr<Velmo::Common::User::User> last;
+    Resolve<Velmo::Common::User::IUserLoggedStream>()
+        .Subscribe([&last](const std::shared_ptr<Velmo::Common::User::User>& user) { last = user; })
+        .Dispose();
+    return last;
+}
+
+std::optional<LevelStartData> GameplayWorld::Level() {
+    std::optional<LevelStartData> last;
+    Resolve<ILevelInitializedStream>()
+        .Subscribe([&last](const LevelStartData& level) { last = level; })
+        .Dispose();
+    return last;
+}
+
+void GameplayWorld::EnterBoard(int from) {
+    if (views.Current() != from) views.Go(from);
+    views.Go(1);
+    loop.StepFrames(2);
+}
+
+Engine::Vector2 GameplayWorld::ScreenOf(const CellBehaviour& cell) {
+    return cell.Owner().GetComponent<Engine::RectTransform>()->ScreenPosition();
+}
+
+void GameplayWorld::Drag(const std::vector<CellBehaviour*>& cells) {
+    if (cells.empty()) return;
+    input.Enqueue(Engine::InputEvent::PointerDown(0, ScreenOf(*cells.front())));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        input.Enqueue(Engine::InputEvent::PointerMove(0, ScreenOf(*cells[i])));
+    input.Enqueue(Engine::InputEvent::PointerUp(0, ScreenOf(*cells.back())));
+    loop.Step();
+}
+
+void GameplayWorld::DragSolution() {
+    const auto& solution = Board().Hints();
+    const auto& path = Board().PlayingCells();
+    // Pressing the last cell the path shares with the solution cuts the path back to it.
+    std::size_t shared = 1;
+    while (shared < path.size() && shared < solution.size() && path[shared] == solution[shared]) ++shared;
+    const auto from = shared - 1;
+    Drag(std::vector<CellBehaviour*>(solution.begin() + static_cast<long>(from), solution.end()));
+}
+
+bool GameplayWorld::RunUntilCompleted(std::size_t completed, int frames) {
+    for (int i = 0; i < frames && _completed.size() < completed; ++i) loop.Step();
+    return _completed.size() >= completed;
+}
+
+bool GameplayWorld::RunUntilNextLevel(const LevelStartData& level, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        loop.Step();
+        if (Level() != level && Board().IsInputEnabled()) return true;
+    }
+    return false;
+}
+
+}  // namespace GameplayTest

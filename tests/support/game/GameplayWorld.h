@@ -1,0 +1,159 @@
+// The gameplay composed as the game scene composes it, without screens: a frame loop with input,
+// tweens and a scene holding the real board; the application and scene containers with the real
+// level flow, user and hint bindings; a view switcher that publishes view changes like the view
+// manager, and the shipped level lists. Tests step virtual time and touch the board through the
+// input system or call the board directly.
+#pragma once
+
+#include "app/installers/GameFlowInstaller.h"
+#include "app/scenes/game/BoardBuilder.h"
+#include "core/config/ApplicationConfig.h"
+#include "core/di/Container.h"
+#include "core/rx/Rx.h"
+#include "engine/i18n/Localization.h"
+#include "engine/input/InputSystem.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Button.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/hints/HintInstallers.h"
+#include "features/hints/TextHintCostBehaviour.h"
+#include "features/hints/UseHintButtonBehaviour.h"
+#include "features/user/UserInstaller.h"
+#include "game/config/RemoteConfig.h"
+#include "game/config/streams/HintConfigStream.h"
+#include "game/config/streams/IRemoteConfigStream.h"
+#include "game/flow/IDailyPuzzleIdStream.h"
+#include "game/flow/IGameViewNavigator.h"
+#include "game/flow/LevelJumpOptions.h"
+#include "game/levels/LevelAssetSet.h"
+#include "game/user/IUserLoggedStream.h"
+#include "game/user/User.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace GameplayTest {
+
+namespace Rx = Velmo::Common::Rx;
+namespace Engine = Velmo::Engine;
+using Velmo::Common::LevelDesign::LevelStartData;
+
+std::filesystem::path AssetsDir();
+RemoteConfig DefaultRemoteConfig();
+
+// Switches views as the game flow asks and publishes each switch; no screens.
+class TestViews final : public Velmo::ViewManager::IViewChangedStream, public IGameViewNavigator {
+public:
+    Rx::Disposable Subscribe(Rx::Observer<Velmo::ViewManager::ViewChangeData> observer) override {
+        return _changes.Subscribe(std::move(observer));
+    }
+    void ShowView(int view) override { Go(view, "Auto"); }
+    Engine::Camera* ViewCamera(int) override { return nullptr; }
+
+    void Go(int view, const char* action = "Click");
+    int Current() const { return _current; }
+    const std::vector<int>& Shown() const { return _shown; }
+
+private:
+    Rx::Subject<Velmo::ViewManager::ViewChangeData> _changes;
+    int _current = 0;
+    std::vector<int> _shown;
+};
+
+class TestRemoteConfig final : public IRemoteConfigStream {
+public:
+    explicit TestRemoteConfig(const RemoteConfig& config) : _config(config) {}
+    Rx::Disposable Subscribe(Rx::Observer<RemoteConfig> observer) override {
+        return _config.Subscribe(std::move(observer));
+    }
+    void Publish(const RemoteConfig& config) { _config.OnNext(config); }
+    const RemoteConfig& Current() const { return _config.Value(); }
+
+private:
+    Rx::BehaviorSubject<RemoteConfig> _config;
+};
+
+class TestDailyPuzzleId final : public IDailyPuzzleIdStream {
+public:
+    Rx::Disposable Subscribe(Rx::Observer<int> observer) override {
+        return _id.Subscribe(std::move(observer));
+    }
+    void Publish(int id) { _id.OnNext(id); }
+
+private:
+    Rx::Subject<int> _id;
+};
+
+class GameplayWorld {
+public:
+    struct Options {
+        int startingCredits = 100;
+        UseHintButtonBehaviour::Method hintMethod = UseHintButtonBehaviour::Method::Interactable;
+        RemoteConfig remoteConfig = DefaultRemoteConfig();
+        // The debug console's level jump, when composed; must outlive the world.
+        LevelJumpOptions* levelJump = nullptr;
+    };
+
+    // `store` must outlive the world; it becomes the settings store of the run.
+    explicit GameplayWorld(Engine::ISettingsStore& store) : GameplayWorld(store, Options{}) {}
+    GameplayWorld(Engine::ISettingsStore& store, const Options& options);
+    ~GameplayWorld();
+
+    Engine::FrameLoop loop;
+    Engine::InputSystem input{loop};
+    Engine::Scene scene{"game", loop};
+    Engine::TweenRunner tweens{loop};
+    Velmo::Common::ApplicationConfig config;
+    Engine::Localization localization;
+    Velmo::Common::LevelDesign::LevelAssetSet levels;
+    TestViews views;
+    TestRemoteConfig remoteConfig;
+    BoardObjects board;
+    TestDailyPuzzleId dailyPuzzleId;
+    Engine::Button* hintButton = nullptr;
+    Engine::Button* dailyPuzzleButton = nullptr;
+    UseHintButtonBehaviour* hintButtonState = nullptr;
+    TextHintCostBehaviour* hintCost = nullptr;
+
+    template <typename T>
+    T& Resolve() {
+        return _scene->Resolve<T>();
+    }
+    BoardBehaviour& Board() { return *board.board; }
+    std::shared_ptr<Velmo::Common::User::User> User();
+    // The latest initialised level; none before the first.
+    std::optional<LevelStartData> Level();
+    std::vector<LevelStartData> Completed() const { return _completed; }
+
+    // Enters the board view and runs the frame after which the board has started.
+    void EnterBoard(int from = 0);
+    // Screen pixels of a cell's centre.
+    static Engine::Vector2 ScreenOf(const CellBehaviour& cell);
+    // Presses on the first cell, drags through the others and releases, all in the next frame.
+    void Drag(const std::vector<CellBehaviour*>& cells);
+    // Drags the rest of the solution path, from the last cell the player's path shares with it.
+    void DragSolution();
+    // Steps frames until the number of completed levels grows, at most `frames`.
+    bool RunUntilCompleted(std::size_t completed, int frames = 600);
+    // Steps frames until the board has started a level other than `level`, at most `frames`.
+    bool RunUntilNextLevel(const LevelStartData& level, int frames = 600);
+
+private:
+    Rx::CompositeDisposable _disposable;
+    Velmo::Common::DI::Container _application;
+    Velmo::Common::DI::Container* _scene = nullptr;
+    GameFlowInstaller _gameFlow;
+    Velmo::Common::User::UserInstaller _user;
+    UserUsedHintsInstaller _userUsedHints;
+    SimpleUserWantsToUseHintInstaller _simpleHint;
+    Rx::CompositeDisposable _probes;
+    std::vector<LevelStartData> _completed;
+};
+
+}  // namespace GameplayTest
