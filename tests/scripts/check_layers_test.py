@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""The layer check passes on the tree and fails, naming file and line, on planted faults."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..'))
+CHECK = os.path.join(ROOT, 'scripts', 'check-layers')
+
+
+def run(root):
+    result = subprocess.run([sys.executable, CHECK, '--root', root], capture_output=True, text=True)
+    return result.returncode, result.stdout
+
+
+class CopiedTree:
+    """The tree's sources and README in a temporary folder, to plant includes in."""
+
+    def __enter__(self):
+        self.root = tempfile.mkdtemp(prefix='check-layers-')
+        for folder, subfolders, files in os.walk(ROOT):
+            subfolders[:] = [d for d in subfolders if not d.startswith('.') and d != 'build']
+            for name in files:
+                if name.endswith(('.h', '.cpp')) or name == 'README.md':
+                    source = os.path.join(folder, name)
+                    target = os.path.join(self.root, os.path.relpath(source, ROOT))
+                    os.makedirs(os.path.dirname(target), exist_ok=True)
+                    shutil.copyfile(source, target)
+        return self
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.root)
+
+    def plant(self, path, include):
+        """Appends the include to the file; returns its line number."""
+        full = os.path.join(self.root, path)
+        with open(full, encoding='utf-8') as text:
+            lines = text.read().count('\n')
+        with open(full, 'a', encoding='utf-8') as text:
+            text.write(f'#include "{include}"\n')
+        return lines + 1
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_the_tree_passes(self):
+        code, output = run(ROOT)
+        self.assertEqual(code, 0, output)
+
+    def test_an_upward_include_fails_with_its_file_and_line(self):
+        with CopiedTree() as tree:
+            line = tree.plant('engine/log/Log.h', 'app/runtime/GameRuntime.h')
+            code, output = run(tree.root)
+        self.assertEqual(code, 1)
+        self.assertIn(f'engine/log/Log.h:{line}: engine/ may not include app/runtime/GameRuntime.h', output)
+
+    def test_a_feature_including_another_fails(self):
+        with CopiedTree() as tree:
+            line = tree.plant('features/hints/UseHintController.cpp', 'features/board/BoardBehaviour.h')
+            code, output = run(tree.root)
+        self.assertEqual(code, 1)
+        self.assertIn(f'features/hints/UseHintController.cpp:{line}: features/hints/ may not include', output)
+
+    def test_a_cycle_between_allowed_folders_fails(self):
+        with CopiedTree() as tree:
+            tree.plant('game/levels/Level.h', 'game/user/User.h')
+            code, output = run(tree.root)
+        self.assertEqual(code, 1)
+        self.assertIn('cycle between game/levels, game/user', output)
+
+
+if __name__ == '__main__':
+    unittest.main()
