@@ -4,12 +4,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/ButtonClickStream.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "features/board/CellBehaviour.h"
 #include "features/board/HintAvailableStream.h"
 #include "features/board/UserWantsToUseVibration.h"
+#include "game/board/CellParameters.h"
 #include "game/feedback/GameSound.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/flow/IGameViewNavigator.h"
@@ -22,6 +22,7 @@
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,13 +40,13 @@ using Velmo::Common::User::User;
 using Velmo::Engine::Animator;
 using Velmo::Engine::Log;
 
-const int BoardBehaviour::SELECT_KEY = Animator::StringToHash("select");
-const int BoardBehaviour::DIRECTION_IN_KEY = Animator::StringToHash("directionIn");
-const int BoardBehaviour::DIRECTION_OUT_KEY = Animator::StringToHash("directionOut");
-const int BoardBehaviour::ORDER_KEY = Animator::StringToHash("order");
-const int BoardBehaviour::START_KEY = Animator::StringToHash("start");
-const int BoardBehaviour::END_KEY = Animator::StringToHash("end");
-const int BoardBehaviour::READY_KEY = Animator::StringToHash("ready");
+const int BoardBehaviour::SELECT_KEY = Animator::StringToHash(CellParameters::Select);
+const int BoardBehaviour::DIRECTION_IN_KEY = Animator::StringToHash(CellParameters::DirectionIn);
+const int BoardBehaviour::DIRECTION_OUT_KEY = Animator::StringToHash(CellParameters::DirectionOut);
+const int BoardBehaviour::ORDER_KEY = Animator::StringToHash(CellParameters::Order);
+const int BoardBehaviour::START_KEY = Animator::StringToHash(CellParameters::Start);
+const int BoardBehaviour::END_KEY = Animator::StringToHash(CellParameters::End);
+const int BoardBehaviour::READY_KEY = Animator::StringToHash(CellParameters::Ready);
 
 namespace {
 

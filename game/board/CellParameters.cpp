@@ -3,9 +3,10 @@
 #include "engine/animation/Animator.h"
 
 void DeclareCellParameters(Velmo::Engine::Animator& animator) {
-    animator.SetBool("select", false);
-    for (const char* name : {"order", "directionIn", "directionOut"}) animator.SetInteger(name, 0);
-    for (const char* name : {"start", "ready", "end"}) {
+    using namespace CellParameters;
+    animator.SetBool(Select, false);
+    for (const std::string_view name : {Order, DirectionIn, DirectionOut}) animator.SetInteger(name, 0);
+    for (const std::string_view name : {Start, Ready, End}) {
         animator.SetTrigger(name);
         animator.ResetTrigger(name);
     }

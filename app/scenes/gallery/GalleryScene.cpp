@@ -2,66 +2,32 @@
 
 #include "app/scenes/gallery/GalleryController.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Trail.h"
 #include "engine/ui/UIPolyline.h"
+#include "game/look/Palette.h"
+#include "ui/widgets/SceneElements.h"
 
 #include <string>
 
 using namespace Velmo::Engine;
+using namespace Velmo::ViewManager;
 
 namespace {
 
-constexpr Color Background{0.07F, 0.09F, 0.14F, 1};
-constexpr Color PanelColor{0.13F, 0.16F, 0.23F, 1};
-constexpr Color TextColor{0.93F, 0.95F, 1, 1};
-constexpr Color QuietText{0.7F, 0.76F, 0.88F, 1};
-constexpr Color Green{0.2F, 0.7F, 0.4F, 1};
-constexpr Color Blue{0.24F, 0.5F, 0.92F, 1};
-constexpr Color Grey{0.5F, 0.52F, 0.58F, 1};
-constexpr Color Orange{0.98F, 0.62F, 0.2F, 1};
-constexpr Color Yellow{1, 0.85F, 0.25F, 1};
-constexpr Color Sky{0.4F, 0.75F, 1, 1};
+constexpr GalleryPalette Colors;
 
 Sprite Painted(const std::string& name, float size = 128) {
     return {name, {size, size}, {size / 2, size / 2}, {}};
 }
 
-RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-Image& AddImage(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color color,
-                float cornerRadius = 0) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, position, size);
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    return image;
-}
-
-Label& AddLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
-                const std::string& text, float fontSize, Color color) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, position, size);
-    auto& label = object.AddComponent<Label>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    return label;
-}
-
 Button& AddButton(GameObject& parent, const std::string& name, Vector2 position, const std::string& text,
                   Color color) {
-    Image& image = AddImage(parent, name, position, {560, 150}, color, 40);
+    Image& image = AddImageChild(parent, name, position, {560, 150}, color, 40);
     GameObject& label = image.Owner().CreateChild("Label");
     label.AddComponent<RectTransform>().Stretch();
     auto& caption = label.AddComponent<Label>();
@@ -72,13 +38,13 @@ Button& AddButton(GameObject& parent, const std::string& name, Vector2 position,
 }
 
 Slider& AddSlider(GameObject& parent, Vector2 position) {
-    Image& track = AddImage(parent, "VolumeSlider", position, {700, 40}, {0.06F, 0.08F, 0.12F, 1}, 20);
+    Image& track = AddImageChild(parent, "VolumeSlider", position, {700, 40}, {0.06F, 0.08F, 0.12F, 1}, 20);
     GameObject& object = track.Owner();
     GameObject& fill = object.CreateChild("Fill");
     auto& fillRect = fill.AddComponent<RectTransform>();
     fillRect.sizeDelta = {};
     auto& fillImage = fill.AddComponent<Image>();
-    fillImage.color = Orange;
+    fillImage.color = Colors.orange;
     fillImage.cornerRadius = 20;
     fillImage.raycastTarget = false;
     GameObject& handle = object.CreateChild("Handle");
@@ -96,7 +62,7 @@ ParticleEmitter& AddBurst(GameObject& button) {
     GameObject& object = button.CreateChild("Burst");
     object.AddComponent<RectTransform>().sizeDelta = {};
     auto& burst = object.AddComponent<ParticleEmitter>(11);
-    burst.startColor = ParticleColor::Between(Yellow, Orange);
+    burst.startColor = ParticleColor::Between(Colors.yellow, Colors.orange);
     burst.colorOverLifetime = Gradient(Color::White(), Color::White().WithAlpha(0));
     burst.startLifetime = 0.8F;
     burst.startSpeed = 700;
@@ -114,20 +80,20 @@ std::vector<Vector2> PathPoints() {
 
 void AddPathDemo(GameObject& panel, GalleryController& controller) {
     GameObject& area = panel.CreateChild("PathArea");
-    Place(area, {300, -330}, {300, 260});
+    AddRect(area, {300, -330}, {300, 260});
     GameObject& line = area.CreateChild("Path");
     line.AddComponent<RectTransform>().Stretch();
     auto& polyline = line.AddComponent<UIPolyline>();
     polyline.points = PathPoints();
     polyline.thickness = 18;
-    polyline.color = Sky.WithAlpha(0.8F);
-    Image& hand = AddImage(area, "Hand", PathPoints().front(), {110, 110}, Color::White());
+    polyline.color = Colors.sky.WithAlpha(0.8F);
+    Image& hand = AddImageChild(area, "Hand", PathPoints().front(), {110, 110}, Color::White());
     hand.sprite = Painted("hand");
     hand.raycastTarget = false;
     // The fingertip, not the palm, follows the path.
     hand.Transform()->pivot = {0.4F, 0.9F};
     auto& trail = hand.Owner().AddComponent<Trail>();
-    trail.colorGradient = Gradient(Color::White().WithAlpha(0.9F), Sky.WithAlpha(0));
+    trail.colorGradient = Gradient(Color::White().WithAlpha(0.9F), Colors.sky.WithAlpha(0));
     trail.width = 14;
     trail.time = 0.4F;
     controller.hand = *hand.Transform();
@@ -136,11 +102,11 @@ void AddPathDemo(GameObject& panel, GalleryController& controller) {
 
 void AddSpriteStrip(GameObject& panel) {
     const std::vector<std::pair<std::string, Color>> sprites{
-        {"circle", Color::White()}, {"rounded_rect", Sky},     {"hand", Color::White()},
-        {"credit", Color::White()}, {"arrow", Color::White()}, {"star", Yellow}};
+        {"circle", Color::White()}, {"rounded_rect", Colors.sky}, {"hand", Color::White()},
+        {"credit", Color::White()}, {"arrow", Color::White()},    {"star", Colors.yellow}};
     float x = -375;
     for (const auto& [name, color] : sprites) {
-        Image& image = AddImage(panel, "Sprite_" + name, {x, -540}, {110, 110}, color);
+        Image& image = AddImageChild(panel, "Sprite_" + name, {x, -540}, {110, 110}, color);
         image.sprite = Painted(name);
         x += 150;
     }
@@ -151,7 +117,7 @@ void AddSpriteStrip(GameObject& panel) {
 void GalleryScene::Build(Scene& scene) {
     GameObject& cameraObject = scene.CreateObject("Camera");
     auto& camera = cameraObject.AddComponent<Camera>();
-    camera.backgroundColor = Background;
+    camera.backgroundColor = Colors.background;
 
     GameObject& root = scene.CreateObject("GalleryCanvas");
     root.AddComponent<RectTransform>();
@@ -163,31 +129,33 @@ void GalleryScene::Build(Scene& scene) {
     auto& controller = root.AddComponent<GalleryController>();
     controller.sound = &root.AddComponent<AudioSource>();
 
-    AddLabel(root, "Title", {0, 800}, {1000, 110}, "Widget gallery", 76, TextColor);
-    AddLabel(root, "Subtitle", {0, 690}, {1000, 80},
-             "120 <sprite name=credit>   3 <sprite name=star>   <sprite=2> tap below", 46, QuietText);
+    AddLabelChild(root, "Title", {0, 800}, {1000, 110}, "Widget gallery", 76, Colors.text);
+    AddLabelChild(root, "Subtitle", {0, 690}, {1000, 80},
+                  "120 <sprite name=credit>   3 <sprite name=star>   <sprite=2> tap below", 46,
+                  Colors.quietText);
 
-    Image& panelImage = AddImage(root, "Panel", {0, -30}, {980, 1320}, PanelColor, 48);
+    Image& panelImage = AddImageChild(root, "Panel", {0, -30}, {980, 1320}, Colors.panel, 48);
     GameObject& panel = panelImage.Owner();
-    controller.playButton = AddButton(panel, "PlayButton", {0, 480}, "Play", Green);
+    controller.playButton = AddButton(panel, "PlayButton", {0, 480}, "Play", Colors.green);
     controller.burst = &AddBurst(controller.playButton->Owner());
-    controller.pulseButton = AddButton(panel, "PulseButton", {0, 300}, "Pulse the star", Blue);
-    AddButton(panel, "LockedButton", {0, 120}, "Locked", Grey).SetInteractable(false);
-    controller.volumeLabel = AddLabel(panel, "VolumeLabel", {0, -10}, {700, 70}, "", 46, TextColor);
+    controller.pulseButton = AddButton(panel, "PulseButton", {0, 300}, "Pulse the star", Colors.blue);
+    AddButton(panel, "LockedButton", {0, 120}, "Locked", Colors.grey).SetInteractable(false);
+    controller.volumeLabel = AddLabelChild(panel, "VolumeLabel", {0, -10}, {700, 70}, "", 46, Colors.text);
     controller.volumeSlider = AddSlider(panel, {0, -90});
 
-    Image& gaugeBack = AddImage(panel, "GaugeBack", {-300, -330}, {200, 200}, {0.22F, 0.26F, 0.34F, 1});
+    Image& gaugeBack = AddImageChild(panel, "GaugeBack", {-300, -330}, {200, 200}, {0.22F, 0.26F, 0.34F, 1});
     gaugeBack.sprite = Painted("circle");
-    Image& gauge = AddImage(panel, "Gauge", {-300, -330}, {200, 200}, Orange);
+    Image& gauge = AddImageChild(panel, "Gauge", {-300, -330}, {200, 200}, Colors.orange);
     gauge.sprite = Painted("circle");
     gauge.type = ImageType::Filled;
     gauge.fillMethod = FillMethod::Radial360;
     controller.gauge = gauge;
-    Image& star = AddImage(panel, "Star", {0, -330}, {180, 180}, Yellow);
+    Image& star = AddImageChild(panel, "Star", {0, -330}, {180, 180}, Colors.yellow);
     star.sprite = Painted("star");
     controller.star = *star.Transform();
     AddPathDemo(panel, controller);
     AddSpriteStrip(panel);
 
-    controller.status = AddLabel(root, "Status", {0, -800}, {1000, 80}, "Tap a button", 46, QuietText);
+    controller.status =
+        AddLabelChild(root, "Status", {0, -800}, {1000, 80}, "Tap a button", 46, Colors.quietText);
 }

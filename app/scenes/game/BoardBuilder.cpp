@@ -14,6 +14,7 @@
 #include "features/board/CellSegmentsVisual.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "game/board/CellParameters.h"
+#include "ui/widgets/SceneElements.h"
 
 #include <string>
 
@@ -23,33 +24,18 @@ using Velmo::Engine::Image;
 using Velmo::Engine::RectTransform;
 using Velmo::Engine::UIPolyline;
 using Velmo::Engine::Vector2;
+using Velmo::ViewManager::AddImageChild;
+using Velmo::ViewManager::AddRect;
 
 namespace {
 
 constexpr float TileSize = 138;
 constexpr float TileCorner = 26;
 
-RectTransform& AddRect(GameObject& object, Vector2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.sizeDelta = size;
-    return rect;
-}
-
 GameObject& AddLayer(GameObject& parent, const std::string& name) {
     GameObject& layer = parent.CreateChild(name);
-    AddRect(layer, {0, 0});
+    AddRect(layer, {}, {0, 0});
     return layer;
-}
-
-Image& AddImage(GameObject& parent, const std::string& name, Vector2 size, Velmo::Engine::Color color,
-                float corner) {
-    GameObject& object = parent.CreateChild(name);
-    AddRect(object, size);
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    image.cornerRadius = corner;
-    image.raycastTarget = false;
-    return image;
 }
 
 Animator& AddAnimator(GameObject& object) {
@@ -65,7 +51,9 @@ CellSegmentsVisual& AddSegments(GameObject& object, Animator& animator, Velmo::E
     CellSegmentsVisual::Parts parts;
     parts.animator = &animator;
     parts.line = &object.AddComponent<UIPolyline>();
-    parts.dot = withDot ? &AddImage(object, "Dot", {thickness, thickness}, color, thickness * 0.5F) : nullptr;
+    parts.dot =
+        withDot ? &AddImageChild(object, "Dot", {}, {thickness, thickness}, color, thickness * 0.5F, false)
+                : nullptr;
     parts.thickness = thickness;
     parts.reach = CellBehaviour::CellSpacing * 0.5F;
     parts.color = color;
@@ -76,11 +64,11 @@ CellSegmentsVisual& AddSegments(GameObject& object, Animator& animator, Velmo::E
 
 TutoBehaviour& AddTutorial(GameObject& layer, const BoardLook& look) {
     auto& line = layer.CreateChild("Line").AddComponent<UIPolyline>();
-    AddRect(line.Owner(), {0, 0});
+    AddRect(line.Owner(), {}, {0, 0});
     line.color = look.tutorial;
     line.thickness = 28;
-    Image& end = AddImage(layer, "End", {70, 70}, look.tutorial, 35);
-    Image& hand = AddImage(layer, "Hand", {90, 110}, look.hand, 40);
+    Image& end = AddImageChild(layer, "End", {}, {70, 70}, look.tutorial, 35, false);
+    Image& hand = AddImageChild(layer, "Hand", {}, {90, 110}, look.hand, 40, false);
     hand.Transform()->pivot = {0.5F, 1.0F};
     auto& tuto = layer.AddComponent<TutoBehaviour>();
     TutoBehaviour::Parts parts;
@@ -107,7 +95,7 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
     for (std::size_t k = 0; k < poolSize; ++k) {
         const std::string name = std::to_string(k);
         GameObject& tile = tiles.CreateChild("Cell " + name);
-        auto& tileRect = AddRect(tile, {TileSize, TileSize});
+        auto& tileRect = AddRect(tile, {}, {TileSize, TileSize});
         auto& tileImage = tile.AddComponent<Image>();
         tileImage.cornerRadius = TileCorner;
         Animator& cellAnimator = AddAnimator(tile);
@@ -116,11 +104,11 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
         Animator& selectedAnimator = tile.AddComponent<Animator>();
         DeclareCellParameters(selectedAnimator);
         GameObject& hint = hints.CreateChild("Hint " + name);
-        auto& hintRect = AddRect(hint, {0, 0});
+        auto& hintRect = AddRect(hint, {}, {0, 0});
         Animator& hintAnimator = AddAnimator(hint);
         AddSegments(hint, hintAnimator, look.hint, 18, false);
         GameObject& path = paths.CreateChild("Path " + name);
-        auto& pathRect = AddRect(path, {0, 0});
+        auto& pathRect = AddRect(path, {}, {0, 0});
         Animator& pathAnimator = AddAnimator(path);
         Image& dot = *AddSegments(path, pathAnimator, look.path, 40, true).Dot();
 

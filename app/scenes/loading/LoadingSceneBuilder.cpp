@@ -6,38 +6,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/look/Palette.h"
+#include "ui/widgets/SceneElements.h"
 
 #include <algorithm>
 #include <string>
 
 using namespace Velmo::Engine;
+using namespace Velmo::ViewManager;
 
 namespace {
 
-constexpr Color Backdrop{0.09F, 0.10F, 0.15F, 1};
-constexpr Color Ink{0.12F, 0.13F, 0.18F, 1};
-constexpr Color Accent{0.35F, 0.78F, 0.62F, 1};
-constexpr Color Track{0.25F, 0.27F, 0.33F, 1};
-constexpr Color Sheet{0.97F, 0.97F, 0.99F, 1};
-constexpr Color Muted{0.85F, 0.86F, 0.90F, 1};
+constexpr LoadingPalette Colors;
 
 constexpr float SplashLength = 1.5F;
 constexpr float SplashGrow = 0.9F;
 constexpr float ConsentLength = 0.35F;
-
-RectTransform& AddRect(GameObject& object, Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-Image& AddImage(GameObject& object, Color color, bool raycastTarget) {
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    image.raycastTarget = raycastTarget;
-    return image;
-}
 
 // The title grows into place and fades in, then holds.
 void PoseTitle(GameObject& title, float time) {
@@ -73,7 +57,7 @@ LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
 
     GameObject& backdrop = canvasObject.CreateChild("Backdrop");
     backdrop.AddComponent<RectTransform>().Stretch();
-    AddImage(backdrop, Backdrop, false);
+    AddImage(backdrop, Colors.backdrop, 0, false);
 
     AnimationPlayer& splash = AddTitle(canvasObject);
     Image& bar = AddLoadingBar(canvasObject);
@@ -102,10 +86,10 @@ Image& LoadingSceneBuilder::AddLoadingBar(GameObject& canvas) const {
     AddLabel(canvas, "LoadingText", "Loading/Title", {0, -640}, {800, 80}, 40);
     GameObject& track = canvas.CreateChild("LoadingBar");
     AddRect(track, {0, -720}, {800, 36});
-    AddImage(track, Track, false).cornerRadius = 18;
+    AddImage(track, Colors.track, 0, false).cornerRadius = 18;
     GameObject& fill = track.CreateChild("Fill");
     fill.AddComponent<RectTransform>().Stretch();
-    Image& image = AddImage(fill, Accent, false);
+    Image& image = AddImage(fill, Colors.accent, 0, false);
     image.type = ImageType::Filled;
     image.fillMethod = FillMethod::Horizontal;
     image.cornerRadius = 18;
@@ -116,11 +100,12 @@ Image& LoadingSceneBuilder::AddLoadingBar(GameObject& canvas) const {
 GameObject& LoadingSceneBuilder::AddConsentPanel(GameObject& canvas) const {
     GameObject& panel = canvas.CreateChild("ConsentPanel");
     AddRect(panel, {0, -60}, {920, 1000});
-    AddImage(panel, Sheet, true).cornerRadius = 36;
+    AddImage(panel, Colors.sheet, 0, true).cornerRadius = 36;
     panel.AddComponent<CanvasGroup>();
-    AddLabel(panel, "Heading", "Consent/Title", {0, 380}, {820, 120}, 60).GetComponent<Label>()->color = Ink;
+    AddLabel(panel, "Heading", "Consent/Title", {0, 380}, {820, 120}, 60).GetComponent<Label>()->color =
+        Colors.ink;
     AddLabel(panel, "Message", "Consent/Message", {0, 110}, {820, 380}, 40).GetComponent<Label>()->color =
-        Ink;
+        Colors.ink;
     AddButton(panel, "Accept", "Consent/Accept", {0, -190}, {640, 130}, true);
     AddButton(panel, "Refuse", "Consent/Refuse", {0, -350}, {640, 110}, false);
     AddButton(panel, "Close", "Consent/Close", {330, 445}, {220, 80}, false);
@@ -134,10 +119,10 @@ Button& LoadingSceneBuilder::AddButton(GameObject& panel, const char* name, cons
                                        Vector2 position, Vector2 size, bool primary) const {
     GameObject& object = panel.CreateChild(name);
     AddRect(object, position, size);
-    AddImage(object, primary ? Accent : Muted, true).cornerRadius = size.y / 2;
+    AddImage(object, primary ? Colors.accent : Colors.muted, 0, true).cornerRadius = size.y / 2;
     auto& button = object.AddComponent<Button>();
     GameObject& text = AddLabel(object, "Text", term, {0, 0}, size, primary ? 48 : 40);
-    text.GetComponent<Label>()->color = primary ? Color::White() : Ink;
+    text.GetComponent<Label>()->color = primary ? Color::White() : Colors.ink;
     return button;
 }
 

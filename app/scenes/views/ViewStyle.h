@@ -1,28 +1,10 @@
-// The look every view is built with: one palette (the colours that themes later replace) and
-// one set of sizes on the 1080 x 1920 reference canvas, so margins, text sizes and button shapes
+// The look every view is built with: the views' colours of the game's palette and one set of
+// sizes on the 1080 x 1920 reference canvas, so margins, text sizes and button shapes
 // agree from screen to screen.
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-
-struct ViewPalette {
-    Velmo::Engine::Color background{0.95F, 0.94F, 0.91F, 1};
-    Velmo::Engine::Color surface{1, 1, 1, 1};
-    Velmo::Engine::Color topBar{1, 1, 1, 0.92F};
-    Velmo::Engine::Color primary{0.22F, 0.44F, 0.86F, 1};
-    Velmo::Engine::Color onPrimary{1, 1, 1, 1};
-    Velmo::Engine::Color secondary{0.87F, 0.89F, 0.94F, 1};
-    Velmo::Engine::Color onSecondary{0.18F, 0.22F, 0.32F, 1};
-    Velmo::Engine::Color text{0.13F, 0.15F, 0.2F, 1};
-    Velmo::Engine::Color mutedText{0.45F, 0.48F, 0.55F, 1};
-    Velmo::Engine::Color accent{0.98F, 0.72F, 0.2F, 1};
-    Velmo::Engine::Color toggleOn{0.29F, 0.72F, 0.45F, 1};
-    Velmo::Engine::Color toggleOff{0.78F, 0.8F, 0.84F, 1};
-    Velmo::Engine::Color knob{1, 1, 1, 1};
-    // What a screen under a popup fades to.
-    Velmo::Engine::Color dimmed{0.42F, 0.42F, 0.46F, 1};
-};
+#include "game/look/Palette.h"
 
 struct ViewStyle {
     ViewPalette palette;
