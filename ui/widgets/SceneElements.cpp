@@ -1,8 +1,18 @@
 #include "ui/widgets/SceneElements.h"
 
+#include "engine/ui/GraphicRaycaster.h"
+
 namespace Velmo::ViewManager {
 
 using namespace Engine;
+
+Canvas& AddCanvas(GameObject& object, int sortOrder) {
+    object.AddComponent<RectTransform>();
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.sortOrder = sortOrder;
+    object.AddComponent<GraphicRaycaster>();
+    return canvas;
+}
 
 RectTransform& AddRect(GameObject& object, Vector2 position, Vector2 size) {
     auto& rect = object.AddComponent<RectTransform>();

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,8 @@
 
 namespace Velmo::ViewManager {
 
+// A rectangle, a canvas drawn at `sortOrder` and its input ray-caster, on `object`.
+Engine::Canvas& AddCanvas(Engine::GameObject& object, int sortOrder = 0);
 Engine::RectTransform& AddRect(Engine::GameObject& object, Engine::Vector2 position, Engine::Vector2 size);
 Engine::Image& AddImage(Engine::GameObject& object, Engine::Color color, float cornerRadius = 0,
                         bool raycastTarget = true);

@@ -120,12 +120,10 @@ void GalleryScene::Build(Scene& scene) {
     camera.backgroundColor = Colors.background;
 
     GameObject& root = scene.CreateObject("GalleryCanvas");
-    root.AddComponent<RectTransform>();
-    auto& canvas = root.AddComponent<Canvas>();
+    auto& canvas = AddCanvas(root);
     canvas.referenceResolution = {1080, 1920};
     canvas.matchWidthOrHeight = 0.5F;
     canvas.worldCamera = camera;
-    root.AddComponent<GraphicRaycaster>();
     auto& controller = root.AddComponent<GalleryController>();
     controller.sound = &root.AddComponent<AudioSource>();
 

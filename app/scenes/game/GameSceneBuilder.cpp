@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
@@ -20,6 +19,7 @@
 #include "features/hints/UseHintButtonBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
+#include "ui/widgets/SceneElements.h"
 
 #include <memory>
 
@@ -67,12 +67,9 @@ StepViews AddStepViews(Velmo::Engine::Scene& scene, GameViewsBuilder& builder) {
 // The board's own canvas, matched to the views' so that its cells land in the board view's area.
 GameObject& AddBoardCanvas(Velmo::Engine::Scene& scene, const ViewStyle& style) {
     GameObject& object = scene.CreateObject("BoardCanvas");
-    object.AddComponent<RectTransform>();
-    auto& canvas = object.AddComponent<Velmo::Engine::Canvas>();
-    canvas.sortOrder = BoardSortOrder;
+    auto& canvas = Velmo::ViewManager::AddCanvas(object, BoardSortOrder);
     canvas.referenceResolution = style.referenceResolution;
     canvas.matchWidthOrHeight = style.matchWidthOrHeight;
-    object.AddComponent<Velmo::Engine::GraphicRaycaster>();
     object.AddComponent<Velmo::Engine::CanvasGroup>();
     return object;
 }

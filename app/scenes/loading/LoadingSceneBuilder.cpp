@@ -48,11 +48,10 @@ void PoseStart(AnimationPlayer& player, const char* clip) {
 
 LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
     GameObject& canvasObject = scene.CreateObject(std::string(CanvasPath));
-    canvasObject.AddComponent<RectTransform>();
-    auto& canvas = canvasObject.AddComponent<Canvas>();
+    auto& canvas = AddCanvas(canvasObject);
     canvas.matchWidthOrHeight = 0.5F;
     // Off from the start: the first frame's input comes before LoadGame starts.
-    auto& raycaster = canvasObject.AddComponent<GraphicRaycaster>();
+    auto& raycaster = *canvasObject.GetComponent<GraphicRaycaster>();
     raycaster.SetEnabled(false);
 
     GameObject& backdrop = canvasObject.CreateChild("Backdrop");

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/widgets/SceneElements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +49,10 @@ ViewElements::ViewElements(Velmo::Engine::Localization& localization, ViewStyle 
 ViewFrame ViewElements::Frame(Scene& scene, const std::string& name, int sortOrder) const {
     ViewFrame frame;
     frame.root = &scene.CreateObject(name);
-    frame.root->AddComponent<RectTransform>();
-    frame.canvas = &frame.root->AddComponent<Canvas>();
-    frame.canvas->sortOrder = sortOrder;
+    frame.canvas = &Velmo::ViewManager::AddCanvas(*frame.root, sortOrder);
     frame.canvas->referenceResolution = _style.referenceResolution;
     frame.canvas->matchWidthOrHeight = _style.matchWidthOrHeight;
-    frame.raycaster = &frame.root->AddComponent<GraphicRaycaster>();
+    frame.raycaster = frame.root->GetComponent<GraphicRaycaster>();
     frame.camera = &frame.root->CreateChild("Camera").AddComponent<Camera>();
     frame.camera->backgroundColor = Palette().background;
     frame.canvas->worldCamera = frame.camera;

@@ -2,7 +2,6 @@
 
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "game/config/HintConfig.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
+#include "ui/widgets/SceneElements.h"
 
 #include <fstream>
 #include <sstream>
@@ -41,9 +41,7 @@ namespace {
 
 Engine::GameObject& AddCanvas(Engine::Scene& scene, const char* name, int sortOrder) {
     Engine::GameObject& object = scene.CreateObject(name);
-    object.AddComponent<Engine::RectTransform>();
-    object.AddComponent<Engine::Canvas>().sortOrder = sortOrder;
-    object.AddComponent<Engine::GraphicRaycaster>();
+    Velmo::ViewManager::AddCanvas(object, sortOrder);
     return object;
 }
 
