@@ -1,8 +1,8 @@
 // velmo: the game. Opens a window where a display exists and runs headless otherwise; can record
 // the player's input, replay a recording, and write a screenshot after a number of frames.
-#include "app/runtime/GameRuntime.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/DebugConsole.h"
+#include "app/runtime/GameRuntime.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/log/Log.h"

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace DI = Velmo::Common::DI;
+
 using Velmo::Common::LevelDesign::LevelStartData;
 using Velmo::Engine::InputEvent;
 using Velmo::Engine::Vector2;
@@ -30,7 +32,7 @@ Vector2 ScreenOf(Velmo::Engine::Component& component) {
     return component.Owner().GetComponent<Velmo::Engine::RectTransform>()->ScreenPosition();
 }
 
-int Credits(Velmo::Common::DI::Container& container) {
+int Credits(DI::Container& container) {
     int credits = 0;
     container.Resolve<Velmo::Common::User::IUserLoggedStream>()
         .Subscribe(

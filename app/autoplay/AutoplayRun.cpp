@@ -1,8 +1,8 @@
 #include "app/autoplay/AutoplayRun.h"
 
-#include "app/runtime/GameRuntime.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/FrameReport.h"
+#include "app/runtime/GameRuntime.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/log/Log.h"

@@ -14,6 +14,8 @@
 #include "game/config/streams/RemoteConfigFetchedStream.h"
 #include "game/config/streams/RemoteConfigStream.h"
 
+namespace DI = Velmo::Common::DI;
+
 using Velmo::Common::ApplicationConfig;
 
 namespace {
@@ -30,7 +32,7 @@ RemoteConfig ReadDefaultRemoteConfig(const ApplicationConfig& config) {
 
 // Reachable by its class and its stream interface, created when the container is built.
 template <typename Stream, typename Interface>
-void BindStream(di::Container& container) {
+void BindStream(DI::Container& container) {
     container.Bind<Stream, Interface>().template To<Stream>().AsSingle().NonLazy();
 }
 
@@ -38,7 +40,7 @@ void BindStream(di::Container& container) {
 
 ApplicationInstaller::ApplicationInstaller(ApplicationConfig& config) : applicationConfig(config) {}
 
-void ApplicationInstaller::InstallBindings(di::Container& container) {
+void ApplicationInstaller::InstallBindings(DI::Container& container) {
     container.BindInstance(_projectDisposable).WithId(std::string(ProjectInstaller::ProjectDisposableId));
     container.BindInstance(applicationConfig);
     container.BindInstance(ReadDefaultRemoteConfig(applicationConfig));

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "features/board/BoardBehaviour.h"
-#include "game/board/IBoardHints.h"
 #include "features/board/HintAvailableStream.h"
 #include "features/board/UserWantsToUseVibration.h"
 #include "features/flow/EndGameFlowEndedStream.h"
@@ -18,6 +17,7 @@
 #include "features/flow/ViewStepEnded.h"
 #include "features/hints/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
+#include "game/board/IBoardHints.h"
 #include "game/config/streams/IHintConfigStream.h"
 #include "game/config/streams/IRemoteConfigStream.h"
 #include "game/feedback/GameSound.h"
@@ -33,15 +33,17 @@
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/INewScenaryEnded.h"
 #include "game/user/IUserLoggedStream.h"
-#include "game/user/User.h"
 #include "game/user/IUserProgressStream.h"
+#include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
 #include <stdexcept>
 
+namespace DI = Velmo::Common::DI;
+
 using Velmo::Common::Rx::AnimationData;
 
-void GameFlowInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+void GameFlowInstaller::InstallBindings(DI::Container& container) {
     if (gameDesign == nullptr || dailyPuzzleGameDesign == nullptr || gameDesignDefinition == nullptr ||
         dailyPuzzleGameDesignDefinition == nullptr || boardBehaviour == nullptr)
         throw std::invalid_argument("GameFlowInstaller: the level lists, definitions and board must be set");

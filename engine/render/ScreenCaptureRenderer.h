@@ -4,9 +4,9 @@
 // only its record of what was captured.
 #pragma once
 
-#include "engine/ui/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
 
 #include <cstdint>
 

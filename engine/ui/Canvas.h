@@ -6,9 +6,9 @@
 #pragma once
 
 #include "engine/math/Affine2D.h"
-#include "engine/ui/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Camera.h"
 
 #include <vector>
 

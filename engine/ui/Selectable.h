@@ -3,9 +3,9 @@
 // pointer holds them down (for the pressed look).
 #pragma once
 
-#include "engine/ui/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace Velmo::Engine {
 

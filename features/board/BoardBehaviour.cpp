@@ -32,6 +32,8 @@
 #include <tuple>
 #include <utility>
 
+namespace DI = Velmo::Common::DI;
+
 namespace Rx = Velmo::Common::Rx;
 using Velmo::Common::LevelDesign::Level;
 using Velmo::Common::LevelDesign::LevelSelection;
@@ -76,9 +78,9 @@ void BoardBehaviour::Setup(std::vector<CellBehaviour*> cellsPool, ITutorialGuide
 
 void BoardBehaviour::Init(
     ILevelInitializedStream& levelInitializedStream,
-    Velmo::Common::DI::Id<"gameDesign", Velmo::Common::LevelDesign::GameDesignDefinition&> gameDesign,
-    Velmo::Common::DI::Id<"DailyPuzzle", Velmo::Common::LevelDesign::GameDesignDefinition&> dailyPuzzle,
-    Velmo::Common::DI::Id<"Restart", Velmo::Engine::Button*> restart,
+    DI::Id<"gameDesign", Velmo::Common::LevelDesign::GameDesignDefinition&> gameDesign,
+    DI::Id<"DailyPuzzle", Velmo::Common::LevelDesign::GameDesignDefinition&> dailyPuzzle,
+    DI::Id<"Restart", Velmo::Engine::Button*> restart,
     Velmo::ViewManager::IViewChangedStream& viewChangedStream, IGameViewNavigator& viewNavigator,
     ILevelCompleteStream& levelCompleteStream, ILevelCompleteWrapper& levelComplete,
     Velmo::Common::User::IUserLoggedStream& userLoggedStream, HintAvailableStream& hintAvailableStream,

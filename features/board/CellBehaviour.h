@@ -3,8 +3,8 @@
 // SetIndex places all of them.
 #pragma once
 
-#include "engine/ui/PointerEvents.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/levels/IntPair.h"
 
 #include <string>

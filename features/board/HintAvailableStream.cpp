@@ -2,6 +2,8 @@
 
 #include "core/rx/operators/DistinctUntilChanged.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void HintAvailableStream::Init() {
-    SetObservable(_subject | Velmo::Common::Rx::DistinctUntilChanged());
+    SetObservable(_subject | Rx::DistinctUntilChanged());
 }

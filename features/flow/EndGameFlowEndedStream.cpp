@@ -9,8 +9,8 @@
 #include "game/flow/INewScenaryEnded.h"
 #include "game/flow/ViewConstants.h"
 #include "game/user/IUserLoggedStream.h"
-#include "game/user/User.h"
 #include "game/user/IUserProgressStream.h"
+#include "game/user/User.h"
 
 #include <memory>
 #include <tuple>

@@ -4,6 +4,8 @@
 #include "game/flow/IEndGameFlowEndedStream.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void EndOfGameController::Init(IEndGameFlowEndedStream& endGameFlowEnded,
                                IInterstitialWantToShowStream& interstitialWantToShow) {
     _endGameFlowEnded = &endGameFlowEnded;
@@ -11,6 +13,5 @@ void EndOfGameController::Init(IEndGameFlowEndedStream& endGameFlowEnded,
 }
 
 void EndOfGameController::Initialize() {
-    _disposable.Add(
-        _endGameFlowEnded->Subscribe([this](Velmo::Common::Rx::Unit) { _interstitialWantToShow->Show(); }));
+    _disposable.Add(_endGameFlowEnded->Subscribe([this](Rx::Unit) { _interstitialWantToShow->Show(); }));
 }

@@ -4,9 +4,11 @@
 #include "game/flow/ViewConstants.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
+namespace DI = Velmo::Common::DI;
+
 namespace Rx = Velmo::Common::Rx;
 
-void EndOfGameboardEnded::Init(Velmo::Common::DI::Id<"EndOfGameAnimation", Rx::AnimationData&> animation,
+void EndOfGameboardEnded::Init(DI::Id<"EndOfGameAnimation", Rx::AnimationData&> animation,
                                Velmo::ViewManager::IViewChangedStream& viewChangedStream) {
     SetAnimation(animation.Get(),
                  viewChangedStream | Rx::Where([](const Velmo::ViewManager::ViewChangeData& change) {

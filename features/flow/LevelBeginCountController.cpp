@@ -3,7 +3,9 @@
 #include "core/rx/Rx.h"
 #include "game/flow/ILevelBeginStream.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void LevelBeginCountController::Initialize() {
-    _disposable.Add(_levelBeginStream->Subscribe(
-        Velmo::Common::Rx::IgnoreValues<Velmo::Common::LevelDesign::LevelStartData>()));
+    _disposable.Add(
+        _levelBeginStream->Subscribe(Rx::IgnoreValues<Velmo::Common::LevelDesign::LevelStartData>()));
 }

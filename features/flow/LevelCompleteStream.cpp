@@ -5,8 +5,8 @@
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserLoggedStream.h"
-#include "game/user/User.h"
 #include "game/user/IUserProgressStream.h"
+#include "game/user/User.h"
 
 #include <memory>
 

@@ -3,7 +3,6 @@
 #include "core/rx/Rx.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/ButtonClickStream.h"
 #include "game/flow/IDailyPuzzleIdStream.h"
 #include "game/flow/IEndGameFlowEndedStream.h"
 #include "game/flow/ILevelJumpStream.h"
@@ -13,8 +12,11 @@
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 #include <memory>
+
+namespace DI = Velmo::Common::DI;
 
 namespace Rx = Velmo::Common::Rx;
 using Velmo::Common::LevelDesign::GameDesign;
@@ -23,10 +25,9 @@ using Velmo::Common::LevelDesign::LevelStartData;
 using Velmo::Common::User::User;
 
 void LevelInitializedStream::Init(
-    Velmo::Common::DI::Id<"gameDesign", GameDesign&> gameDesign,
-    Velmo::Common::DI::Id<"DailyPuzzle", GameDesign&> dailyPuzzle, IEndGameFlowEndedStream& endGameFlowEnded,
-    Velmo::Common::User::IUserLoggedStream& userLoggedStream,
-    Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
+    DI::Id<"gameDesign", GameDesign&> gameDesign, DI::Id<"DailyPuzzle", GameDesign&> dailyPuzzle,
+    IEndGameFlowEndedStream& endGameFlowEnded, Velmo::Common::User::IUserLoggedStream& userLoggedStream,
+    DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
     IDailyPuzzleIdStream* dailyPuzzleStream, Velmo::ViewManager::IViewChangedStream& viewChangedStream,
     ILevelJumpStream* levelJumpStream, Rx::CompositeDisposable& disposable) {
     SetDisposable(disposable);

@@ -7,13 +7,15 @@
 #include "game/config/streams/IHintConfigStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/user/IUserLoggedStream.h"
-#include "game/user/User.h"
 #include "game/user/IUserWantsToUseHintsByButtonStream.h"
+#include "game/user/User.h"
 
-void UserUsedHintsInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+namespace DI = Velmo::Common::DI;
+
+void UserUsedHintsInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesTo<UserUsedHints>().AsSingle().NonLazy();
 }
 
-void SimpleUserWantsToUseHintInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+void SimpleUserWantsToUseHintInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesTo<SimpleUserWantsToUseHint>().AsSingle().NonLazy();
 }

@@ -2,9 +2,11 @@
 
 #include "features/popups/PopupSpaceReadyStream.h"
 
+namespace DI = Velmo::Common::DI;
+
 namespace Popups {
 
-void GamePopupsInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+void GamePopupsInstaller::InstallBindings(DI::Container& container) {
     PopupsInstaller::InstallBindings(container);
     container.BindInterfacesTo<PopupSpaceReadyStream>().AsSingle().NonLazy();
     container.BindInstance(ratePopupData).WithId("RatePopupDataId");

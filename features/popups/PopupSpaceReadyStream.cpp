@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace DI = Velmo::Common::DI;
+
 namespace Popups {
 
 namespace Rx = Velmo::Common::Rx;
@@ -59,9 +61,9 @@ Rx::Observable<Rx::Unit> SplashEntries(Velmo::ViewManager::IViewChangedStream& c
 
 }  // namespace
 
-void PopupSpaceReadyStream::Init(
-    Velmo::ViewManager::IViewChangedStream& viewChangedStream, ILevelBeginStream& levelBeginStream,
-    ViewManager& viewManager, Velmo::Common::DI::Id<"SplashAnimation", Rx::AnimationData> splashAnimation) {
+void PopupSpaceReadyStream::Init(Velmo::ViewManager::IViewChangedStream& viewChangedStream,
+                                 ILevelBeginStream& levelBeginStream, ViewManager& viewManager,
+                                 DI::Id<"SplashAnimation", Rx::AnimationData> splashAnimation) {
     auto splashReady = SplashEntries(viewChangedStream, viewManager, splashAnimation) |
                        Rx::Select([&viewManager](Rx::Unit) { return OneBlockedFrame(viewManager); }) |
                        Rx::Switch() | Rx::Select([](Rx::Unit) { return SplashSpace; });

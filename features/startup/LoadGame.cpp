@@ -2,16 +2,16 @@
 
 #include "core/rx/Rx.h"
 #include "engine/log/Log.h"
-#include "ui/widgets/ButtonClickStream.h"
 #include "features/startup/ConfigureApplication.h"
 #include "features/startup/GDPR.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 #include <utility>
 
 namespace Rx = Velmo::Common::Rx;
-using Rx::Observable;
-using Rx::Unit;
 using Velmo::Common::GDPR;
+using Velmo::Common::Rx::Observable;
+using Velmo::Common::Rx::Unit;
 using Velmo::Engine::Button;
 using Velmo::Engine::Log;
 
@@ -69,7 +69,8 @@ Observable<LoadGame::ConsentAnswer> LoadGame::ConsentClicks() const {
     std::vector<Observable<ConsentAnswer>> clicks;
     const auto answering = [&clicks](const std::vector<Button*>& buttons, ConsentAnswer answer) {
         for (Button* button : buttons)
-            clicks.push_back(Velmo::ViewManager::ClickStreamOf(*button) | Rx::Select([answer](Unit) { return answer; }));
+            clicks.push_back(Velmo::ViewManager::ClickStreamOf(*button) |
+                             Rx::Select([answer](Unit) { return answer; }));
     };
     answering(_gdprActivate, ConsentAnswer::Accept);
     answering(_gdprRefuse, ConsentAnswer::Refuse);

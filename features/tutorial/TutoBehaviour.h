@@ -5,9 +5,9 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "game/board/ITutorialGuide.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/ITutorialGuide.h"
 
 #include <memory>
 #include <vector>

@@ -5,11 +5,11 @@
 #include "core/rx/sources/Values.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/ButtonClickStream.h"
 #include "features/user/UserLoginController.h"
 #include "features/user/UserProgressStream.h"
 #include "features/user/UserWantsToUseHintsByButtonStream.h"
 #include "game/user/IUserWantsToUseHintsByButtonStream.h"
+#include "ui/widgets/ButtonClickStream.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "platform/sdl/SceneRenderer.h"
 
-#include "engine/ui/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -59,7 +59,8 @@ TEST(ScreenCapture, LeavesUncapturedObjectsOutOfTheCaptureOnly) {
         captured.capture = true;
         captured.filterUncaptured = c.filterUncaptured;
         ViewWorld world({ViewOptions{}, captured});
-        auto& tagged = AddTagged(*world.views[A].root, "banner", std::string(Velmo::Engine::ObjectTag::Uncaptured), 0);
+        auto& tagged =
+            AddTagged(*world.views[A].root, "banner", std::string(Velmo::Engine::ObjectTag::Uncaptured), 0);
         auto& layered =
             AddTagged(*world.views[A].root, "overlay", "Untagged", Velmo::Engine::ObjectTag::UncapturedLayer);
         auto& plain = AddTagged(*world.views[A].root, "title", "Untagged", 0);

@@ -1,9 +1,11 @@
 #include "ui/popups/PopupsController.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 namespace Popups {
 
 void PopupsController::Initialize() {
-    _disposable.Add(_presentingPopupStream->Subscribe(Velmo::Common::Rx::IgnoreValues<PopupData>()));
+    _disposable.Add(_presentingPopupStream->Subscribe(Rx::IgnoreValues<PopupData>()));
 }
 
 }  // namespace Popups

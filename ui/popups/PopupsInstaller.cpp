@@ -7,11 +7,12 @@
 #include "ui/popups/PresentingPopupStream.h"
 #include "ui/popups/SimpleViewBasedPopupSpaceReadyStream.h"
 
+namespace DI = Velmo::Common::DI;
+
 namespace Popups {
 
-void PopupsInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
-    if (popupViewBehaviour == nullptr)
-        throw Velmo::Common::DI::BindingError("The popups need their view's behaviour");
+void PopupsInstaller::InstallBindings(DI::Container& container) {
+    if (popupViewBehaviour == nullptr) throw DI::BindingError("The popups need their view's behaviour");
     container.BindInterfacesTo<PopupWaitingQueueStream>().AsSingle().NonLazy();
     container.BindInterfacesTo<PresentPopupStream>().AsSingle().NonLazy();
     container.BindInterfacesTo<PresentingPopupStream>().AsSingle().NonLazy();

@@ -3,6 +3,8 @@
 #include "core/rx/operators/Delay.h"
 #include "core/rx/operators/Do.h"
 
+namespace DI = Velmo::Common::DI;
+
 namespace Popups {
 
 namespace Rx = Velmo::Common::Rx;
@@ -10,7 +12,7 @@ using Velmo::ViewManager::ViewBehaviour;
 using Velmo::ViewManager::ViewManager;
 
 void PresentingPopupStream::Init(IPresentPopupStream& presentPopupStream, ViewManager& viewManager,
-                                 Velmo::Common::DI::Id<"Popup", ViewBehaviour&> popupView,
+                                 DI::Id<"Popup", ViewBehaviour&> popupView,
                                  std::vector<SpacesDefinition>& spaces) {
     ViewBehaviour& view = popupView;
     SetObservable(presentPopupStream |

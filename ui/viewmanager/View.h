@@ -3,8 +3,8 @@
 // locally (the view is hidden). Input reaches a view only when neither holds.
 #pragma once
 
-#include "engine/ui/Camera.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 
 #include <cstddef>

@@ -4,9 +4,9 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/ScreenCaptureRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectTag.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
-#include "engine/scene/ObjectTag.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 
 #include <algorithm>
@@ -162,7 +162,7 @@ void ViewManager::TakeScreenCapture(const View& view, bool removeUncaptured) {
         return;
     }
     _renderToTexture = Engine::RenderTexture::GetTemporary(Engine::Screen::Width(), Engine::Screen::Height(),
-                                                   CaptureDepthBuffer, CaptureAntiAliasing);
+                                                           CaptureDepthBuffer, CaptureAntiAliasing);
     const auto& scheduler = Owner().GetScene().Loop().GetScheduler();
     _renderToTexture->capturedView = IndexOf(view);
     _renderToTexture->capturedAt = scheduler.Now();

@@ -3,11 +3,11 @@
 // can show the value and an icon fades in with it.
 #pragma once
 
-#include "engine/ui/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Slider.h"
 
 #include <string>

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/rx/observable/Observable.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Signal.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Slider.h"
 
 class ImprovedToggle : public Velmo::Engine::Component,

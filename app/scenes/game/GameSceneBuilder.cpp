@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace DI = Velmo::Common::DI;
+
 using Velmo::Engine::GameObject;
 using Velmo::Engine::RectTransform;
 
@@ -34,7 +36,7 @@ constexpr int BoardSortOrder = -1;
 // Keeps the scene's container, views and installers, and disposes the container with the scene.
 class GameSceneContext final : public Velmo::Engine::Component {
 public:
-    Velmo::Common::DI::Container* container = nullptr;
+    DI::Container* container = nullptr;
     std::unique_ptr<GameViews> views;
     GameFlowInstaller gameFlow;
     Velmo::Common::User::UserInstaller user;

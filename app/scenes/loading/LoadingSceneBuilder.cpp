@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <string>
 
+namespace Rx = Velmo::Common::Rx;
+
 using namespace Velmo::Engine;
 using namespace Velmo::ViewManager;
 
@@ -41,7 +43,7 @@ void PoseConsentPanel(GameObject& panel, float time) {
 
 // Poses the clip's first frame, so nothing shows before it plays.
 void PoseStart(AnimationPlayer& player, const char* clip) {
-    Velmo::Common::Rx::AnimationData{&player, clip}.Sample(0);
+    Rx::AnimationData{&player, clip}.Sample(0);
 }
 
 }  // namespace

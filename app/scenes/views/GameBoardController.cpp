@@ -2,6 +2,8 @@
 
 #include "core/rx/Rx.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void GameBoardController::Init(Velmo::ViewManager::IViewAccessByClickStream& viewAccessByClick,
                                Velmo::ViewManager::ViewBehaviour& viewBehaviour) {
     _viewAccessByClick = &viewAccessByClick;
@@ -9,7 +11,6 @@ void GameBoardController::Init(Velmo::ViewManager::IViewAccessByClickStream& vie
 }
 
 void GameBoardController::Initialize() {
-    _disposable.Add(_viewAccessByClick->Subscribe([this](Velmo::Common::Rx::Unit) {
-        _viewBehaviour->AskShowView(Velmo::ViewManager::ViewManager::Action::Click);
-    }));
+    _disposable.Add(_viewAccessByClick->Subscribe(
+        [this](Rx::Unit) { _viewBehaviour->AskShowView(Velmo::ViewManager::ViewManager::Action::Click); }));
 }

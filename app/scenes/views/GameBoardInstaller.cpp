@@ -3,7 +3,9 @@
 #include "app/scenes/views/GameBoardController.h"
 #include "core/di/Container.h"
 
-void GameBoardInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+namespace DI = Velmo::Common::DI;
+
+void GameBoardInstaller::InstallBindings(DI::Container& container) {
     ViewInstaller::InstallBindings(container);
     container.BindInterfacesAndSelfTo<GameBoardController>().AsSingle();
 }

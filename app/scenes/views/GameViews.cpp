@@ -1,5 +1,7 @@
 #include "app/scenes/views/GameViews.h"
 
+namespace DI = Velmo::Common::DI;
+
 GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView splashView,
                      GameboardView gameboardView, SettingsView settingsView, PopupsView popupsView)
     : manager(viewManager),
@@ -14,11 +16,11 @@ GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView sp
         "DailyBonus", 0, 0, 0, true, Velmo::ViewManager::ViewManager::Action::Click};
 }
 
-void GameViews::InstallBindings(Velmo::Common::DI::Container& container) {
+void GameViews::InstallBindings(DI::Container& container) {
     container.Install(_viewManagerInstaller);
     container.Install(popupsInstaller);
 }
 
-void GameViews::CreateViewContexts(Velmo::Common::DI::Container& scene) {
+void GameViews::CreateViewContexts(DI::Container& scene) {
     _viewManagerInstaller.CreateViewContexts(scene);
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Rx = Velmo::Common::Rx;
+
 using namespace Velmo::Engine;
 using Velmo::ViewManager::AnimationPreClickButton;
 
@@ -101,7 +103,7 @@ Label& ViewElements::Text(GameObject& parent, const std::string& name, const std
 void ViewElements::AddPressBounce(GameObject& object, AnimationPreClickButton::Settings& settings) const {
     auto& player = object.AddComponent<AnimationPlayer>();
     player.AddClip(PressClip(_style.pressAnimation));
-    settings.preClickAnimation = {Velmo::Common::Rx::AnimationData{&player, ""}};
+    settings.preClickAnimation = {Rx::AnimationData{&player, ""}};
 }
 
 AnimationPreClickButton& ViewElements::TextButton(GameObject& parent, const std::string& name,

@@ -2,7 +2,9 @@
 
 #include "core/rx/operators/Select.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void AdParametersConfigStream::Init(IRemoteConfigStream& remoteConfig) {
-    SetObservable(remoteConfig | Velmo::Common::Rx::Select(
-                                     [](const RemoteConfig& config) { return config.adParametersConfig; }));
+    SetObservable(remoteConfig |
+                  Rx::Select([](const RemoteConfig& config) { return config.adParametersConfig; }));
 }

@@ -2,7 +2,9 @@
 
 #include "core/rx/operators/Select.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void DailyBonusConfigStream::Init(IRemoteConfigStream& remoteConfig) {
-    SetObservable(remoteConfig | Velmo::Common::Rx::Select(
-                                     [](const RemoteConfig& config) { return config.dailyBonusConfig; }));
+    SetObservable(remoteConfig |
+                  Rx::Select([](const RemoteConfig& config) { return config.dailyBonusConfig; }));
 }

@@ -2,8 +2,9 @@
 
 #include "core/rx/operators/Select.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void LocalNotificationConfigStream::Init(IRemoteConfigStream& remoteConfig) {
-    SetObservable(remoteConfig | Velmo::Common::Rx::Select([](const RemoteConfig& config) {
-                      return config.localNotificationConfig;
-                  }));
+    SetObservable(remoteConfig |
+                  Rx::Select([](const RemoteConfig& config) { return config.localNotificationConfig; }));
 }

@@ -2,7 +2,9 @@
 
 #include "core/rx/operators/Select.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void NewScenaryConfigStream::Init(IRemoteConfigStream& remoteConfig) {
-    SetObservable(remoteConfig | Velmo::Common::Rx::Select(
-                                     [](const RemoteConfig& config) { return config.newScenaryConfig; }));
+    SetObservable(remoteConfig |
+                  Rx::Select([](const RemoteConfig& config) { return config.newScenaryConfig; }));
 }

@@ -2,7 +2,8 @@
 
 #include "core/rx/operators/Select.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void RatingConfigStream::Init(IRemoteConfigStream& remoteConfig) {
-    SetObservable(remoteConfig |
-                  Velmo::Common::Rx::Select([](const RemoteConfig& config) { return config.ratingConfig; }));
+    SetObservable(remoteConfig | Rx::Select([](const RemoteConfig& config) { return config.ratingConfig; }));
 }

@@ -2,8 +2,10 @@
 
 #include "core/rx/operators/Select.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void RemoteConfigFetchedStream::Init(IRemoteConfigStream& remoteConfig) {
-    SetObservable(remoteConfig | Velmo::Common::Rx::Select([](const RemoteConfig& config) {
+    SetObservable(remoteConfig | Rx::Select([](const RemoteConfig& config) {
                       return std::shared_ptr<const IRemoteConfig>(std::make_shared<RemoteConfig>(config));
                   }));
 }

@@ -1,7 +1,7 @@
 #include "UiWorld.h"
 
-#include "engine/ui/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 

@@ -5,10 +5,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/ui/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/ObjectTag.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Trail.h"
 #include "engine/ui/UIPolyline.h"
-#include "engine/scene/ObjectTag.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

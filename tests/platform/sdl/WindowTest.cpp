@@ -1,8 +1,8 @@
 // The real window under a virtual X server: velmo draws the gallery or the game, writes a
 // screenshot, and the pixels are checked against where the scene model puts each element.
 // Skipped, saying so, only when xvfb-run is not installed.
-#include "app/runtime/GameRuntime.h"
 #include "app/autoplay/AutoplayDriver.h"
+#include "app/runtime/GameRuntime.h"
 #include "app/scenes/gallery/GalleryScene.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
