@@ -44,7 +44,11 @@ void ApplicationInstaller::InstallBindings(DI::Container& container) {
     container.BindInstance(_projectDisposable).WithId(std::string(ProjectInstaller::ProjectDisposableId));
     container.BindInstance(applicationConfig);
     container.BindInstance(ReadDefaultRemoteConfig(applicationConfig));
-    BindStream<RemoteConfigStream, IRemoteConfigStream>(container);
+    if (_remoteConfigStream != nullptr) {
+        container.Bind<IRemoteConfigStream>().FromInstance(*_remoteConfigStream);
+    } else {
+        BindStream<RemoteConfigStream, IRemoteConfigStream>(container);
+    }
     BindStream<RemoteConfigFetchedStream, IRemoteConfigFetchedStream>(container);
     BindStream<AdParametersConfigStream, IAdParametersConfigStream>(container);
     BindStream<DailyBonusConfigStream, IDailyBonusConfigStream>(container);

@@ -6,6 +6,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/disposables/CompositeDisposable.h"
+#include "game/config/streams/IRemoteConfigStream.h"
 
 class ApplicationInstaller final : public di::IInstaller {
 public:
@@ -15,6 +16,9 @@ public:
     // not set is skipped.
     void SetLoggedUserInstaller(di::IInstaller& installer) { _loggedUserInstaller = &installer; }
     void SetStartupAnalyticsInstaller(di::IInstaller& installer) { _startupAnalyticsInstaller = &installer; }
+    // The remote configuration from `stream` instead of the service (a run that scripts it); the
+    // feature streams are made from it all the same. `stream` must outlive the containers.
+    void SetRemoteConfigStream(IRemoteConfigStream& stream) { _remoteConfigStream = &stream; }
 
     void InstallBindings(di::Container& container) override;
 
@@ -26,4 +30,5 @@ private:
     Velmo::Common::ApplicationConfig& applicationConfig;
     di::IInstaller* _loggedUserInstaller = nullptr;
     di::IInstaller* _startupAnalyticsInstaller = nullptr;
+    IRemoteConfigStream* _remoteConfigStream = nullptr;
 };

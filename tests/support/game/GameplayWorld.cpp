@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "features/board/CellBehaviour.h"
-#include "features/user/LoggedUserInstaller.h"
 #include "game/config/HintConfig.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
@@ -54,6 +53,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     std::string error;
     if (!levels.Load(AssetsDir() / "levels", error)) throw std::runtime_error(error);
     config.startingCredits = options.startingCredits;
+    config.defaultRemoteConfig = (AssetsDir() / "config" / "default_remote_config.json").string();
 
     // The hint button starts before the board, so it hears the first board's hint availability.
     Engine::GameObject& hud = AddCanvas(scene, "HudCanvas", 1);
@@ -77,12 +77,11 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     dailyPuzzleButton = &daily.AddComponent<Engine::Button>();
     board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0));
 
-    _application.Install<Velmo::Common::User::LoggedUserInstaller>();
-    _application.BindInstance(config);
+    _installer.SetLoggedUserInstaller(_loggedUser);
+    _installer.SetRemoteConfigStream(remoteConfig);
+    _application.Install(_installer);
     _application.BindInstance(localization);
     _application.BindInstance(_disposable);
-    _application.Bind<IRemoteConfigStream>().FromInstance(remoteConfig);
-    _application.Bind<IHintConfigStream>().To<HintConfigStream>().AsSingle().NonLazy();
     _application.Build();
 
     _scene = &_application.CreateChild();
@@ -114,6 +113,7 @@ GameplayWorld::~GameplayWorld() {
     _probes.Dispose();
     _scene->Dispose();
     _application.Dispose();
+    _installer.Shutdown();
 }
 
 std::shared_ptr<Velmo::Common::User::User> GameplayWorld::User() {

@@ -5,6 +5,7 @@
 // input system or call the board directly.
 #pragma once
 
+#include "app/installers/ApplicationInstaller.h"
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "core/config/ApplicationConfig.h"
@@ -21,9 +22,9 @@
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/user/LoggedUserInstaller.h"
 #include "features/user/UserInstaller.h"
 #include "game/config/RemoteConfig.h"
-#include "game/config/streams/HintConfigStream.h"
 #include "game/config/streams/IRemoteConfigStream.h"
 #include "game/flow/IDailyPuzzleIdStream.h"
 #include "game/flow/IGameViewNavigator.h"
@@ -146,6 +147,8 @@ public:
 
 private:
     Rx::CompositeDisposable _disposable;
+    Velmo::Common::User::LoggedUserInstaller _loggedUser;
+    ApplicationInstaller _installer{config};
     Velmo::Common::DI::Container _application;
     Velmo::Common::DI::Container* _scene = nullptr;
     GameFlowInstaller _gameFlow;
