@@ -6,24 +6,32 @@
 #include "features/board/CellBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
-void BoardFitBehaviour::Setup(BoardBehaviour& board, Velmo::Engine::Vector2 area) {
-    _board = &board;
-    _area = area;
+using Velmo::Engine::RectTransform;
+using Velmo::Engine::Vector2;
+
+namespace {
+
+// Half the extent of the cells about the board's centre, which SetIndex puts at the origin.
+Vector2 HalfExtent(const std::vector<CellBehaviour*>& cells) {
+    Vector2 half;
+    for (const auto* cell : cells) {
+        if (cell == nullptr) continue;
+        const Vector2 at = cell->Owner().GetComponent<RectTransform>()->anchoredPosition;
+        half.x = std::max(half.x, std::abs(at.x));
+        half.y = std::max(half.y, std::abs(at.y));
+    }
+    return half + Vector2{CellBehaviour::CellSpacing, CellBehaviour::CellSpacing} * 0.5F;
 }
 
+}  // namespace
+
 void BoardFitBehaviour::LateUpdate() {
-    int columns = 0;
-    int rows = 0;
-    for (auto* cell : _board->Hints()) {
-        if (cell == nullptr) continue;
-        columns = std::max(columns, cell->Index().x + 1);
-        rows = std::max(rows, cell->Index().y + 1);
-    }
-    if (columns == 0) return;
-    const float width = static_cast<float>(columns) * CellBehaviour::CellSpacing;
-    const float height = static_cast<float>(rows) * CellBehaviour::CellSpacing;
-    const float scale = std::min({1.0F, _area.x / width, _area.y / height});
-    if (auto* rect = Owner().GetComponent<Velmo::Engine::RectTransform>())
-        rect->localScale = {scale, scale, 1};
+    auto* rect = Owner().GetComponent<RectTransform>();
+    if (_board == nullptr || rect == nullptr || _board->Hints().empty()) return;
+    const Vector2 half = HalfExtent(_board->Hints());
+    const Vector2 area = rect->Size();
+    const float scale = std::clamp(std::min(area.x / (2 * half.x), area.y / (2 * half.y)), 0.0F, 1.0F);
+    rect->localScale = {scale, scale, 1};
 }

@@ -1,20 +1,19 @@
-// Scales the board so that its laid-out cells fit the area given to it, whatever the board's size.
+// Scales the board down so that its laid-out cells fit its own rectangle: the area the shown
+// view leaves for the board, which changes with the window's shape.
 #pragma once
 
-#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 class BoardBehaviour;
 
 class BoardFitBehaviour final : public Velmo::Engine::Component {
 public:
-    // `area` in the parent's canvas units; the board is never enlarged beyond 1.
-    void Setup(BoardBehaviour& board, Velmo::Engine::Vector2 area);
+    void Setup(BoardBehaviour& board) { _board = &board; }
 
 protected:
+    // After the frame's layout changes (new board, new view, resized window); never enlarges.
     void LateUpdate() override;
 
 private:
     BoardBehaviour* _board = nullptr;
-    Velmo::Engine::Vector2 _area;
 };

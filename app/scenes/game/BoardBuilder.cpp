@@ -86,6 +86,7 @@ TutoBehaviour& AddTutorial(GameObject& layer, const BoardLook& look) {
 
 BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, const BoardLook& look) {
     GameObject& root = AddLayer(boardObject, "Board");
+    root.GetComponent<RectTransform>()->sizeDelta = look.area;
     GameObject& tiles = AddLayer(root, "Tiles");
     GameObject& hints = AddLayer(root, "Hints");
     GameObject& paths = AddLayer(root, "Paths");
@@ -126,6 +127,6 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
     objects.board = &boardObject.AddComponent<BoardBehaviour>();
     objects.board->Setup(objects.cells, objects.tuto, *boardObject.GetComponent<Velmo::Engine::Canvas>(),
                          *boardObject.GetComponent<Velmo::Engine::GraphicRaycaster>());
-    root.AddComponent<BoardFitBehaviour>().Setup(*objects.board, look.area);
+    root.AddComponent<BoardFitBehaviour>().Setup(*objects.board);
     return objects;
 }

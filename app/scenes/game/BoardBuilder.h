@@ -18,7 +18,8 @@ class CellBehaviour;
 class TutoBehaviour;
 
 struct BoardLook : BoardPalette {
-    // Canvas units the board may cover; larger boards are scaled down into it.
+    // The board's rectangle (canvas units, centred) until a view places it; larger boards are
+    // scaled down into their rectangle.
     Velmo::Engine::Vector2 area{1000, 1300};
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
 #include "features/hints/HintInstallers.h"
@@ -19,6 +20,7 @@
 #include "features/hints/UseHintButtonBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
+#include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <memory>
@@ -76,21 +78,14 @@ GameObject& AddBoardCanvas(Velmo::Engine::Scene& scene, const ViewStyle& style) 
     return object;
 }
 
-void PlaceLike(RectTransform& rect, const RectTransform& model) {
-    rect.anchorMin = model.anchorMin;
-    rect.anchorMax = model.anchorMax;
-    rect.pivot = model.pivot;
-    rect.anchoredPosition = model.anchoredPosition;
-    rect.sizeDelta = model.sizeDelta;
-}
-
-BoardObjects BuildBoard(GameObject& canvas, const GameboardView& view, const ViewStyle& style) {
-    BoardLook look;
-    // The area is stretched with margins: its size on the reference canvas.
-    look.area = style.referenceResolution + view.boardArea->sizeDelta;
-    BoardObjects board = BoardBuilder::Build(canvas, BoardBuilder::DefaultPoolSize, look);
-    PlaceLike(*canvas.Find("Board")->GetComponent<RectTransform>(), *view.boardArea);
-    return board;
+// The board follows the views: under the start screen's title, between the board view's bars.
+BoardAreaBehaviour& PlaceBoard(GameObject& canvas, const GameViews& views) {
+    auto& area = canvas.AddComponent<BoardAreaBehaviour>();
+    area.Setup(*canvas.Find("Board")->GetComponent<RectTransform>(),
+               {{ViewConstants::Splash, views.splash.boardArea},
+                {ViewConstants::Gameboard, views.gameboard.boardArea}});
+    area.Place(GameViews::StartupView);
+    return area;
 }
 
 void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
@@ -129,14 +124,17 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
 
     auto& hintState = board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     auto& hintCost = board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
+    hintCost._locKey = GameboardView::HintCaptionTerm;
     auto& hud = board.frame.root->AddComponent<GameHudBehaviour>();
     hud.Setup(*board.levelLabel, *board.creditsLabel);
 
     GameObject& boardCanvas = AddBoardCanvas(scene, style);
     // Shown with the start screen; the board follows the views from there.
     boardCanvas.GetComponent<Velmo::Engine::Canvas>()->worldCamera = views.splash.frame.camera;
+    boardCanvas.AddComponent<HighRatioScreenCorrector>();
     auto& visibility = boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
-    const BoardObjects boardObjects = BuildBoard(boardCanvas, board, style);
+    const BoardObjects boardObjects = BoardBuilder::Build(boardCanvas);
+    auto& boardArea = PlaceBoard(boardCanvas, views);
 
     GameScene built;
     built.board = boardObjects.board;
@@ -165,6 +163,7 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
     container.Inject(hintCost);
     container.Inject(hud);
     container.Inject(visibility);
+    container.Inject(boardArea);
     built.container = &container;
     return built;
 }

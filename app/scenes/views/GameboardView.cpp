@@ -46,17 +46,11 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     view.hintArea->anchorMin.x = 0;
     view.hintArea->anchorMax.x = 1;
     view.hintArea->sizeDelta.x = -2 * style.margin;
-    view.hintButton =
-        &elements.TextButton(hint, "HintButton", "Hints/Button", Placement::Center({0, 0}, {560, hintHeight}),
-                             ButtonKind::Secondary, labels);
-    auto& cost = elements.Area(view.hintButton->Owner(), "Cost", Placement::Right(style.margin, {160, 90}));
-    auto& coin = elements.Panel(cost, "Coin", Placement::Left(0, {56, 56}), palette.accent, 0);
-    coin.sprite = Sprite{"credit", {56, 56}, {28, 28}, {}};
-    coin.raycastTarget = false;
-    view.hintCostLabel =
-        &elements.Text(cost, "CostLabel", "", Placement::Right(0, {96, 90}), style.captionSize, palette.text);
-    view.hintCostLabel->horizontalAlignment = HorizontalAlignment::Right;
-    view.hintCostLabel->wordWrap = false;
+    // One label for the caption, the coin and the price (a format with the price in it), so they
+    // centre together whatever the language.
+    view.hintButton = &elements.ValueButton(hint, "HintButton", Placement::Center({0, 0}, {560, hintHeight}),
+                                            ButtonKind::Secondary);
+    view.hintCostLabel = view.hintButton->Owner().Find("Label")->GetComponent<Label>();
     view.restartButton = &elements.IconButton(hint, "RestartButton", "", "\u21BA",
                                               Placement::Left(0, {style.iconButton, hintHeight}));
 

@@ -8,6 +8,9 @@
 #include "ui/viewmanager/ViewBehaviour.h"
 
 struct GameboardView {
+    // The format of the hint button's caption, with the price as its argument.
+    static constexpr const char* HintCaptionTerm = "Hints/Button";
+
     ViewFrame frame;
     Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
     Velmo::Engine::Button* homeButton = nullptr;
@@ -18,6 +21,7 @@ struct GameboardView {
     Velmo::Engine::RectTransform* boardArea = nullptr;
     Velmo::Engine::RectTransform* hintArea = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* hintButton = nullptr;
+    // The hint button's caption, written by the hint price in HintCaptionTerm.
     Velmo::Engine::Label* hintCostLabel = nullptr;
     // Takes the path back to its start cell.
     Velmo::Engine::Button* restartButton = nullptr;

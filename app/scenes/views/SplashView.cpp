@@ -14,7 +14,11 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
     view.frame = elements.Frame(scene, "SplashView");
     GameObject& root = *view.frame.root;
 
-    GameObject& header = elements.Area(root, "Header", Placement::Center({0, 380}, {984, 420}));
+    // The title hangs from the top and the buttons stand on the bottom; the board shows between
+    // them, so neither covers it in any window shape.
+    const float headerDown = style.topBarHeight;
+    const Vector2 headerSize{984, 390};
+    GameObject& header = elements.Area(root, "Header", Placement::Top(headerDown, headerSize));
     header.AddComponent<CanvasGroup>();
     view.title = &elements.Term(header, "Title", "Splash/Title", Placement::Top(0, {984, 260}),
                                 style.titleSize, palette.primary, labels);
@@ -23,13 +27,21 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
     view.titleAnimation = &header.AddComponent<AnimationPlayer>();
     view.titleAnimation->AddClip(PopInClip("intro", style.introAnimation, 0.85F));
 
-    view.playButton =
-        &elements.TextButton(root, "PlayButton", "Splash/Play",
-                             Placement::Center({0, -200}, style.primaryButton), ButtonKind::Primary, labels);
+    const float dailyUp = style.margin * 2;
     view.dailyPuzzleButton = &elements.TextButton(root, "DailyPuzzleButton", "DailyPuzzle/Title",
-                                                  Placement::Center({0, -420}, style.secondaryButton),
+                                                  Placement::Bottom(dailyUp, style.secondaryButton),
                                                   ButtonKind::Secondary, labels);
     view.dailyPuzzleButton->Owner().SetActive(false);
+    const float playUp = dailyUp + style.secondaryButton.y + style.margin;
+    view.playButton =
+        &elements.TextButton(root, "PlayButton", "Splash/Play",
+                             Placement::Bottom(playUp, style.primaryButton), ButtonKind::Primary, labels);
+
+    auto& board = elements.Area(root, "BoardArea", {});
+    view.boardArea = board.GetComponent<RectTransform>();
+    Inset(*view.boardArea, style.margin, playUp + style.primaryButton.y + style.margin, style.margin,
+          headerDown + headerSize.y + style.margin);
+
     view.settingsButton =
         &elements.IconButton(root, "SettingsButton", "", "\u2699",
                              {{1, 1}, {-style.margin, -style.margin}, {style.iconButton, style.iconButton}});

@@ -1,5 +1,6 @@
 // The start screen: the game's name, the play button, the daily-puzzle button (hidden until that
-// feature shows it) and the settings button. Its title pops in each time the view is entered;
+// feature shows it), the settings button, and between the name and the buttons the area the
+// current board shows in. Its title pops in each time the view is entered;
 // that animation is also the one the start screen's popups wait for.
 #pragma once
 
@@ -14,6 +15,7 @@ struct SplashView {
     Velmo::ViewManager::AnimationPreClickButton* playButton = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* dailyPuzzleButton = nullptr;
     Velmo::Engine::Button* settingsButton = nullptr;
+    Velmo::Engine::RectTransform* boardArea = nullptr;
 
     static SplashView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ ViewFrame ViewElements::Frame(Scene& scene, const std::string& name, int sortOrd
     frame.camera = &frame.root->CreateChild("Camera").AddComponent<Camera>();
     frame.camera->backgroundColor = Palette().background;
     frame.canvas->worldCamera = frame.camera;
+    frame.root->AddComponent<HighRatioScreenCorrector>();
     return frame;
 }
 
@@ -106,21 +108,45 @@ void ViewElements::AddPressBounce(GameObject& object, AnimationPreClickButton::S
     settings.preClickAnimation = {Rx::AnimationData{&player, ""}};
 }
 
-AnimationPreClickButton& ViewElements::TextButton(GameObject& parent, const std::string& name,
-                                                  const std::string& term, const Placement& placement,
-                                                  ButtonKind kind,
-                                                  std::vector<LocalizedLabel*>& labels) const {
+AnimationPreClickButton& ViewElements::RoundButton(GameObject& parent, const std::string& name,
+                                                   const Placement& placement, ButtonKind kind) const {
     const bool primary = kind == ButtonKind::Primary;
     auto& background = Panel(parent, name, placement, primary ? Palette().primary : Palette().secondary,
                              placement.size.y / 2);
     GameObject& object = background.Owner();
     AnimationPreClickButton::Settings settings;
     AddPressBounce(object, settings);
-    auto& button = object.AddComponent<AnimationPreClickButton>(settings);
-    auto& caption = Term(object, "Label", term, Placement::Center({0, 0}, placement.size - Vector2{48, 0}),
-                         primary ? _style.buttonTextSize : _style.buttonTextSize * 0.85F,
-                         primary ? Palette().onPrimary : Palette().onSecondary, labels);
-    caption.wordWrap = false;
+    return object.AddComponent<AnimationPreClickButton>(settings);
+}
+
+Placement ViewElements::CaptionPlacement(const Placement& button) {
+    return Placement::Center({0, 0}, button.size - Vector2{48, 0});
+}
+
+float ViewElements::CaptionSize(ButtonKind kind) const {
+    return kind == ButtonKind::Primary ? _style.buttonTextSize : _style.buttonTextSize * 0.85F;
+}
+
+Color ViewElements::CaptionColor(ButtonKind kind) const {
+    return kind == ButtonKind::Primary ? Palette().onPrimary : Palette().onSecondary;
+}
+
+AnimationPreClickButton& ViewElements::TextButton(GameObject& parent, const std::string& name,
+                                                  const std::string& term, const Placement& placement,
+                                                  ButtonKind kind,
+                                                  std::vector<LocalizedLabel*>& labels) const {
+    auto& button = RoundButton(parent, name, placement, kind);
+    Term(button.Owner(), "Label", term, CaptionPlacement(placement), CaptionSize(kind), CaptionColor(kind),
+         labels)
+        .wordWrap = false;
+    return button;
+}
+
+AnimationPreClickButton& ViewElements::ValueButton(GameObject& parent, const std::string& name,
+                                                   const Placement& placement, ButtonKind kind) const {
+    auto& button = RoundButton(parent, name, placement, kind);
+    Text(button.Owner(), "Label", "", CaptionPlacement(placement), CaptionSize(kind), CaptionColor(kind))
+        .wordWrap = false;
     return button;
 }
 

@@ -67,6 +67,12 @@ public:
                                                             const std::string& name, const std::string& term,
                                                             const Placement& placement, ButtonKind kind,
                                                             std::vector<LocalizedLabel*>& labels) const;
+    // The same button with a caption "Label" set by code (a price, a count); inline sprite tags
+    // draw within the text, so a caption and its coin centre as one.
+    Velmo::ViewManager::AnimationPreClickButton& ValueButton(Velmo::Engine::GameObject& parent,
+                                                             const std::string& name,
+                                                             const Placement& placement,
+                                                             ButtonKind kind) const;
     // A square button with a painted sprite ("arrow", "circle"...) or a text glyph in it.
     Velmo::Engine::Button& IconButton(Velmo::Engine::GameObject& parent, const std::string& name,
                                       const std::string& sprite, const std::string& glyph,
@@ -76,6 +82,14 @@ public:
                        const Placement& placement) const;
 
 private:
+    Velmo::ViewManager::AnimationPreClickButton& RoundButton(Velmo::Engine::GameObject& parent,
+                                                             const std::string& name,
+                                                             const Placement& placement,
+                                                             ButtonKind kind) const;
+    // Where a button's caption sits, and how large its text is.
+    static Placement CaptionPlacement(const Placement& button);
+    float CaptionSize(ButtonKind kind) const;
+    Velmo::Engine::Color CaptionColor(ButtonKind kind) const;
     Velmo::Engine::Label& AddLabel(Velmo::Engine::GameObject& object, float size,
                                    Velmo::Engine::Color color) const;
     void AddPressBounce(Velmo::Engine::GameObject& object,

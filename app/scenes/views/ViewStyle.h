@@ -10,9 +10,9 @@ struct ViewStyle {
     ViewPalette palette;
 
     Velmo::Engine::Vector2 referenceResolution{1080, 1920};
-    // Between matching the width (0) and the height (1): phones taller or wider than 9:16 keep
-    // everything on screen.
-    float matchWidthOrHeight = 0.5F;
+    // Canvases match the reference height; on screens narrower than 9:16 a HighRatioScreenCorrector
+    // stretches that height, so every window shape shows the whole reference rectangle.
+    float matchWidthOrHeight = 1;
 
     float titleSize = 210;
     float headingSize = 80;

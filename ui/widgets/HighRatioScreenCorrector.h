@@ -1,0 +1,34 @@
+// Keeps the whole reference rectangle of a canvas on screen in any window shape. The canvas
+// matches the reference height; a screen narrower than the reference would then lose its sides,
+// so there the reference height grows until the reference width fits, and the canvas's world
+// camera widens with it. Checked every frame, so a resized window is followed.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <utility>
+
+namespace Velmo::Engine {
+class Canvas;
+}
+
+class HighRatioScreenCorrector final : public Velmo::Engine::Component {
+public:
+    // The camera widens by the growth of the reference height times this factor, never narrows.
+    static constexpr float CameraRatio = 0.9F;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    // A frame is due as soon as the screen no longer has the size last corrected for.
+    bool WantsFrames() const override;
+
+private:
+    void Apply(Velmo::Engine::Canvas& canvas, std::pair<int, int> screen) const;
+
+    Velmo::Engine::Canvas* _canvas = nullptr;
+    std::pair<int, int> _originalReferenceResolution;
+    std::pair<int, int> _appliedScreenRect;
+    float _originalRatio = 1;
+    float _originalFov = 0;
+};
