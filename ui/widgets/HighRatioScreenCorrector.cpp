@@ -38,10 +38,6 @@ void HighRatioScreenCorrector::Update() {
     Apply(*_canvas, screen);
 }
 
-bool HighRatioScreenCorrector::WantsFrames() const {
-    return _canvas != nullptr && ScreenSize() != _appliedScreenRect;
-}
-
 void HighRatioScreenCorrector::Apply(Canvas& canvas, std::pair<int, int> screen) const {
     const auto [width, height] = _originalReferenceResolution;
     auto* camera = canvas.worldCamera.Get();

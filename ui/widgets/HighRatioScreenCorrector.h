@@ -20,8 +20,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // A frame is due as soon as the screen no longer has the size last corrected for.
-    bool WantsFrames() const override;
 
 private:
     void Apply(Velmo::Engine::Canvas& canvas, std::pair<int, int> screen) const;

@@ -7,8 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "game/flow/ViewConstants.h"
@@ -19,15 +21,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace Velmo::Engine;
+namespace VM = Velmo::ViewManager;
 
 namespace {
 
 class GameSession {
 public:
-    GameSession() {
+    // `level` set, the game jumps to that progression once started.
+    explicit GameSession(std::optional<int> level = std::nullopt) {
         Screen::Configure({1080, 1920, {}, 1, 60});
+        if (level) runtime.LevelJump().SetTargetLevel(*level);
         EXPECT_TRUE(runtime.Start());
     }
 
@@ -62,6 +68,23 @@ public:
         const auto shown = Canvas::ShownRootCanvases();
         const Canvas* board = runtime.Game()->board->Owner().GetComponent<Canvas>();
         return std::find(shown.begin(), shown.end(), board) != shown.end();
+    }
+
+    // Accepts consent on the loading scene and waits for the start screen of the game scene.
+    // Null when either does not come.
+    GameScene* EnterGame() {
+        GameObject* accept = nullptr;
+        if (!StepUntil([&] {
+                accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
+                return accept != nullptr && accept->ActiveInHierarchy() &&
+                       Reaches(*accept->GetComponent<RectTransform>(),
+                               Middle(*accept->GetComponent<RectTransform>()));
+            }))
+            return nullptr;
+        Tap(Middle(*accept->GetComponent<RectTransform>()));
+        if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
+            return nullptr;
+        return runtime.Game();
     }
 
     Velmo::Testing::TempDir dir;
@@ -106,6 +129,174 @@ TEST(GameScene, AFirstLaunchAcceptsConsentThenWalksTheViewsWithTheBoardOnlyWhere
     ASSERT_TRUE(game.TapUntilShown(*scene.settingsButton, ViewConstants::Settings));
     EXPECT_FALSE(game.BoardShown());
     EXPECT_EQ(reachableCells(), 0);
+}
+
+// A rectangle's extent on the screen, in pixels.
+struct ScreenBox {
+    float left, bottom, right, top;
+
+    static ScreenBox Of(GameObject& object) {
+        const auto corners = object.GetComponent<RectTransform>()->ScreenCorners();
+        ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Vector2 corner : corners) {
+            box.left = std::min(box.left, corner.x);
+            box.bottom = std::min(box.bottom, corner.y);
+            box.right = std::max(box.right, corner.x);
+            box.top = std::max(box.top, corner.y);
+        }
+        return box;
+    }
+    bool Overlaps(const ScreenBox& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    bool Inside(const ScreenBox& other) const {
+        return left >= other.left && right <= other.right && bottom >= other.bottom && top <= other.top;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const ScreenBox& box) {
+    return out << "[" << box.left << ", " << box.bottom << " - " << box.right << ", " << box.top << "]";
+}
+
+GameObject& ViewRoot(const GameScene& scene, int view) {
+    return scene.viewManager->GetView(view).canvas->Owner();
+}
+
+// Columns and rows the board's cells span.
+IntPair BoardSize(const BoardBehaviour& board) {
+    IntPair size{0, 0};
+    for (const CellBehaviour* cell : board.Hints()) {
+        size.x = std::max(size.x, cell->Index().x + 1);
+        size.y = std::max(size.y, cell->Index().y + 1);
+    }
+    return size;
+}
+
+void ExpectEveryButtonOnScreenAndHitFirst(GameObject& viewRoot, const ScreenBox& screen) {
+    for (Button* button : viewRoot.GetComponentsInChildren<Button>()) {
+        SCOPED_TRACE(button->Owner().Path());
+        EXPECT_TRUE(ScreenBox::Of(button->Owner()).Inside(screen)) << ScreenBox::Of(button->Owner());
+        const auto hit = InputDispatcher::Raycast(GameSession::Middle(*button));
+        ASSERT_TRUE(hit.has_value());
+        GameObject* hitObject = &hit->graphic->Owner();
+        while (hitObject != nullptr && hitObject->GetComponent<Selectable>() == nullptr)
+            hitObject = hitObject->Parent();
+        EXPECT_EQ(hitObject, &button->Owner());
+    }
+}
+
+// Between the top bar and the buttons below the board, across the screen.
+ScreenBox FreeSpaceOfTheBoardView(GameObject& boardView, const ScreenBox& screen) {
+    return {screen.left, ScreenBox::Of(*boardView.Find("HintArea")).top, screen.right,
+            ScreenBox::Of(*boardView.Find("TopBar")).bottom};
+}
+
+struct WindowShape {
+    int width;
+    int height;
+};
+
+constexpr WindowShape WindowShapes[] = {{540, 960},  {1280, 720}, {800, 600},
+                                        {1000, 300}, {400, 700},  {2560, 1440}};
+
+// Progressions: the first board (3 x 3), and the first of the largest boards (9 x 11).
+struct BoardCase {
+    int level;
+    IntPair size;
+};
+
+constexpr BoardCase BoardCases[] = {{0, {3, 3}}, {690, {9, 11}}};
+
+TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpace) {
+    for (const BoardCase& board : BoardCases) {
+        SCOPED_TRACE(::testing::Message() << "level " << board.level);
+        GameSession game(board.level);
+        GameScene* scene = game.EnterGame();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));
+        ViewRoot(*scene, ViewConstants::Popups).Find("DailyBonusPanel")->SetActive(true);
+        for (const WindowShape shape : WindowShapes) {
+            SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+            Screen::SetSize(shape.width, shape.height);
+            const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+            for (const int view : {ViewConstants::Splash, ViewConstants::Gameboard, ViewConstants::Settings,
+                                   ViewConstants::Popups}) {
+                SCOPED_TRACE(::testing::Message() << "view " << view);
+                scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
+                game.runtime.Loop().StepFrames(3);
+                ExpectEveryButtonOnScreenAndHitFirst(ViewRoot(*scene, view), screen);
+            }
+
+            scene->viewManager->GoToView(ViewConstants::Gameboard, VM::ViewManager::Action::Auto, false,
+                                         false);
+            game.runtime.Loop().StepFrames(3);
+            const ScreenBox free =
+                FreeSpaceOfTheBoardView(ViewRoot(*scene, ViewConstants::Gameboard), screen);
+            for (CellBehaviour* cell : scene->board->Hints()) {
+                SCOPED_TRACE(cell->ToString());
+                EXPECT_TRUE(ScreenBox::Of(cell->Owner()).Inside(free))
+                    << ScreenBox::Of(cell->Owner()) << free;
+                EXPECT_TRUE(game.Reaches(*cell, GameSession::Middle(*cell)));
+            }
+
+            scene->viewManager->GoToView(ViewConstants::Splash, VM::ViewManager::Action::Auto, false, false);
+            game.runtime.Loop().StepFrames(3);
+            GameObject& splash = ViewRoot(*scene, ViewConstants::Splash);
+            std::vector<GameObject*> fronts{splash.Find("Header")};
+            for (Button* button : splash.GetComponentsInChildren<Button>())
+                fronts.push_back(&button->Owner());
+            for (CellBehaviour* cell : scene->board->Hints()) {
+                SCOPED_TRACE(cell->ToString());
+                const ScreenBox box = ScreenBox::Of(cell->Owner());
+                EXPECT_TRUE(box.Inside(screen)) << box;
+                for (GameObject* front : fronts)
+                    EXPECT_FALSE(box.Overlaps(ScreenBox::Of(*front))) << front->Path() << " " << box;
+            }
+        }
+    }
+}
+
+TEST(GameScene, InAWideWindowTheSolutionOfASixBySixBoardDragsToTheEnd) {
+    GameSession game(95);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    Screen::SetSize(1280, 720);
+    ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == IntPair{6, 6}; }));
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    ASSERT_TRUE(game.StepUntil([scene] { return scene->board->IsInputEnabled(); }));
+
+    const auto& solution = scene->board->Hints();
+    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*solution.front())));
+    for (const CellBehaviour* cell : solution)
+        game.runtime.Input().Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*cell)));
+    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*solution.back())));
+    EXPECT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::EndOfGame; }))
+        << "the path stopped at cell " << scene->board->PlayingCells().size() << " of " << solution.size();
+}
+
+TEST(GameScene, TheHintButtonCentresItsCaptionCoinAndPriceAsOneLine) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    const auto labels = scene->hintButton->Owner().GetComponentsInChildren<Label>(true);
+    ASSERT_EQ(labels.size(), 1U) << "caption and price are one text, so they centre together";
+    const Label& caption = *labels.front();
+    EXPECT_EQ(caption.horizontalAlignment, HorizontalAlignment::Center);
+    const ScreenBox button = ScreenBox::Of(scene->hintButton->Owner());
+    const ScreenBox text = ScreenBox::Of(caption.Owner());
+    EXPECT_NEAR(text.left + text.right, button.left + button.right, 1);
+    EXPECT_NEAR(text.bottom + text.top, button.bottom + button.top, 1);
+
+    const auto& runs = caption.Runs();
+    ASSERT_EQ(runs.size(), 3U) << caption.Text();
+    EXPECT_EQ(runs[0].text, "Hint ");
+    EXPECT_EQ(runs[1].kind, TextRun::Kind::Sprite);
+    EXPECT_EQ(runs[1].spriteName, "credit");
+    ASSERT_GT(runs[2].text.size(), 1U);
+    EXPECT_EQ(runs[2].text[0], ' ');
+    EXPECT_TRUE(std::all_of(runs[2].text.begin() + 1, runs[2].text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    })) << runs[2].text;
 }
 
 }  // namespace
