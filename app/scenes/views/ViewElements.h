@@ -86,7 +86,7 @@ private:
                                                              const std::string& name,
                                                              const Placement& placement,
                                                              ButtonKind kind) const;
-    // Where a button's caption sits, and how large its text is.
+    // Where a button's caption sits and how it is drawn.
     static Placement CaptionPlacement(const Placement& button);
     float CaptionSize(ButtonKind kind) const;
     Velmo::Engine::Color CaptionColor(ButtonKind kind) const;
