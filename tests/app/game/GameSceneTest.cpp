@@ -215,12 +215,21 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));
         ViewRoot(*scene, ViewConstants::Popups).Find("DailyBonusPanel")->SetActive(true);
+        const std::vector<int> viewsWithButtons{ViewConstants::Splash, ViewConstants::Gameboard,
+                                                ViewConstants::Settings, ViewConstants::Popups};
+        for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
+            const auto canvas = scene->viewManager->GetView(view).canvas;
+            const bool listed =
+                std::find(viewsWithButtons.begin(), viewsWithButtons.end(), view) != viewsWithButtons.end();
+            if (!canvas || listed) continue;
+            EXPECT_TRUE(canvas->Owner().GetComponentsInChildren<Button>(true).empty())
+                << "view " << view << " has buttons to check";
+        }
         for (const WindowShape shape : WindowShapes) {
             SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
             Screen::SetSize(shape.width, shape.height);
             const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
-            for (const int view : {ViewConstants::Splash, ViewConstants::Gameboard, ViewConstants::Settings,
-                                   ViewConstants::Popups}) {
+            for (const int view : viewsWithButtons) {
                 SCOPED_TRACE(::testing::Message() << "view " << view);
                 scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
                 game.runtime.Loop().StepFrames(3);
