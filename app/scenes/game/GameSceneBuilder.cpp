@@ -17,6 +17,7 @@
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/SceneElements.h"
@@ -161,6 +162,7 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
 
     views.CreateViewContexts(container);
     container.Inject(*built.board);
+    container.Inject(*built.tuto);
     container.Inject(hintState);
     container.Inject(hintCost);
     container.Inject(hud);
