@@ -15,8 +15,8 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
 GameComposition::~GameComposition() = default;
 
 void GameComposition::Start() {
-    _gameScene.Register(
-        "Game", {[this](Velmo::Engine::Scene& scene) { _game = BuildGameScene(scene, _gameServices); }});
+    _gameScene.Register("Game",
+                        GameSceneSteps(_gameServices, [this](const GameScene& built) { _game = built; }));
     RegisterLoadingScene(_scenes, _startup);
     _scenes.Load(0);
 }

@@ -175,6 +175,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(std::string& reason
     auto fail = [&](OpenResult result, std::string why) {
         reason = std::move(why);
         _table.Clear();
+        _unreadable.clear();
         Close();
         return result;
     };
@@ -249,6 +250,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadValues(std::string& rea
         if (auto value = ReadValue(select.Get(), 1, 2)) {
             _table.Set(key, std::move(*value));
         } else {
+            _unreadable.insert(key);
             Log::Warning("Settings store {}: ignoring key \"{}\", its stored value has an unknown form",
                          _path.string(), key);
         }
@@ -310,7 +312,7 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
-    return _table.Has(key);
+    return _table.Has(key) || _unreadable.contains(key);
 }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
@@ -319,11 +321,14 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
 
 void SqliteSettingsStore::DeleteAll() {
     _table.Clear();
+    _unreadable.clear();
     _pending.clear();
     _pendingDeleteAll = true;
 }
 
 void SqliteSettingsStore::Record(std::string_view key, std::optional<SettingsValue> value) {
+    if (const auto unreadable = _unreadable.find(key); unreadable != _unreadable.end())
+        _unreadable.erase(unreadable);
     if (value) {
         _table.Set(key, *value);
     } else {

@@ -6,6 +6,8 @@
 #include "engine/store/SettingsStore.h"
 
 #include <optional>
+#include <set>
+#include <string>
 
 struct sqlite3;
 
@@ -54,6 +56,9 @@ private:
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
     SettingsTable _table;
+    // Keys whose stored value has an unknown form: present for HasKey, read as the default, and
+    // left as they are on disk until written.
+    std::set<std::string, std::less<>> _unreadable;
     // Changes since the last successful Save: a value to write, or nullopt for a deletion.
     std::map<std::string, std::optional<SettingsValue>, std::less<>> _pending;
     bool _pendingDeleteAll = false;

@@ -29,7 +29,12 @@ bool GDPR::ShouldShow(Engine::ISettingsStore& store) {
         store.SetInt(GdprStateKey, Accepted);
         store.Save();
     }
-    return !hasPlayer && !hasState;
+    return (!hasPlayer && !hasState) || (hasState && !HoldsAnswer(store));
+}
+
+bool GDPR::HoldsAnswer(const Engine::ISettingsStore& store) {
+    // A key of another type reads as the default, whichever default is asked for.
+    return store.GetInt(GdprStateKey, 0) == store.GetInt(GdprStateKey, 1);
 }
 
 }  // namespace Velmo::Common

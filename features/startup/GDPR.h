@@ -24,9 +24,14 @@ public:
                             bool accepted, bool closed);
     // Hands a stored answer to the ad SDK; without one the SDK is not told anything.
     static void SetState(const Engine::ISettingsStore& store, Platform::IAdConsent& adConsent);
-    // True on a first launch only. A player from before consent was asked counts as having
-    // accepted, and that is stored.
+    // True on a first launch, and when the stored answer cannot be read: that is no consent, so
+    // the player is asked again (the unreadable value stays until answered). A player from before
+    // consent was asked counts as having accepted, and that is stored.
     static bool ShouldShow(Engine::ISettingsStore& store);
+
+private:
+    // Whether "GdprState" holds an int, whatever its value.
+    static bool HoldsAnswer(const Engine::ISettingsStore& store);
 };
 
 }  // namespace Velmo::Common

@@ -24,7 +24,10 @@ LoadGame::LoadGame(Fields fields, StartupServices& services)
       _gdprClose(std::move(fields.gdprClose)),
       _canvasRaycaster(fields.canvasRaycaster),
       _applicationConfig(services.applicationConfig),
-      _services(services) {}
+      _services(services) {
+    _backPresses.Init(_backEnabled);
+    _backEnabled.Initialize();
+}
 
 void LoadGame::Start() {
     SetRaycasterEnabled(false);
@@ -65,7 +68,7 @@ Observable<Unit> LoadGame::AskConsent() {
            });
 }
 
-Observable<LoadGame::ConsentAnswer> LoadGame::ConsentClicks() const {
+Observable<LoadGame::ConsentAnswer> LoadGame::ConsentClicks() {
     std::vector<Observable<ConsentAnswer>> clicks;
     const auto answering = [&clicks](const std::vector<Button*>& buttons, ConsentAnswer answer) {
         for (Button* button : buttons)
@@ -75,6 +78,8 @@ Observable<LoadGame::ConsentAnswer> LoadGame::ConsentClicks() const {
     answering(_gdprActivate, ConsentAnswer::Accept);
     answering(_gdprRefuse, ConsentAnswer::Refuse);
     answering(_gdprClose, ConsentAnswer::Close);
+    if (!_gdprClose.empty())
+        clicks.push_back(Rx::From(_backPresses) | Rx::Select([](Unit) { return ConsentAnswer::Close; }));
     return Rx::FromVector(std::move(clicks)) | Rx::Merge();
 }
 

@@ -1,6 +1,6 @@
 // The loading scene's component: configures the application, plays the splash, asks a
-// first-time player for advertising consent, then loads the game scene and shows its progress
-// on the loading bar. What it started ends when it is destroyed.
+// first-time player for advertising consent (the back key closes the panel), then loads the game
+// scene and shows its progress on the loading bar. What it started ends when it is destroyed.
 #pragma once
 
 #include "core/rx/Unit.h"
@@ -13,6 +13,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "features/startup/StartupServices.h"
+#include "ui/viewmanager/NativeBackClickEnableStream.h"
+#include "ui/viewmanager/OnNativeBackClickedAsObservable.h"
 
 #include <vector>
 
@@ -43,7 +45,7 @@ private:
 
     Velmo::Common::Rx::Observable<Velmo::Common::Rx::Unit> PlaySplash() const;
     Velmo::Common::Rx::Observable<Velmo::Common::Rx::Unit> AskConsent();
-    Velmo::Common::Rx::Observable<ConsentAnswer> ConsentClicks() const;
+    Velmo::Common::Rx::Observable<ConsentAnswer> ConsentClicks();
     void RecordConsent(ConsentAnswer answer);
     Velmo::Common::Rx::Observable<float> LoadGameScene();
     void ShowProgress(float progress);
@@ -58,5 +60,8 @@ private:
     Velmo::Engine::GraphicRaycaster* _canvasRaycaster;
     const Velmo::Common::ApplicationConfig& _applicationConfig;
     StartupServices& _services;
+    // The back key closes the panel, as its Close buttons do.
+    Velmo::Android::NativeBackClickEnableStream _backEnabled;
+    Velmo::Android::OnNativeBackClickedAsObservable _backPresses;
     Velmo::Common::Rx::ScopedDisposable _subscription;
 };

@@ -5,20 +5,49 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UIPolyline.h"
+#include "ui/widgets/LocalizedLabel.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
 
 using Velmo::Engine::Ease;
+using Velmo::Engine::Rect;
 using Velmo::Engine::RectTransform;
 using Velmo::Engine::Vector2;
 using Velmo::Engine::Vector3;
 namespace Tweens = Velmo::Engine::Tweens;
 
+namespace {
+
+// The outline of the cells' rectangles, in their parent's space.
+Rect BoundsOf(const std::vector<RectTransform*>& cells) {
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    for (const RectTransform* cell : cells) {
+        if (cell == nullptr) continue;
+        const Vector2 centre = cell->LocalPosition();
+        const Vector2 half = cell->sizeDelta * 0.5F;
+        low = {std::min(low.x, centre.x - half.x), std::min(low.y, centre.y - half.y)};
+        high = {std::max(high.x, centre.x + half.x), std::max(high.y, centre.y + half.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
 void TutoBehaviour::Setup(const Parts& parts) {
     _parts = parts;
+    if (_parts.instruction != nullptr) _instructionSize = _parts.instruction->Transform()->sizeDelta;
+    ShowParts(false);
+}
+
+void TutoBehaviour::Init(Velmo::Engine::Localization& localization) {
+    if (_parts.instruction != nullptr)
+        _parts.instruction->Owner().AddComponent<LocalizedLabel>(localization, InstructionTerm);
 }
 
 void TutoBehaviour::SetPath(const std::vector<RectTransform*>& path) {
@@ -41,6 +70,8 @@ void TutoBehaviour::SetPath(const std::vector<RectTransform*>& path) {
     HandGoToLast(path[static_cast<std::size_t>(n - 1)], path[static_cast<std::size_t>(n - 2)], HandSpeed);
     points[static_cast<std::size_t>(n - 1)] = pointOf(path[static_cast<std::size_t>(n - 1)]);
     FinishMovement(path[0]);
+    _path = path;
+    PlaceInstruction();
     if (IsActiveAndEnabled()) OnEnable();
 }
 
@@ -48,6 +79,11 @@ void TutoBehaviour::OnEnable() {
     if (!_handSequence) return;
     ShowParts(true);
     _handSequence->Play();
+}
+
+// The window's shape can change the board's space at any time.
+void TutoBehaviour::LateUpdate() {
+    if (_handSequence) PlaceInstruction();
 }
 
 void TutoBehaviour::OnDisable() {
@@ -59,6 +95,38 @@ void TutoBehaviour::ShowParts(bool shown) {
     if (_parts.lineRenderer != nullptr) _parts.lineRenderer->SetEnabled(shown);
     if (_parts.end != nullptr) _parts.end->Owner().SetActive(shown);
     if (_parts.hand != nullptr) _parts.hand->Owner().SetActive(shown);
+    if (_parts.instruction != nullptr) _parts.instruction->Owner().SetActive(shown);
+}
+
+// Next to the path's cells, wherever the board lays them out: above them, or beside them when the
+// space the board is given has no room above (a wide window).
+void TutoBehaviour::PlaceInstruction() {
+    if (_parts.instruction == nullptr || _path.empty()) return;
+    const Rect cells = BoundsOf(_path);
+    const Vector2 room = BoardHalfSize();
+    const Vector2 size = _instructionSize;
+    const float gap = size.y * 0.3F;
+    const float roomBeside = cells.x - gap + room.x;
+    const bool roomAbove = cells.y + cells.height + gap + size.y <= room.y;
+    RectTransform& label = *_parts.instruction->Transform();
+    if (!roomAbove && roomBeside >= size.x * 0.5F) {
+        label.sizeDelta = {std::min(roomBeside, size.x), size.y * 3};
+        label.pivot = {1, 0.5F};
+        label.anchoredPosition = {cells.x - gap, cells.y + cells.height * 0.5F};
+    } else {
+        label.sizeDelta = size;
+        label.pivot = {0.5F, 0};
+        label.anchoredPosition = {cells.x + cells.width * 0.5F, cells.y + cells.height + gap};
+    }
+}
+
+// Half the size, in the cells' units, of the space the board is laid out in: the rectangle the
+// tutorial's layer is centred in, seen through the scale that fits the board into it.
+Vector2 TutoBehaviour::BoardHalfSize() const {
+    const RectTransform* layer = Owner().GetComponent<RectTransform>();
+    const RectTransform* board = layer != nullptr ? layer->Parent() : nullptr;
+    if (board == nullptr || board->localScale.x <= 0 || board->localScale.y <= 0) return {INFINITY, INFINITY};
+    return {board->Size().x * 0.5F / board->localScale.x, board->Size().y * 0.5F / board->localScale.y};
 }
 
 void TutoBehaviour::KillHandMovement(bool smoothed) {
@@ -78,6 +146,7 @@ void TutoBehaviour::KillHandMovement(bool smoothed) {
         _handSequence->Kill(true);
         _handSequence.reset();
     }
+    _path.clear();
     if (_parts.hand != nullptr) {
         _parts.hand->localEulerAngles = {};
         _parts.hand->localScale = Vector3::One();

@@ -1,8 +1,10 @@
 // The tutorial hand: traces the board's solution path, over a line through its cells, in an
-// endless loop while the component is enabled. The board hands it each new path (SetPath) and
-// enables it only when a tutorial level starts.
+// endless loop while the component is enabled, under a line of text saying what to do. The board
+// hands it each new path (SetPath) and enables it only when a tutorial level starts; every part is
+// hidden otherwise.
 #pragma once
 
+#include "engine/i18n/Localization.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +16,7 @@
 
 namespace Velmo::Engine {
 class Canvas;
+class Label;
 class Sequence;
 class UIPolyline;
 }  // namespace Velmo::Engine
@@ -24,6 +27,7 @@ public:
     static constexpr float ScaleSpeed = 0.1F;
     static constexpr float RotateSpeed = 0.3F;
     static constexpr float WaitSpeed = 0.2F;
+    static constexpr const char* InstructionTerm = "Tutorial/Instruction";
 
     struct Parts {
         Velmo::Engine::RectTransform* hand = nullptr;
@@ -32,10 +36,15 @@ public:
         bool applyEndRotation = false;
         Velmo::Engine::Canvas* canvas = nullptr;
         Velmo::Engine::UIPolyline* lineRenderer = nullptr;
+        // Placed next to the path's cells at the size it comes with; a sibling of the line, so in
+        // the same space.
+        Velmo::Engine::Label* instruction = nullptr;
     };
 
-    // Scene set-up; the hand's parent must be a UI rectangle.
+    // Scene set-up; the hand's parent must be a UI rectangle. Hides every part.
     void Setup(const Parts& parts);
+    // The instruction's text follows the player's language.
+    void Init(Velmo::Engine::Localization& localization);
 
     void SetPath(const std::vector<Velmo::Engine::RectTransform*>& path) override;
     void SetGuideEnabled(bool enabled) override { SetEnabled(enabled); }
@@ -50,6 +59,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -61,9 +71,14 @@ private:
                       float timing);
     bool GetTargetPosition(Velmo::Engine::RectTransform* target, Velmo::Engine::Vector2& destination) const;
     void ShowParts(bool shown);
+    void PlaceInstruction();
+    Velmo::Engine::Vector2 BoardHalfSize() const;
 
     Parts _parts;
     std::shared_ptr<Velmo::Engine::Sequence> _handSequence;
+    // The cells of the path being traced, for the instruction's placement.
+    std::vector<Velmo::Engine::RectTransform*> _path;
+    Velmo::Engine::Vector2 _instructionSize;
 };
 
 template <typename C>

@@ -31,8 +31,9 @@ struct BoardPalette {
     Velmo::Engine::Color path{0.16F, 0.40F, 0.88F, 1};
     Velmo::Engine::Color hint{1.0F, 0.70F, 0.15F, 0.85F};
     Velmo::Engine::Color start{0.06F, 0.20F, 0.55F, 1};
-    Velmo::Engine::Color tutorial{0.16F, 0.40F, 0.88F, 0.45F};
-    Velmo::Engine::Color hand{0.10F, 0.10F, 0.12F, 0.75F};
+    // Apart from the path's blue and the hint's orange, so the guide never reads as a move.
+    Velmo::Engine::Color guide{0.90F, 0.26F, 0.52F, 0.6F};
+    Velmo::Engine::Color guideText{0.55F, 0.10F, 0.30F, 1};
 };
 
 // The loading screen: splash, loading bar and consent panel.

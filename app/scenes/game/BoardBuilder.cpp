@@ -13,6 +13,7 @@
 #include "features/board/CellLookVisual.h"
 #include "features/board/CellSegmentsVisual.h"
 #include "features/tutorial/TutoBehaviour.h"
+#include "features/tutorial/TutoBuilder.h"
 #include "game/board/CellParameters.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -62,26 +63,6 @@ CellSegmentsVisual& AddSegments(GameObject& object, Animator& animator, Velmo::E
     return visual;
 }
 
-TutoBehaviour& AddTutorial(GameObject& layer, const BoardLook& look) {
-    auto& line = layer.CreateChild("Line").AddComponent<UIPolyline>();
-    AddRect(line.Owner(), {}, {0, 0});
-    line.color = look.tutorial;
-    line.thickness = 28;
-    Image& end = AddImageChild(layer, "End", {}, {70, 70}, look.tutorial, 35, false);
-    Image& hand = AddImageChild(layer, "Hand", {}, {90, 110}, look.hand, 40, false);
-    hand.Transform()->pivot = {0.5F, 1.0F};
-    auto& tuto = layer.AddComponent<TutoBehaviour>();
-    TutoBehaviour::Parts parts;
-    parts.hand = hand.Transform();
-    parts.fingerPosition = {0, 0};
-    parts.end = end.Transform();
-    parts.applyEndRotation = false;
-    parts.lineRenderer = &line;
-    tuto.Setup(parts);
-    tuto.SetEnabled(false);
-    return tuto;
-}
-
 }  // namespace
 
 BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, const BoardLook& look) {
@@ -123,7 +104,7 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
         cell.SetActive(false);
         objects.cells.push_back(&cell);
     }
-    objects.tuto = &AddTutorial(tutorial, look);
+    objects.tuto = &TutoBuilder::Build(tutorial, look);
     objects.board = &boardObject.AddComponent<BoardBehaviour>();
     objects.board->Setup(objects.cells, objects.tuto, *boardObject.GetComponent<Velmo::Engine::Canvas>(),
                          *boardObject.GetComponent<Velmo::Engine::GraphicRaycaster>());

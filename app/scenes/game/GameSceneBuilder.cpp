@@ -18,12 +18,17 @@
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace DI = Velmo::Common::DI;
 
@@ -108,37 +113,55 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.features.simpleUserWantsToUseHint = &context.simpleHint;
 }
 
-}  // namespace
+// What each step of the build hands to the next.
+struct GameSceneParts {
+    explicit GameSceneParts(GameServices& gameServices)
+        : services(gameServices), builder(gameServices.application.Localization()) {}
 
-GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
-    GameApplication& application = services.application;
-    auto& context = scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
+    GameServices& services;
+    GameViewsBuilder builder;
+    GameSceneContext* context = nullptr;
+    std::optional<StepViews> steps;
+    UseHintButtonBehaviour* hintState = nullptr;
+    TextHintCostBehaviour* hintCost = nullptr;
+    GameHudBehaviour* hud = nullptr;
+    GameboardVisibilityBehaviour* visibility = nullptr;
+    BoardAreaBehaviour* boardArea = nullptr;
+    BoardObjects board;
+};
 
-    // The views come first: the hint button starts before the board and hears its first availability.
-    GameViewsBuilder builder(application.Localization());
-    const ViewStyle& style = builder.Elements().Style();
-    const StepViews steps = AddStepViews(scene, builder);
-    context.views = builder.Build(scene);
-    GameViews& views = *context.views;
-    const GameboardView& board = views.gameboard;
+// The views come first: the hint button starts before the board and hears its first availability.
+void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
+    parts.context = &scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
+    parts.steps = AddStepViews(scene, parts.builder);
+    parts.context->views = parts.builder.Build(scene);
+    const GameboardView& board = parts.context->views->gameboard;
+    parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
+    parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
+    parts.hintCost->_locKey = GameboardView::HintCaptionTerm;
+    parts.hud = &board.frame.root->AddComponent<GameHudBehaviour>();
+    parts.hud->Setup(*board.levelLabel, *board.creditsLabel);
+}
 
-    auto& hintState = board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
-    auto& hintCost = board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
-    hintCost._locKey = GameboardView::HintCaptionTerm;
-    auto& hud = board.frame.root->AddComponent<GameHudBehaviour>();
-    hud.Setup(*board.levelLabel, *board.creditsLabel);
-
+void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
+    const ViewStyle& style = parts.builder.Elements().Style();
+    const GameViews& views = *parts.context->views;
     GameObject& boardCanvas = AddBoardCanvas(scene, style);
     // Shown with the start screen; the board follows the views from there.
     boardCanvas.GetComponent<Velmo::Engine::Canvas>()->worldCamera = views.splash.frame.camera;
     boardCanvas.AddComponent<HighRatioScreenCorrector>();
-    auto& visibility = boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
-    const BoardObjects boardObjects = BoardBuilder::Build(boardCanvas);
-    auto& boardArea = PlaceBoard(boardCanvas, views);
+    parts.visibility = &boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
+    parts.board = BoardBuilder::Build(boardCanvas);
+    parts.boardArea = &PlaceBoard(boardCanvas, views);
+}
 
+GameScene Compose(GameSceneParts& parts) {
+    GameSceneContext& context = *parts.context;
+    GameViews& views = *context.views;
+    const GameboardView& board = views.gameboard;
     GameScene built;
-    built.board = boardObjects.board;
-    built.tuto = boardObjects.tuto;
+    built.board = parts.board.board;
+    built.tuto = parts.board.tuto;
     built.viewManager = &views.manager;
     built.playButton = views.splash.playButton;
     built.settingsButton = views.splash.settingsButton;
@@ -148,22 +171,38 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
 
-    context.container = &application.Container().CreateChild();
+    context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
     container.Install(views.SceneInstaller());
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
-    ComposeGameplay(context, services, built, views, steps);
+    ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);
     container.Build();
 
     views.CreateViewContexts(container);
     container.Inject(*built.board);
-    container.Inject(hintState);
-    container.Inject(hintCost);
-    container.Inject(hud);
-    container.Inject(visibility);
-    container.Inject(boardArea);
+    container.Inject(*built.tuto);
+    container.Inject(*parts.hintState);
+    container.Inject(*parts.hintCost);
+    container.Inject(*parts.hud);
+    container.Inject(*parts.visibility);
+    container.Inject(*parts.boardArea);
     built.container = &container;
     return built;
+}
+
+}  // namespace
+
+std::vector<std::function<void(Velmo::Engine::Scene&)>> GameSceneSteps(
+    GameServices& services, std::function<void(const GameScene&)> built) {
+    // Only while a build runs: the first step starts it, the last one ends it.
+    auto parts = std::make_shared<std::optional<GameSceneParts>>();
+    return {[parts, &services](Velmo::Engine::Scene& scene) { AddViews(scene, parts->emplace(services)); },
+            [parts](Velmo::Engine::Scene& scene) { AddBoard(scene, **parts); },
+            [parts, built = std::move(built)](Velmo::Engine::Scene&) {
+                const GameScene scene = Compose(**parts);
+                parts->reset();
+                built(scene);
+            }};
 }

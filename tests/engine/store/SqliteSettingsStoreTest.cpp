@@ -141,6 +141,34 @@ TEST(SqliteSettingsStore, UnusableDataFolderKeepsValuesInMemoryAndSaveReportsFai
     EXPECT_EQ(ReadBytes(dir.Path() / "blocker"), "a file where the folder should be");
 }
 
+TEST(SqliteSettingsStore, AValueOfUnknownFormIsPresentReadsAsTheDefaultAndStaysUntilWritten) {
+    TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Path());
+        store.SetInt("odd", 1);
+        store.SetInt("fixed", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    // An int row holding text: not a form the store writes.
+    RunSql(StoreFile(dir), "UPDATE settings SET value = '-1' WHERE key IN ('odd', 'fixed')");
+    {
+        LogCapture log;
+        SqliteSettingsStore store(dir.Path());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "its stored value has an unknown form"));
+        EXPECT_TRUE(store.HasKey("odd"));
+        EXPECT_EQ(store.GetInt("odd", 5), 5);
+        EXPECT_EQ(store.GetString("odd", "none"), "none");
+        store.SetInt("fixed", 2);
+        store.SetInt("other", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    SqliteSettingsStore reopened(dir.Path());
+    EXPECT_TRUE(reopened.HasKey("odd"));
+    EXPECT_EQ(reopened.GetInt("fixed"), 2);
+    reopened.DeleteKey("odd");
+    EXPECT_FALSE(reopened.HasKey("odd"));
+}
+
 TEST(SqliteSettingsStore, SaveWithNothingChangedSucceeds) {
     TempDir dir;
     SqliteSettingsStore store(dir.Path());

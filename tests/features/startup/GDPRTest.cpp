@@ -1,10 +1,13 @@
 #include "engine/log/Log.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "features/startup/GDPR.h"
 #include "platform/log/LogAdConsent.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -40,6 +43,7 @@ TEST(GDPR, ShouldShowOnlyOnAFirstLaunchAndTakesAnOldPlayerAsHavingAccepted) {
         {"answered yes", true, 1, false, 1, true},
         {"answered no", true, -1, false, -1, false},
         {"answered, no record yet", false, -1, false, -1, false},
+        {"answered another int", true, 0, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +56,40 @@ TEST(GDPR, ShouldShowOnlyOnAFirstLaunchAndTakesAnOldPlayerAsHavingAccepted) {
         EXPECT_EQ(GDPR::WasAccepted(store), c.acceptedAfter);
         EXPECT_FALSE(store.HasUnsavedChanges());
     }
+}
+
+TEST(GDPR, AnAnswerThatCannotBeReadIsAskedAgainAndLeftAsItIs) {
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player ? "with a player record" : "without a player record");
+        MemorySettingsStore store = StoreWith(player, std::nullopt);
+        store.SetString("GdprState", "-1");
+        store.Save();
+        EXPECT_TRUE(GDPR::ShouldShow(store));
+        EXPECT_EQ(store.GetString("GdprState"), "-1");
+        EXPECT_FALSE(GDPR::WasAccepted(store));
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+}
+
+TEST(GDPR, ARefusalTheStoreCannotReadIsNotTakenForAnOldPlayersConsent) {
+    Velmo::Testing::TempDir dir;
+    {
+        Velmo::Engine::SqliteSettingsStore store(dir.Path());
+        store.SetString("GUID", "6f1e2d3c");
+        store.SetInt("GdprState", -1);
+        ASSERT_TRUE(store.Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / Velmo::Engine::SqliteSettingsStore::FileName).c_str(), &db),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE settings SET value = '-1' WHERE key = 'GdprState'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Velmo::Engine::SqliteSettingsStore store(dir.Path());
+    EXPECT_TRUE(GDPR::ShouldShow(store));
+    EXPECT_FALSE(GDPR::WasAccepted(store));
 }
 
 TEST(GDPR, SetAcceptedCommitsTheAnswerAndReportsHowItWasGiven) {

@@ -1,6 +1,7 @@
 // The loading scene as the game builds it, played through the engine's input on virtual time.
 #include "StartupWorld.h"
 #include "app/scenes/loading/Startup.h"
+#include "core/config/ApplicationConfigLoader.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -9,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,4 +123,26 @@ TEST(LoadingScene, EachButtonOfThePanelRecordsItsAnswer) {
         EXPECT_TRUE(log.Contains(c.property)) << log.AllText();
         EXPECT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
     }
+}
+
+TEST(LoadingScene, TheBackKeyClosesThePanelOnceItWaitsAndTheShippedGameTakesThatAsARefusal) {
+    StartupWorld w;
+    w.config = Velmo::Common::ApplicationConfigLoader::Load(
+        {VELMO_SOURCE_DIR "/assets/config/application.json", std::filesystem::path{},
+         [](const std::string&) { return std::optional<std::string>{}; }});
+    RegisterLoadingScene(w.scenes, w.services);
+    w.scenes.Load(Paths::LoadingSceneIndex);
+    auto& raycaster = *w.Find(Paths::CanvasPath).GetComponent<GraphicRaycaster>();
+    w.loop.StepFrames(5);
+    w.PressBack();
+    ASSERT_TRUE(w.StepUntil([&] { return raycaster.Enabled(); }));
+    w.loop.StepFrames(3);
+    EXPECT_FALSE(w.settings.HasKey("GdprState")) << "a press before the panel waits is not an answer";
+
+    LogCapture log;
+    w.PressBack();
+    w.loop.Step();
+    EXPECT_EQ(w.settings.Saved().Get<int>("GdprState", 0), -1);
+    EXPECT_TRUE(log.Contains("SetUserProperty(gdpr, No)")) << log.AllText();
+    EXPECT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
 }

@@ -81,6 +81,13 @@ struct StartupWorld {
         loop.Step();
     }
 
+    // Presses and releases the back key, handled in the next frame.
+    void PressBack() {
+        input.Enqueue(Velmo::Engine::InputEvent::KeyDown(Velmo::Engine::Key::Escape));
+        input.Enqueue(Velmo::Engine::InputEvent::KeyUp(Velmo::Engine::Key::Escape));
+        loop.Step();
+    }
+
     bool InGameScene() const { return scenes.ActiveIndex() == GameSceneLoader::GameSceneIndex; }
 };
 

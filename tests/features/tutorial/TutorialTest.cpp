@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIPolyline.h"
 #include "features/board/CellBehaviour.h"
@@ -10,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace GameplayTest;
 using Velmo::Engine::RectTransform;
@@ -32,7 +37,29 @@ protected:
         return *tuto().Owner().Find("Line")->GetComponent<Velmo::Engine::UIPolyline>();
     }
     RectTransform& end() { return *tuto().Owner().Find("End")->GetComponent<RectTransform>(); }
+    Velmo::Engine::Label& instruction() {
+        return *tuto().Owner().Find("Instruction")->GetComponent<Velmo::Engine::Label>();
+    }
     static RectTransform* RectOf(CellBehaviour* cell) { return cell->Owner().GetComponent<RectTransform>(); }
+    // The solution's cells and the instruction, in the tutorial's layer.
+    Velmo::Engine::Rect CellsOutline() {
+        Vector2 low{INFINITY, INFINITY};
+        Vector2 high{-INFINITY, -INFINITY};
+        for (CellBehaviour* cell : world.Board().Hints()) {
+            const RectTransform& rect = *RectOf(cell);
+            const Vector2 half = rect.sizeDelta / 2;
+            low = {std::min(low.x, rect.LocalPosition().x - half.x),
+                   std::min(low.y, rect.LocalPosition().y - half.y)};
+            high = {std::max(high.x, rect.LocalPosition().x + half.x),
+                    std::max(high.y, rect.LocalPosition().y + half.y)};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    Velmo::Engine::Rect InstructionOutline() {
+        const RectTransform& rect = *instruction().Transform();
+        const Velmo::Engine::Rect own = rect.LocalRect();
+        return {own.x + rect.LocalPosition().x, own.y + rect.LocalPosition().y, own.width, own.height};
+    }
     // Where the hand's target for a cell lies in the hand's parent.
     Vector2 TargetOf(CellBehaviour* cell) {
         return *hand().Parent()->ScreenToLocal(RectOf(cell)->ScreenPosition());
@@ -48,6 +75,16 @@ protected:
 
 bool Near(Vector2 a, Vector2 b, float tolerance = 1) {
     return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance;
+}
+
+// Which of the tutorial's parts a player could see.
+std::vector<std::string> ShownParts(const TutoBehaviour& tuto) {
+    std::vector<std::string> shown;
+    for (const char* name : {"Hand", "End", "Instruction"})
+        if (tuto.Owner().Find(name)->ActiveInHierarchy()) shown.emplace_back(name);
+    if (tuto.Owner().Find("Line")->GetComponent<Velmo::Engine::UIPolyline>()->Enabled())
+        shown.emplace_back("Line");
+    return shown;
 }
 
 }  // namespace
@@ -78,6 +115,67 @@ TEST_F(TutorialTest, TheFirstLevelTracesTheSolutionInAnEndlessLoop) {
     EXPECT_TRUE(Near(hand().anchoredPosition, next, 8));
 }
 
+TEST(Tutorial, NothingOfItShowsBeforeTheBoardStartsATutorialLevel) {
+    Velmo::Engine::MemorySettingsStore store;
+    GameplayWorld world{store};
+    world.loop.StepFrames(2);
+    ASSERT_TRUE(world.Level().has_value());
+    ASSERT_TRUE(world.board.tuto->HasAnimation()) << "the first level's path is already handed over";
+    EXPECT_TRUE(ShownParts(*world.board.tuto).empty());
+    world.EnterBoard();
+    EXPECT_EQ(ShownParts(*world.board.tuto).size(), 4U);
+}
+
+TEST_F(TutorialTest, TheInstructionSitsAboveTheBoardAndFollowsTheLanguage) {
+    const auto& solution = world.Board().Hints();
+    float left = INFINITY;
+    float right = -INFINITY;
+    float top = -INFINITY;
+    for (CellBehaviour* cell : solution) {
+        const RectTransform& rect = *RectOf(cell);
+        left = std::min(left, rect.LocalPosition().x);
+        right = std::max(right, rect.LocalPosition().x);
+        top = std::max(top, rect.LocalPosition().y + rect.sizeDelta.y / 2);
+    }
+    const RectTransform& placed = *instruction().Transform();
+    EXPECT_GT(placed.LocalRect().y + placed.LocalPosition().y, top) << "clear of the top row";
+    EXPECT_NEAR(placed.LocalPosition().x, (left + right) / 2, 1);
+    EXPECT_EQ(instruction().Text(), "Drag from the dot through every cell");
+    ASSERT_TRUE(world.localization.SetCurrentLanguage("fr"));
+    EXPECT_EQ(instruction().Text(), "Glissez depuis le point à travers chaque case");
+}
+
+TEST_F(TutorialTest, TheInstructionTakesTheSideOfTheBoardThatHasRoom) {
+    struct Case {
+        const char* name;
+        Vector2 space;
+        const char* side;
+    };
+    const Case cases[] = {
+        {"tall window", {1000, 1400}, "above"},
+        {"short, wide window", {1800, 500}, "beside"},
+        {"short, narrow window: no room anywhere", {560, 500}, "above"},
+    };
+    RectTransform& space = *tuto().Owner().GetComponent<RectTransform>()->Parent();
+    // The first level's board: three rows, and space above it only when the window is tall.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        space.sizeDelta = c.space;
+        world.loop.Step();
+        const Velmo::Engine::Rect cells = CellsOutline();
+        const Velmo::Engine::Rect label = InstructionOutline();
+        const std::string side = label.y >= cells.y + cells.height   ? "above"
+                                 : label.y + label.height <= cells.y ? "below"
+                                 : label.x + label.width <= cells.x  ? "beside"
+                                                                     : "over the board";
+        EXPECT_EQ(side, c.side);
+        if (side == "beside") {
+            EXPECT_GE(label.x, -c.space.x / 2);
+            EXPECT_LE(label.y + label.height, c.space.y / 2);
+        }
+    }
+}
+
 TEST_F(TutorialTest, CompletionStopsTheHandAndTheNextLevelHasNone) {
     const auto level = *world.Level();
     world.DragSolution();
@@ -92,7 +190,7 @@ TEST_F(TutorialTest, CompletionStopsTheHandAndTheNextLevelHasNone) {
     ASSERT_TRUE(world.RunUntilNextLevel(level));
     EXPECT_FALSE(line().Enabled()) << "the line fades out, then is switched off";
     EXPECT_FALSE(tuto().Enabled());
-    EXPECT_FALSE(hand().Owner().ActiveSelf());
+    EXPECT_TRUE(ShownParts(tuto()).empty());
 }
 
 TEST_F(TutorialTest, APathOfTwoCellsPressesMovesOnceAndLoopsIn2_6Seconds) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "features/board/CellBehaviour.h"
+#include "features/tutorial/TutoBehaviour.h"
 #include "game/config/HintConfig.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
@@ -102,6 +103,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _scene->Install(_user);
     _scene->Build();
     _scene->Inject(*board.board);
+    _scene->Inject(*board.tuto);
     _scene->Inject(*hintButtonState);
     _scene->Inject(*hintCost);
 

@@ -108,10 +108,11 @@ public:
 
     Engine::FrameLoop loop;
     Engine::InputSystem input{loop};
+    // Before the scene: its labels stop following the language when the scene goes.
+    Engine::Localization localization;
     Engine::Scene scene{"game", loop};
     Engine::TweenRunner tweens{loop};
     Velmo::Common::ApplicationConfig config;
-    Engine::Localization localization;
     Velmo::Common::LevelDesign::LevelAssetSet levels;
     TestViews views;
     TestRemoteConfig remoteConfig;
