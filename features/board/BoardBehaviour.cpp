@@ -56,7 +56,7 @@ constexpr std::chrono::milliseconds EndDelay{300};
 
 // A failed shipped seed must not leave the player on a board that cannot be played: the next
 // seeds are tried with the same design item.
-constexpr int FallbackSeeds = 64;
+constexpr std::uint32_t FallbackSeeds = 64;
 
 bool ShowsBoardBehind(int view) {
     return view == ViewConstants::Splash || view == ViewConstants::Gameboard ||
@@ -270,12 +270,12 @@ void BoardBehaviour::BuildBoard(const LevelStartData& data) {
     SetInputEnabled(false);
     ResetPool();
     std::optional<Board> board;
-    const bool generated = Generate(data, board);
+    _boardSeed = Generate(data, board);
     _currentHints = 0;
     _hints.clear();
     _playingCells.clear();
     _startCell = nullptr;
-    if (!generated) return;
+    if (!_boardSeed) return;
     LayOut(*board);
     if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
 }
@@ -302,24 +302,26 @@ void BoardBehaviour::ResetPool() {
     }
 }
 
-bool BoardBehaviour::Generate(const LevelStartData& data, std::optional<Board>& board) const {
+std::optional<std::int32_t> BoardBehaviour::Generate(const LevelStartData& data,
+                                                     std::optional<Board>& board) const {
     const Velmo::Common::LevelDesign::GameDesignDefinition::Item* item = nullptr;
     try {
         item = &LevelSelection::BoardDesignItem(data, *_gameDesign, *_dailyPuzzle);
     } catch (const std::out_of_range& error) {
         Log::Error("Cannot create board {}: {}", data.LevelId(), error.what());
-        return false;
+        return std::nullopt;
     }
-    if (BoardGeneration::GetBoardArray(data.LevelId(), *item, board)) return true;
+    if (BoardGeneration::GetBoardArray(data.LevelId(), *item, board)) return data.LevelId();
     Log::Error("Cannot create board {}", data.LevelId());
-    for (int k = 1; k <= FallbackSeeds; ++k) {
-        const std::int32_t seed = data.LevelId() + k;
+    for (std::uint32_t k = 1; k <= FallbackSeeds; ++k) {
+        // Seeds near the top of the range wrap round to the bottom.
+        const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(data.LevelId()) + k);
         if (BoardGeneration::GetBoardArray(seed, *item, board)) {
             Log::Warning("Board of seed {} is played with seed {} instead", data.LevelId(), seed);
-            return true;
+            return seed;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void BoardBehaviour::LayOut(const Board& board) {

@@ -93,6 +93,9 @@ public:
     const std::vector<CellBehaviour*>& PlayingCells() const { return _playingCells; }
     CellBehaviour* StartCellBehaviour() const { return _startCell; }
     int CurrentHints() const { return _currentHints; }
+    // The seed the current board was generated from: the level's own, or the fallback that
+    // replaced a failing one; nullopt when no board could be generated.
+    std::optional<std::int32_t> BoardSeed() const { return _boardSeed; }
     bool IsInputEnabled() const;
 
 protected:
@@ -101,7 +104,9 @@ protected:
 
 private:
     void ResetPool();
-    bool Generate(const Velmo::Common::LevelDesign::LevelStartData& data, std::optional<Board>& board) const;
+    // The seed that generated `board`, nullopt when none did.
+    std::optional<std::int32_t> Generate(const Velmo::Common::LevelDesign::LevelStartData& data,
+                                         std::optional<Board>& board) const;
     void LayOut(const Board& board);
     void SetInputEnabled(bool enabled);
     void SetTutoEnabled(bool enabled);
@@ -126,6 +131,7 @@ private:
     std::optional<Velmo::Common::LevelDesign::LevelStartData> _boardLevel;
     // Boards built so far.
     std::uint64_t _builds = 0;
+    std::optional<std::int32_t> _boardSeed;
 
     std::vector<Velmo::Common::Rx::Observable<Velmo::Common::Rx::Unit>> _chains;
     Velmo::Common::Rx::CompositeDisposable _subscriptions;

@@ -15,9 +15,11 @@
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelSelection.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 using namespace GameplayTest;
@@ -237,6 +239,33 @@ TEST_F(BoardRulesTest, AGenerationFailureIsLoggedAndTheLevelIsStillPlayable) {
     ASSERT_GE(board().Hints().size(), 8U);
     for (std::size_t i = 1; i < board().Hints().size(); ++i)
         EXPECT_TRUE(AreNeighbours(*board().Hints()[i - 1], *board().Hints()[i]));
+}
+
+TEST_F(BoardRulesTest, AFailingSeedReportsTheFallbackSeedItIsPlayedWith) {
+    const auto& item = world.levels.mainDefinition.items.at(0);
+    LevelStartData failing = *world.Level();
+    const struct {
+        std::int32_t seed;
+        std::int32_t played;
+    } cases[] = {{0, 2},
+                 {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}};
+    for (const auto& c : cases) {
+        Velmo::Engine::LogCapture log;
+        std::optional<Board> none;
+        ASSERT_FALSE(BoardGeneration::GetBoardArray(c.seed, item, none)) << c.seed;
+        ASSERT_TRUE(BoardGeneration::GetBoardArray(c.played, item, none)) << c.played;
+        failing.Level.seed = c.seed;
+        board().BuildBoard(failing);
+        EXPECT_EQ(board().BoardSeed(), c.played) << c.seed;
+        EXPECT_TRUE(
+            log.Contains(Velmo::Engine::LogLevel::Warning,
+                         fmt::format("Board of seed {} is played with seed {} instead", c.seed, c.played)))
+            << log.AllText();
+    }
+    failing.Level.difficultyIndex = 999;
+    board().BuildBoard(failing);
+    EXPECT_EQ(board().BoardSeed(), std::nullopt);
+    EXPECT_TRUE(board().Hints().empty());
 }
 
 TEST_F(BoardRulesTest, TheBoardIsDimmedWhileTheSplashIsShown) {
