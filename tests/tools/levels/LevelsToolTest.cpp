@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,12 @@ TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
         {{"board", "--seed", "x", "--size", "5x5", "--holes", "2,5"}, "--seed"},
         {{"board", "--seed", "1", "--size", "0x5", "--holes", "2,5"}, "a board needs 1 to"},
         {{"board", "--size", "5x5", "--holes", "2,5"}, "--seed is required"},
+        {{"board", "--seed", "1", "--size", "3x3", "--holes", "5,2"}, "holes 5,2: invalid range"},
+        {{"board", "--seed", "1", "--size", "3x3", "--holes", "-1,2"}, "holes -1,2: invalid range"},
+        {{"screen", "--size", "0x0", "--holes", "0,1", "--from", "0", "--to", "10"},
+         "size 0x0: a board needs 1 to"},
+        {{"screen", "--size", "3x3", "--holes", "5,2", "--from", "0", "--to", "10"},
+         "holes 5,2: invalid range"},
         {{"count", "--max", "-3"}, "--max: expected a non-negative integer"},
         {{"count", "--full", "4x4", "--start", "9,9"}, "outside the 4x4 board"},
         {{"count", "--start", "0,0"}, "--start requires --full"},
@@ -205,6 +212,17 @@ TEST(LevelsTool, BuiltAssetsFollowThePlanAndPassTheCheck) {
     const auto again = LevelListBuilder::Build(main, daily, 1, [](const std::string&) {});
     EXPECT_EQ(again.main, assets.main);
     EXPECT_EQ(again.daily, assets.daily);
+}
+
+TEST(LevelsTool, BuildRefusesAFolderItCannotWriteBeforeScreening) {
+    const auto folder = TemporaryFolder("build");
+    std::ofstream(folder / "file") << "not a folder";
+    const auto result = RunTool({"build", "--dir", (folder / "file" / "levels").string()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err.find("error: "), 0U) << result.err;
+    EXPECT_NE(result.err.find("cannot be created"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelsTool, CheckNamesTheFirstBadEntry) {
