@@ -101,6 +101,7 @@ TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
         {{"count", "--full", "4x4", "--start", "9,9"}, "outside the 4x4 board"},
         {{"count", "--start", "0,0"}, "--start requires --full"},
         {{"count", "--method", "guess"}, "--method"},
+        {{"count", "--full", "4x4", "--memory", "0"}, "--memory"},
         {{"screen", "--from", "0", "--to", "10"}, "give --definition and --item, or --size and --holes"},
         {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
          "/nonexistent/defs.json: cannot be opened"},
@@ -125,6 +126,15 @@ TEST(LevelsTool, CountReadsBoardsAndPrintsTheirSolutions) {
     EXPECT_EQ(RunTool({"count", "--full", "4x4", "--any-start"}).out, "276\n");
     EXPECT_EQ(RunTool({"count", "--full", "4x4"}).out, "52\n");
     EXPECT_EQ(RunTool({"count", "--full", "3x3", "--start", "1,0"}).out, "0\n");
+}
+
+TEST(LevelsTool, CountStopsPastMaxAndFailsPastItsMemory) {
+    const auto bounded = RunTool({"count", "--full", "20x20", "--max", "1000"});
+    EXPECT_EQ(bounded.code, 0) << bounded.err;
+    EXPECT_EQ(bounded.out, "more than 1000\n");
+    const auto large = RunTool({"count", "--full", "20x20", "--memory", "8"});
+    EXPECT_EQ(large.code, 2);
+    EXPECT_EQ(large.err, "error: board 1: too large to count in 8 MB\n");
 }
 
 TEST(LevelsTool, CountRejectsMalformedBoards) {
