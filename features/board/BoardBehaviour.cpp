@@ -3,6 +3,7 @@
 #include "core/rx/Rx.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -131,7 +132,7 @@ void BoardBehaviour::Init(
                           if (!_boardLevel) return Rx::unit;
                           SetInputEnabled(true);
                           StartGame();
-                          if (_boardLevel->HasTuto) SetTutoEnabled(true);
+                          if (_boardLevel->HasTuto && !_hints.empty()) SetTutoEnabled(true);
                           return Rx::unit;
                       }));
 
@@ -268,20 +269,31 @@ void BoardBehaviour::BuildBoard(const LevelStartData& data) {
     ++_builds;
     SetTutoEnabled(false);
     SetInputEnabled(false);
-    ResetPool();
     std::optional<Board> board;
     _boardSeed = Generate(data, board);
     _currentHints = 0;
+    ClearBoard();
+    if (_boardSeed) LayOut(*board);
+    // A lone cell has no start to drag from: the player sees the notice rather than a cell that
+    // never completes.
+    if (_hints.size() == 1) {
+        Log::Error("Board {} has a single cell: it cannot be played", *_boardSeed);
+        ClearBoard();
+    }
+    if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
+    if (_unplayableNotice != nullptr) _unplayableNotice->SetActive(_hints.empty());
+}
+
+void BoardBehaviour::ClearBoard() {
+    ResetPool();
     _hints.clear();
     _playingCells.clear();
     _startCell = nullptr;
-    if (!_boardSeed) return;
-    LayOut(*board);
-    if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
 }
 
 void BoardBehaviour::ReplayHints(const LevelStartData& data, const User& user) {
-    _hintAvailableStream->OnNext(true);
+    // No credits are spent on hints for a board that cannot be played.
+    _hintAvailableStream->OnNext(!_hints.empty());
     const int n = data.LatticeType() == Level::LatticeType::daily_puzzle ? user.DailyPuzzleHintUsed()
                                                                          : user.GetUsedHint();
     for (int i = 0; i < n; ++i) UseHints();
@@ -334,10 +346,7 @@ void BoardBehaviour::LayOut(const Board& board) {
             if (k >= _cellsPool.size()) {
                 Log::Error("Board of {} x {} needs more cells than the pool of {}", board.Width(),
                            board.Height(), _cellsPool.size());
-                ResetPool();
-                _hints.clear();
-                _playingCells.clear();
-                _startCell = nullptr;
+                ClearBoard();
                 return;
             }
             CellBehaviour& cell = *_cellsPool[k];

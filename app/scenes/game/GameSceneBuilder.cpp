@@ -6,6 +6,8 @@
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/MessageView.h"
+#include "app/scenes/views/Placement.h"
+#include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +24,7 @@
 #include "ui/widgets/SceneElements.h"
 
 #include <memory>
+#include <vector>
 
 namespace DI = Velmo::Common::DI;
 
@@ -84,12 +87,19 @@ void PlaceLike(RectTransform& rect, const RectTransform& model) {
     rect.sizeDelta = model.sizeDelta;
 }
 
-BoardObjects BuildBoard(GameObject& canvas, const GameboardView& view, const ViewStyle& style) {
+BoardObjects BuildBoard(GameObject& canvas, const GameboardView& view, const ViewElements& elements) {
+    const ViewStyle& style = elements.Style();
     BoardLook look;
     // The area is stretched with margins: its size on the reference canvas.
     look.area = style.referenceResolution + view.boardArea->sizeDelta;
     BoardObjects board = BoardBuilder::Build(canvas, BoardBuilder::DefaultPoolSize, look);
     PlaceLike(*canvas.Find("Board")->GetComponent<RectTransform>(), *view.boardArea);
+    std::vector<LocalizedLabel*> labels;
+    elements.Term(canvas, "UnplayableNotice", "Board/Unplayable", Placement::Center({0, 300}, {900, 300}),
+                  style.bodySize, elements.Palette().text, labels);
+    GameObject& notice = *canvas.Find("UnplayableNotice");
+    notice.SetActive(false);
+    board.board->SetUnplayableNotice(notice);
     return board;
 }
 
@@ -136,7 +146,7 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
     // Shown with the start screen; the board follows the views from there.
     boardCanvas.GetComponent<Velmo::Engine::Canvas>()->worldCamera = views.splash.frame.camera;
     auto& visibility = boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
-    const BoardObjects boardObjects = BuildBoard(boardCanvas, board, style);
+    const BoardObjects boardObjects = BuildBoard(boardCanvas, board, builder.Elements());
 
     GameScene built;
     built.board = boardObjects.board;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIPolyline.h"
 #include "features/board/CellBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
+#include "features/board/HintAvailableStream.h"
 #include "game/feedback/GameSound.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/feedback/IUserWantsToUseVibration.h"
@@ -18,6 +19,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -266,6 +268,38 @@ TEST_F(BoardRulesTest, AFailingSeedReportsTheFallbackSeedItIsPlayedWith) {
     board().BuildBoard(failing);
     EXPECT_EQ(board().BoardSeed(), std::nullopt);
     EXPECT_TRUE(board().Hints().empty());
+}
+
+TEST_F(BoardRulesTest, ABoardThatCannotBePlayedShowsTheNoticeAndOffersNoHint) {
+    auto& notice = world.scene.CreateObject("Notice");
+    board().SetUnplayableNotice(notice);
+    auto& items = world.levels.mainDefinition.items;
+    items.push_back(items.at(0));
+    items.back().size = {1, 1};
+    items.back().emtpyCellBounds = {0, 0};
+    const LevelStartData playable = *world.Level();
+    std::vector<bool> available;
+    auto availability =
+        world.Resolve<HintAvailableStream>().Subscribe([&](bool a) { available.push_back(a); });
+    for (const std::int32_t difficulty : {999, static_cast<std::int32_t>(items.size()) - 1}) {
+        LevelStartData broken = playable;
+        broken.Level.difficultyIndex = difficulty;
+        board().BuildBoard(broken);
+        board().ReplayHints(broken, *world.User());
+        EXPECT_TRUE(board().Hints().empty()) << difficulty;
+        EXPECT_EQ(board().StartCellBehaviour(), nullptr) << difficulty;
+        EXPECT_TRUE(std::none_of(board().CellsPool().begin(), board().CellsPool().end(),
+                                 [](CellBehaviour* cell) { return cell->IsActive(); }))
+            << difficulty;
+        EXPECT_TRUE(notice.ActiveSelf()) << difficulty;
+        ASSERT_FALSE(available.empty());
+        EXPECT_FALSE(available.back()) << difficulty;
+    }
+    board().BuildBoard(playable);
+    board().ReplayHints(playable, *world.User());
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_TRUE(available.back());
+    availability.Dispose();
 }
 
 TEST_F(BoardRulesTest, TheBoardIsDimmedWhileTheSplashIsShown) {
