@@ -2,7 +2,11 @@
 // and stops, with a message, on a level whose board cannot be played.
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runtime/GameRuntime.h"
+#include "app/scenes/game/GameServices.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "features/board/BoardBehaviour.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +111,25 @@ TEST(HostileLevels, AutoplayStopsWithAMessageOnABoardThatCannotBePlayed) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "levelIndex: 0, difficultyIndex:")) << c.name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be played")) << c.name << "\n" << log.AllText();
     }
+}
+
+TEST(HostileLevels, TheGameShowsANoticeInPlaceOfABoardThatCannotBePlayed) {
+    const HostileAssets assets("gameDesign.definition.json", [](Json& json) {
+        json["items"][0]["size"] = {{"x", 1}, {"y", 1}};
+        json["items"][0]["emtpyCellBounds"] = {{"x", 0}, {"y", 0}};
+    });
+    GameRuntime runtime(assets.Data());
+    AutoplayRunOptions options;
+    std::ostringstream out;
+    EXPECT_EQ(PlayAutoplay(runtime, options, out), 1);
+    ASSERT_NE(runtime.Game(), nullptr);
+    auto* notice = runtime.Game()->board->Owner().Find("UnplayableNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    const auto* label = notice->GetComponent<Velmo::Engine::Label>();
+    ASSERT_NE(label, nullptr);
+    // In the player's language, whichever the machine gives.
+    EXPECT_FALSE(label->Text().empty());
 }
 
 }  // namespace
