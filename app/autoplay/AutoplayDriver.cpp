@@ -3,6 +3,7 @@
 #include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "features/board/CellBehaviour.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/flow/ILevelCompleteStream.h"
+#include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
@@ -19,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace DI = Velmo::Common::DI;
 
@@ -118,6 +121,19 @@ bool AutoplayDriver::OpenBoard() {
     return false;
 }
 
+// The solution is dragged from its start to a second cell: a board that could not be generated,
+// or has a single cell, leaves nothing to play.
+bool AutoplayDriver::CanPlay() {
+    const auto cells = _scene->board->Hints().size();
+    if (cells >= 2) return true;
+    std::string level = "the current level";
+    _scene->container->Resolve<ILevelInitializedStream>()
+        .Subscribe([&level](const LevelStartData& data) { level = data.ToString(); })
+        .Dispose();
+    Velmo::Engine::Log::Error("The board of {} cannot be played ({} cells): autoplay stops", level, cells);
+    return false;
+}
+
 // A wrong move (a cell that is not next to the path's end), half the solution, a cut back to
 // its second cell, then the whole solution from there.
 void AutoplayDriver::PlayLevel() {
@@ -140,7 +156,8 @@ void AutoplayDriver::OnCompleted(const LevelStartData& level) {
     const int moves = total - _movesAtStart;
     _movesAtStart = total;
     _out << fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
-                        level.LevelId(), _scene->board->Hints().size(), moves, Credits(*_scene->container));
+                        _scene->board->BoardSeed().value_or(level.LevelId()), _scene->board->Hints().size(),
+                        moves, Credits(*_scene->container));
     _out.flush();
     ++_finished;
 }
@@ -159,6 +176,7 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
                        _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
             }))
             return false;
+        if (!options.replaying && !CanPlay()) return false;
         const int finished = _finished;
         if (!options.replaying) PlayLevel();
         if (!WaitFor(options.maxFramesPerLevel, [this, finished] { return _finished > finished; }))

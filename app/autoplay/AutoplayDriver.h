@@ -1,7 +1,8 @@
 // Plays the game as a player would, through the input system only: accepts the consent panel of a
 // first launch, opens the board from the splash view once the game scene is built, then on each
 // level makes a few wrong moves and a cut before dragging the solution. Prints one line per finished level
-// once its completion is saved: "level <levelIndex> seed <seed> cells <L> moves <m> credits <c>". In replay
+// once its completion is saved: "level <levelIndex> seed <seed> cells <L> moves <m> credits <c>", with the
+// seed the board was generated from (a failing one is replaced by a fallback). In replay
 // mode it sends no input of its own (the input system replays a recording) and only reports.
 #pragma once
 
@@ -51,6 +52,8 @@ private:
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
     void Drag(const std::vector<CellBehaviour*>& cells);
+    // False, with the level logged, when the board has fewer than two cells.
+    bool CanPlay();
     void PlayLevel();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
 

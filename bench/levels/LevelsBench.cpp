@@ -5,6 +5,7 @@
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/SeedScreening.h"
 #include "game/levels/SolutionCounter.h"
+#include "game/levels/SolutionSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +116,14 @@ void FrontierCountScreenedBoard(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::Count(*board, start, UInt128{20}));
 }
 
+// What "count --full 20x20 --max 1000" spends before it answers: the board is far too large
+// for the frontier count.
+void SearchPastCutOff20x20(benchmark::State& state) {
+    const auto board = Full(20, 20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolutionSearch::Search(board, IntPair{0, 0}, 1000, std::uint64_t{1} << 25U));
+}
+
 void ScreenSeeds(benchmark::State& state) {
     ScreenRequest request;
     request.from = 0;
@@ -132,6 +141,7 @@ BENCHMARK(FrontierCount7x7FromCorner)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BacktrackCount7x7FromCorner)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(FrontierCount10x10AnyStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrontierCountScreenedBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchPastCutOff20x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScreenSeeds)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

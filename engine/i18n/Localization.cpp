@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace Velmo::Engine {
@@ -151,12 +152,43 @@ bool Localization::HasTranslation(std::string_view term) const {
 }
 
 std::string Localization::FormatArgs(std::string_view format, fmt::format_args args) {
-    try {
-        return fmt::vformat(format, args);
-    } catch (const fmt::format_error& error) {
-        Log::Warning("Malformed format \"{}\" ({}): shown unformatted", format, error.what());
+    if (const auto width = WidestField(format); width > MaxFieldWidth) {
+        Log::Warning("Over-long format \"{}\" (a field of {} characters, at most {}): shown unformatted",
+                     format, width, MaxFieldWidth);
         return std::string(format);
     }
+    try {
+        std::string text;
+        fmt::vformat_to_n(std::back_inserter(text), MaxTextLength + 1, format, args);
+        if (text.size() <= MaxTextLength) return text;
+        Log::Warning("Over-long format \"{}\" (more than {} characters): shown unformatted", format,
+                     MaxTextLength);
+    } catch (const fmt::format_error& error) {
+        Log::Warning("Malformed format \"{}\" ({}): shown unformatted", format, error.what());
+    }
+    return std::string(format);
+}
+
+// Fill and padding are written before the total length can be checked, so widths and
+// precisions are bounded up front.
+std::size_t Localization::WidestField(std::string_view format) {
+    std::size_t widest = 0;
+    bool inSpec = false;
+    std::size_t number = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (!inSpec && c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
+            ++i;
+        } else if (c == '{' || c == '}') {
+            inSpec = c == '{';
+        } else if (inSpec && c >= '0' && c <= '9') {
+            number = std::min(number * 10 + static_cast<std::size_t>(c - '0'), MaxTextLength + 1);
+            widest = std::max(widest, number);
+            continue;
+        }
+        number = 0;
+    }
+    return widest;
 }
 
 Localization::ListenerId Localization::AddLanguageChangedListener(LanguageChanged listener) {

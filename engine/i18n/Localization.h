@@ -59,8 +59,13 @@ public:
     std::string Format(std::string_view term, const Args&... args) const {
         return FormatText(GetTranslation(term), args...);
     }
-    // Formats a text read at run time. A malformed format, or one that asks for a missing
-    // argument, is logged as a warning and the text comes back unformatted.
+    // Longest field width or precision, and longest formatted text, that a format may ask for.
+    static constexpr std::size_t MaxFieldWidth = 1024;
+    static constexpr std::size_t MaxTextLength = 16384;
+
+    // Formats a text read at run time. A malformed format, one that asks for a missing
+    // argument, or one whose fields or result exceed the bounds above, is logged as a warning
+    // and the text comes back unformatted.
     template <typename... Args>
     static std::string FormatText(std::string_view format, const Args&... args) {
         return FormatArgs(format, fmt::make_format_args(args...));
@@ -78,6 +83,8 @@ public:
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
+    // The largest number inside any replacement field (widths, precisions, argument indices).
+    static std::size_t WidestField(std::string_view format);
     static Table LoadTable(const std::filesystem::path& path, const Language& language);
     const std::string* Find(const Language& language, std::string_view term) const;
 

@@ -3,6 +3,7 @@
 #include "core/rx/Rx.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -56,7 +57,7 @@ constexpr std::chrono::milliseconds EndDelay{300};
 
 // A failed shipped seed must not leave the player on a board that cannot be played: the next
 // seeds are tried with the same design item.
-constexpr int FallbackSeeds = 64;
+constexpr std::uint32_t FallbackSeeds = 64;
 
 bool ShowsBoardBehind(int view) {
     return view == ViewConstants::Splash || view == ViewConstants::Gameboard ||
@@ -131,7 +132,7 @@ void BoardBehaviour::Init(
                           if (!_boardLevel) return Rx::unit;
                           SetInputEnabled(true);
                           StartGame();
-                          if (_boardLevel->HasTuto) SetTutoEnabled(true);
+                          if (_boardLevel->HasTuto && !_hints.empty()) SetTutoEnabled(true);
                           return Rx::unit;
                       }));
 
@@ -268,20 +269,31 @@ void BoardBehaviour::BuildBoard(const LevelStartData& data) {
     ++_builds;
     SetTutoEnabled(false);
     SetInputEnabled(false);
-    ResetPool();
     std::optional<Board> board;
-    const bool generated = Generate(data, board);
+    _boardSeed = Generate(data, board);
     _currentHints = 0;
+    ClearBoard();
+    if (_boardSeed) LayOut(*board);
+    // A lone cell has no start to drag from: the player sees the notice rather than a cell that
+    // never completes.
+    if (_hints.size() == 1) {
+        Log::Error("Board {} has a single cell: it cannot be played", *_boardSeed);
+        ClearBoard();
+    }
+    if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
+    if (_unplayableNotice != nullptr) _unplayableNotice->SetActive(_hints.empty());
+}
+
+void BoardBehaviour::ClearBoard() {
+    ResetPool();
     _hints.clear();
     _playingCells.clear();
     _startCell = nullptr;
-    if (!generated) return;
-    LayOut(*board);
-    if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
 }
 
 void BoardBehaviour::ReplayHints(const LevelStartData& data, const User& user) {
-    _hintAvailableStream->OnNext(true);
+    // No credits are spent on hints for a board that cannot be played.
+    _hintAvailableStream->OnNext(!_hints.empty());
     const int n = data.LatticeType() == Level::LatticeType::daily_puzzle ? user.DailyPuzzleHintUsed()
                                                                          : user.GetUsedHint();
     for (int i = 0; i < n; ++i) UseHints();
@@ -302,24 +314,26 @@ void BoardBehaviour::ResetPool() {
     }
 }
 
-bool BoardBehaviour::Generate(const LevelStartData& data, std::optional<Board>& board) const {
+std::optional<std::int32_t> BoardBehaviour::Generate(const LevelStartData& data,
+                                                     std::optional<Board>& board) const {
     const Velmo::Common::LevelDesign::GameDesignDefinition::Item* item = nullptr;
     try {
         item = &LevelSelection::BoardDesignItem(data, *_gameDesign, *_dailyPuzzle);
     } catch (const std::out_of_range& error) {
         Log::Error("Cannot create board {}: {}", data.LevelId(), error.what());
-        return false;
+        return std::nullopt;
     }
-    if (BoardGeneration::GetBoardArray(data.LevelId(), *item, board)) return true;
+    if (BoardGeneration::GetBoardArray(data.LevelId(), *item, board)) return data.LevelId();
     Log::Error("Cannot create board {}", data.LevelId());
-    for (int k = 1; k <= FallbackSeeds; ++k) {
-        const std::int32_t seed = data.LevelId() + k;
+    for (std::uint32_t k = 1; k <= FallbackSeeds; ++k) {
+        // Seeds near the top of the range wrap round to the bottom.
+        const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(data.LevelId()) + k);
         if (BoardGeneration::GetBoardArray(seed, *item, board)) {
             Log::Warning("Board of seed {} is played with seed {} instead", data.LevelId(), seed);
-            return true;
+            return seed;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void BoardBehaviour::LayOut(const Board& board) {
@@ -332,10 +346,7 @@ void BoardBehaviour::LayOut(const Board& board) {
             if (k >= _cellsPool.size()) {
                 Log::Error("Board of {} x {} needs more cells than the pool of {}", board.Width(),
                            board.Height(), _cellsPool.size());
-                ResetPool();
-                _hints.clear();
-                _playingCells.clear();
-                _startCell = nullptr;
+                ClearBoard();
                 return;
             }
             CellBehaviour& cell = *_cellsPool[k];

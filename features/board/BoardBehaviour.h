@@ -34,6 +34,7 @@
 
 namespace Velmo::Engine {
 class Canvas;
+class GameObject;
 class GraphicRaycaster;
 }  // namespace Velmo::Engine
 
@@ -56,6 +57,10 @@ public:
     // tutorial, and the canvas with its input ray-caster.
     void Setup(std::vector<CellBehaviour*> cellsPool, ITutorialGuide* tutoBehaviour,
                Velmo::Engine::Canvas& canvas, Velmo::Engine::GraphicRaycaster& raycaster);
+
+    // Shown, in place of the board, while the board of the level cannot be played (none could
+    // be generated, or it has a single cell).
+    void SetUnplayableNotice(Velmo::Engine::GameObject& notice) { _unplayableNotice = &notice; }
 
     void Init(
         ILevelInitializedStream& levelInitializedStream,
@@ -93,6 +98,9 @@ public:
     const std::vector<CellBehaviour*>& PlayingCells() const { return _playingCells; }
     CellBehaviour* StartCellBehaviour() const { return _startCell; }
     int CurrentHints() const { return _currentHints; }
+    // The seed the current board was generated from: the level's own, or the fallback that
+    // replaced a failing one; nullopt when no board could be generated.
+    std::optional<std::int32_t> BoardSeed() const { return _boardSeed; }
     bool IsInputEnabled() const;
 
 protected:
@@ -101,7 +109,11 @@ protected:
 
 private:
     void ResetPool();
-    bool Generate(const Velmo::Common::LevelDesign::LevelStartData& data, std::optional<Board>& board) const;
+    // Hides every cell and forgets the solution and the player's path.
+    void ClearBoard();
+    // The seed that generated `board`, nullopt when none did.
+    std::optional<std::int32_t> Generate(const Velmo::Common::LevelDesign::LevelStartData& data,
+                                         std::optional<Board>& board) const;
     void LayOut(const Board& board);
     void SetInputEnabled(bool enabled);
     void SetTutoEnabled(bool enabled);
@@ -126,6 +138,8 @@ private:
     std::optional<Velmo::Common::LevelDesign::LevelStartData> _boardLevel;
     // Boards built so far.
     std::uint64_t _builds = 0;
+    std::optional<std::int32_t> _boardSeed;
+    Velmo::Engine::GameObject* _unplayableNotice = nullptr;
 
     std::vector<Velmo::Common::Rx::Observable<Velmo::Common::Rx::Unit>> _chains;
     Velmo::Common::Rx::CompositeDisposable _subscriptions;

@@ -21,6 +21,14 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// Bad input is quoted in errors only this far: a token can be as long as the whole input.
+constexpr std::size_t MaxEcho = 32;
+
+std::string Echo(std::string_view token) {
+    if (token.size() <= MaxEcho) return fmt::format("'{}'", token);
+    return fmt::format("'{}...' ({} bytes)", token.substr(0, MaxEcho), token.size());
+}
+
 bool ParseRow(std::string_view line, std::size_t lineNumber, std::vector<std::int32_t>& row,
               std::string& error) {
     std::size_t pos = 0;
@@ -32,8 +40,8 @@ bool ParseRow(std::string_view line, std::size_t lineNumber, std::vector<std::in
         std::int32_t value = 0;
         const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (ec != std::errc() || ptr != token.data() + token.size() || value < 0) {
-            error =
-                fmt::format("line {}: '{}' is not a cell value (a non-negative integer)", lineNumber, token);
+            error = fmt::format("line {}: {} is not a cell value (a non-negative integer)", lineNumber,
+                                Echo(token));
             return false;
         }
         if (static_cast<std::int32_t>(row.size()) >= BoardText::MaxSide) {

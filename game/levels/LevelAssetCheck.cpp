@@ -19,9 +19,15 @@ Problem CheckItem(const Item& item, std::int32_t cellPool) {
     const auto cells = static_cast<std::int64_t>(item.size.x) * item.size.y;
     if (cells > BoardGeneration::MaxGridCells)
         return fmt::format("size has more than {} cells", BoardGeneration::MaxGridCells);
+    // A path is dragged from its start to at least one more cell: a single cell is no puzzle
+    // (the board scene has no start to drag from).
+    constexpr std::int64_t MinPathCells = 2;
     if (item.emtpyCellBounds.x < 0 || item.emtpyCellBounds.x > item.emtpyCellBounds.y ||
-        item.emtpyCellBounds.y >= cells) {
-        return fmt::format("emtpyCellBounds must satisfy 0 <= x <= y < {} (the board's cells)", cells);
+        item.emtpyCellBounds.y > cells - MinPathCells) {
+        return fmt::format(
+            "emtpyCellBounds must satisfy 0 <= x <= y <= {} (the board's {} cells less the {} "
+            "of the shortest path)",
+            cells - MinPathCells, cells, MinPathCells);
     }
     const auto longest = cells - item.emtpyCellBounds.x;
     if (longest > BoardGeneration::EndValue) {

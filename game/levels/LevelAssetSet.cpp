@@ -62,6 +62,12 @@ bool LevelAssetSet::Load(const std::filesystem::path& folder, std::string& error
                    LevelAssetJson::ParseGameDesignDefinition);
 }
 
+std::optional<std::string_view> LevelAssetSet::EmptyList() const {
+    if (main.levels.empty()) return MainLevelsFile;
+    if (daily.levels.empty()) return DailyLevelsFile;
+    return std::nullopt;
+}
+
 bool LevelAssetSet::Save(const std::filesystem::path& folder, std::string& error) const {
     std::error_code code;
     std::filesystem::create_directories(folder, code);

@@ -6,6 +6,7 @@
 #include "game/levels/GameDesignDefinition.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct LevelAssetSet {
 
     // Reads the four files; on failure returns false with `error` naming the file and entry.
     bool Load(const std::filesystem::path& folder, std::string& error);
+    // The file of the first level list that holds no level: the level flow has nothing to
+    // choose from in it. nullopt when both hold levels.
+    std::optional<std::string_view> EmptyList() const;
     // Writes the four files (creating the folder); false with `error` when a write fails.
     bool Save(const std::filesystem::path& folder, std::string& error) const;
 };

@@ -39,9 +39,10 @@ struct Saturation {
 };
 
 // Open addressing over a dense entry list, so iteration and clearing cost the entries only.
+// Growth stops at a byte limit: wide boards have more states than any machine holds.
 class StateTable {
 public:
-    StateTable() : _slots(1024, 0), _mask(1023) {}
+    explicit StateTable(std::size_t memoryLimit) : _slots(1024, 0), _mask(1023), _memoryLimit(memoryLimit) {}
 
     void Add(Key key, UInt128 value, Saturation& saturation) {
         if ((_keys.size() + 1) * 2 > _slots.size()) Grow();
@@ -80,8 +81,21 @@ private:
         _slotOf.push_back(slot);
     }
 
+    // Entries stay below half the slots, and their lists are reserved for that many at each
+    // growth, so the bytes of a table are known before it grows. Each table is given half the
+    // count's memory.
+    static constexpr std::size_t BytesPerSlot =
+        sizeof(std::uint32_t) + (sizeof(Key) + sizeof(UInt128) + sizeof(std::size_t)) / 2;
+
     void Grow() {
-        _slots.assign(_slots.size() * 2, 0);
+        const std::size_t slots = _slots.size() * 2;
+        // The lists being reserved hold their old and new buffers at once.
+        if (slots + slots / 2 > _memoryLimit / BytesPerSlot)
+            throw SolutionCounter::MemoryExceeded(_memoryLimit * 2);
+        _keys.reserve(slots / 2);
+        _values.reserve(slots / 2);
+        _slotOf.reserve(slots / 2);
+        _slots.assign(slots, 0);
         _mask = _slots.size() - 1;
         for (std::size_t e = 0; e < _keys.size(); ++e) {
             auto slot = Slot(_keys[e]);
@@ -96,6 +110,7 @@ private:
     std::vector<Key> _keys;
     std::vector<UInt128> _values;
     std::vector<std::size_t> _slotOf;
+    std::size_t _memoryLimit;
 };
 
 int Plug(Key key, int i) {
@@ -138,7 +153,8 @@ int Partner(Key key, int i) {
 
 class FrontierCount {
 public:
-    FrontierCount(const Board& board, std::optional<IntPair> start, UInt128 cap) {
+    FrontierCount(const Board& board, std::optional<IntPair> start, UInt128 cap, std::size_t memoryLimit)
+        : _memoryLimit(memoryLimit) {
         _saturation.cap = cap;
         const bool transpose = board.Width() > board.Height();
         _columns = transpose ? board.Height() : board.Width();
@@ -157,8 +173,9 @@ public:
     }
 
     SolutionCount Run() {
-        StateTable current;
-        StateTable next;
+        // Two tables live at once: each gets half.
+        StateTable current(_memoryLimit / 2);
+        StateTable next(_memoryLimit / 2);
         current.Add(0, 1, _saturation);
         for (int r = 0; r < _rows; ++r) {
             for (int c = 0; c < _columns; ++c) {
@@ -246,6 +263,7 @@ private:
         // left 1 with up 2 are the two ends of one piece: joining them would close a cycle.
     }
 
+    std::size_t _memoryLimit;
     int _rows = 0;
     int _columns = 0;
     std::vector<bool> _playable;
@@ -258,8 +276,11 @@ private:
 
 }  // namespace
 
+SolutionCounter::MemoryExceeded::MemoryExceeded(std::size_t memoryLimit)
+    : std::runtime_error(fmt::format("too large to count in {} MB", memoryLimit >> 20U)) {}
+
 SolutionCount SolutionCounter::Count(const Board& board, std::optional<IntPair> start,
-                                     std::optional<UInt128> cutoff) {
+                                     std::optional<UInt128> cutoff, std::size_t memoryLimit) {
     if (start && (!board.Contains(*start) || board.at(*start) == BoardGeneration::EmptyValue)) {
         throw std::invalid_argument(
             fmt::format("start {} is not a playable cell of the board", start->ToString()));
@@ -276,7 +297,7 @@ SolutionCount SolutionCounter::Count(const Board& board, std::optional<IntPair> 
         result.exceeded = cutoff && result.paths > *cutoff;
         return result;
     }
-    return FrontierCount(board, start, cap).Run();
+    return FrontierCount(board, start, cap, memoryLimit).Run();
 }
 
 std::optional<IntPair> SolutionCounter::PlayerStart(const Board& board) {

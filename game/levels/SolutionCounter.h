@@ -8,20 +8,31 @@
 #include "game/levels/IntPair.h"
 #include "game/levels/SolutionCount.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 class SolutionCounter {
 public:
     // Widest narrower side the frontier encoding holds.
     static constexpr std::int32_t MaxFrontierWidth = 30;
 
+    // Thrown when the count would need more memory than it was given.
+    class MemoryExceeded : public std::runtime_error {
+    public:
+        explicit MemoryExceeded(std::size_t memoryLimit);
+    };
+
     // With a start: paths that begin at that cell (what a player must find). Without: paths
     // with any two ends, each counted once whichever way it is walked. With a cut-off, counting
     // stops mattering past it and the result says so. Throws std::invalid_argument for a start
-    // that is not a playable cell or a board whose narrower side exceeds MaxFrontierWidth.
+    // that is not a playable cell or a board whose narrower side exceeds MaxFrontierWidth, and
+    // MemoryExceeded when the frontier states would take more than `memoryLimit` bytes.
     static SolutionCount Count(const Board& board, std::optional<IntPair> start,
-                               std::optional<UInt128> cutoff = std::nullopt);
+                               std::optional<UInt128> cutoff = std::nullopt,
+                               std::size_t memoryLimit = std::numeric_limits<std::size_t>::max());
 
     // Where the player's path starts: the one cell holding 1, or the single playable cell of a
     // one-cell board (whose start was overwritten by the end marker). nullopt otherwise.

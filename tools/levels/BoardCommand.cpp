@@ -2,6 +2,7 @@
 
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/BoardText.h"
+#include "tools/levels/BoardShape.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>
@@ -19,10 +20,8 @@ BoardCommand::BoardCommand(CLI::App& app)
 int BoardCommand::Run(ToolStreams& streams) const {
     const auto size = PairArgument::Require("--size", _size, 'x', "5x6");
     const auto holes = PairArgument::Require("--holes", _holes, ',', "2,5");
-    if (size.x < 1 || size.y < 1 ||
-        static_cast<std::int64_t>(size.x) * size.y > BoardGeneration::MaxGridCells) {
-        streams.err << fmt::format("error: --size: a board needs 1 to {} cells, got {}x{}\n",
-                                   BoardGeneration::MaxGridCells, size.x, size.y);
+    if (const auto problem = BoardShape::Problem(size, holes)) {
+        streams.err << "error: " << *problem << '\n';
         return 1;
     }
     int printed = 0;

@@ -3,15 +3,34 @@
 #include "game/levels/BacktrackingSolutionCounter.h"
 #include "game/levels/BoardText.h"
 #include "game/levels/SolutionCounter.h"
+#include "game/levels/SolutionSearch.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
+
+namespace {
+
+// Moves a depth-first search may try before a count with --max falls back to the frontier
+// count: a fraction of a second.
+constexpr std::uint64_t SearchSteps = std::uint64_t{1} << 25U;
+
+}  // namespace
+
+std::size_t CountCommand::DefaultMemoryMB() {
+    const auto page = static_cast<std::size_t>(std::max(sysconf(_SC_PAGE_SIZE), 1L));
+    const auto total = static_cast<std::size_t>(std::max(sysconf(_SC_PHYS_PAGES), 0L)) * page;
+    const auto free = static_cast<std::size_t>(std::max(sysconf(_SC_AVPHYS_PAGES), 0L)) * page;
+    return std::max<std::size_t>(std::min(total / 4, free / 2) >> 20U, 64);
+}
 
 CountCommand::CountCommand(CLI::App& app)
     : _command(app.add_subcommand("count", "Count the solutions of the boards read from standard input.")) {
@@ -19,6 +38,9 @@ CountCommand::CountCommand(CLI::App& app)
     _command->add_option("--max", _max, "Stop counting past N and print 'more than N'");
     auto* full = _command->add_option("--full", _full, "Count the W x H rectangle without holes instead");
     _command->add_option("--start", _start, "Start cell X,Y of --full (default 0,0)")->needs(full);
+    _command->add_option("--memory", _memoryMB, "Most memory a count may take, in MB")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 30U));
     _command->add_option("--method", _method, "frontier (default) or backtrack (the slow reference)")
         ->check(CLI::IsMember({"frontier", "backtrack"}));
 }
@@ -72,9 +94,23 @@ int CountCommand::Run(ToolStreams& streams) const {
         }
     }
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        const auto count = _method == "backtrack"
-                               ? BacktrackingSolutionCounter::Count(boards[i], starts[i], cutoff)
-                               : SolutionCounter::Count(boards[i], starts[i], cutoff);
+        if (cutoff && _method == "frontier") {
+            const auto found = SolutionSearch::Search(boards[i], starts[i], *cutoff, SearchSteps);
+            if (found.finished) {
+                streams.out << (found.exceeded ? "more than " + ToString(*cutoff) : ToString(found.paths))
+                            << '\n';
+                continue;
+            }
+        }
+        SolutionCount count;
+        try {
+            count = _method == "backtrack"
+                        ? BacktrackingSolutionCounter::Count(boards[i], starts[i], cutoff)
+                        : SolutionCounter::Count(boards[i], starts[i], cutoff, _memoryMB << 20U);
+        } catch (const SolutionCounter::MemoryExceeded& error) {
+            streams.err << fmt::format("error: board {}: {}\n", i + 1, error.what());
+            return 2;
+        }
         if (count.overflow) {
             streams.err << fmt::format("error: board {}: more than 2^128 - 1 solutions\n", i + 1);
             return 1;

@@ -1,10 +1,12 @@
-// "count": reads boards in their text form and prints each one's number of solutions.
+// "count": reads boards in their text form and prints each one's number of solutions, within a
+// memory bound (exit code 2 past it).
 #pragma once
 
 #include "tools/levels/ToolStreams.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstddef>
 #include <string>
 
 class CountCommand {
@@ -14,6 +16,10 @@ public:
     bool Chosen() const { return _command->parsed(); }
     int Run(ToolStreams& streams) const;
 
+    // The memory a count may take by default: a quarter of the machine's, and no more than half
+    // of what is free, so that a count too large fails before the machine swaps.
+    static std::size_t DefaultMemoryMB();
+
 private:
     CLI::App* _command;
     bool _anyStart = false;
@@ -21,4 +27,5 @@ private:
     std::string _full;
     std::string _start;
     std::string _method = "frontier";
+    std::size_t _memoryMB = DefaultMemoryMB();
 };

@@ -3,6 +3,7 @@
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelAssetJson.h"
 #include "game/levels/SeedScreening.h"
+#include "tools/levels/BoardShape.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>
@@ -99,6 +100,10 @@ bool ScreenCommand::ResolveItem(GameDesignDefinition::Item& item, ToolStreams& s
 int ScreenCommand::Run(ToolStreams& streams) const {
     GameDesignDefinition::Item item;
     if (!ResolveItem(item, streams)) return 1;
+    if (const auto problem = BoardShape::Problem(item.size, item.emtpyCellBounds)) {
+        streams.err << "error: " << *problem << '\n';
+        return 1;
+    }
     ScreenRequest request;
     request.from = _from;
     request.to = _to;

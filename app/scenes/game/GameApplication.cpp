@@ -3,6 +3,9 @@
 #include "core/config/ApplicationConfigLoader.h"
 #include "core/storage/PlayerPrefsStream.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +27,9 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
     Velmo::Common::PlayerPrefsStream::Configure(store);
     std::string error;
     if (!_levels.Load(assets / "levels", error)) throw std::runtime_error(error);
+    if (const auto empty = _levels.EmptyList())
+        throw std::runtime_error(
+            fmt::format("{}: the level list holds no level", (assets / "levels" / *empty).string()));
     _installer.SetLoggedUserInstaller(_loggedUser);
     _container.Install(_installer);
     _container.BindInstance(_localization);
@@ -38,5 +44,6 @@ GameApplication::~GameApplication() {
 }
 
 std::filesystem::path GameApplication::DefaultAssets() {
+    if (const char* chosen = std::getenv("VELMO_ASSETS"); chosen != nullptr && *chosen != '\0') return chosen;
     return std::filesystem::path(VELMO_SOURCE_DIR) / "assets";
 }

@@ -19,12 +19,13 @@
 class GameApplication {
 public:
     // `assets` holds config/, i18n/ and levels/. Throws std::runtime_error when the level lists
-    // cannot be read, and the configuration loader's error for an unreadable asset.
+    // cannot be read or one of them is empty, and the configuration loader's error for an unreadable asset.
     GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store);
     ~GameApplication();
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
+    // $VELMO_ASSETS when set, else the source tree's assets/.
     static std::filesystem::path DefaultAssets();
 
     const Velmo::Common::ApplicationConfig& Config() const { return _config; }

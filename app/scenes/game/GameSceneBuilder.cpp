@@ -6,6 +6,8 @@
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/MessageView.h"
+#include "app/scenes/views/Placement.h"
+#include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +95,16 @@ BoardAreaBehaviour& PlaceBoard(GameObject& canvas, const GameViews& views) {
     return area;
 }
 
+// Said over a board that cannot be generated or played, instead of an empty or broken board.
+void AddUnplayableNotice(GameObject& canvas, BoardBehaviour& board, const ViewElements& elements) {
+    std::vector<LocalizedLabel*> labels;
+    elements.Term(canvas, "UnplayableNotice", "Board/Unplayable", Placement::Center({0, 300}, {900, 300}),
+                  elements.Style().bodySize, elements.Palette().text, labels);
+    GameObject& notice = *canvas.Find("UnplayableNotice");
+    notice.SetActive(false);
+    board.SetUnplayableNotice(notice);
+}
+
 void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
                      const GameViews& views, const StepViews& steps) {
     const GameboardView& board = views.gameboard;
@@ -153,6 +165,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.visibility = &boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
     parts.board = BoardBuilder::Build(boardCanvas);
     parts.boardArea = &PlaceBoard(boardCanvas, views);
+    AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
 }
 
 GameScene Compose(GameSceneParts& parts) {

@@ -138,6 +138,30 @@ TEST(Localization, MalformedFormatIsShownUnformattedWithAWarning) {
     }
 }
 
+TEST(Localization, OverLongFormatIsShownUnformattedWithAWarning) {
+    for (const char* format :
+         {"{0:999999999}", "{0:>99999999999999999999}", "{0:.2000}", "[{0:1025}]", "{0:{1}}"}) {
+        LogCapture log;
+        EXPECT_EQ(Localization::FormatText(format, 7, 20000), format);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, fmt::format("Over-long format \"{}\"", format)))
+            << format << "\n"
+            << log.AllText();
+    }
+}
+
+TEST(Localization, FormatsUpToTheBounds) {
+    EXPECT_EQ(Localization::FormatText("{0:1024}", 7).size(), Localization::MaxFieldWidth);
+    EXPECT_EQ(Localization::FormatText("{{999999999}} {0}", 7), "{999999999} 7");
+    const std::string longest(Localization::MaxTextLength - 1, 'a');
+    EXPECT_EQ(Localization::FormatText("{0}{1}", longest, 7), longest + "7");
+}
+
+TEST_F(LocalizationWithTestTables, HugeWidthInATranslationIsShownUnformatted) {
+    WriteBytes(_dir.Path() / "en.json", R"j({"Level": "Level {0:999999999}"})j");
+    const Localization localization(_dir.Path());
+    EXPECT_EQ(localization.Format("Level", 3), "Level {0:999999999}");
+}
+
 class EnvironmentVariable {
 public:
     EnvironmentVariable(const char* name, const char* value) : _name(name) {

@@ -9,15 +9,19 @@
 #include "engine/ui/UIPolyline.h"
 #include "features/board/CellBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
+#include "features/board/HintAvailableStream.h"
 #include "game/feedback/GameSound.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/feedback/IUserWantsToUseVibration.h"
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelSelection.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 using namespace GameplayTest;
@@ -237,6 +241,65 @@ TEST_F(BoardRulesTest, AGenerationFailureIsLoggedAndTheLevelIsStillPlayable) {
     ASSERT_GE(board().Hints().size(), 8U);
     for (std::size_t i = 1; i < board().Hints().size(); ++i)
         EXPECT_TRUE(AreNeighbours(*board().Hints()[i - 1], *board().Hints()[i]));
+}
+
+TEST_F(BoardRulesTest, AFailingSeedReportsTheFallbackSeedItIsPlayedWith) {
+    const auto& item = world.levels.mainDefinition.items.at(0);
+    LevelStartData failing = *world.Level();
+    const struct {
+        std::int32_t seed;
+        std::int32_t played;
+    } cases[] = {{0, 2},
+                 {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}};
+    for (const auto& c : cases) {
+        Velmo::Engine::LogCapture log;
+        std::optional<Board> none;
+        ASSERT_FALSE(BoardGeneration::GetBoardArray(c.seed, item, none)) << c.seed;
+        ASSERT_TRUE(BoardGeneration::GetBoardArray(c.played, item, none)) << c.played;
+        failing.Level.seed = c.seed;
+        board().BuildBoard(failing);
+        EXPECT_EQ(board().BoardSeed(), c.played) << c.seed;
+        EXPECT_TRUE(
+            log.Contains(Velmo::Engine::LogLevel::Warning,
+                         fmt::format("Board of seed {} is played with seed {} instead", c.seed, c.played)))
+            << log.AllText();
+    }
+    failing.Level.difficultyIndex = 999;
+    board().BuildBoard(failing);
+    EXPECT_EQ(board().BoardSeed(), std::nullopt);
+    EXPECT_TRUE(board().Hints().empty());
+}
+
+TEST_F(BoardRulesTest, ABoardThatCannotBePlayedShowsTheNoticeAndOffersNoHint) {
+    auto& notice = world.scene.CreateObject("Notice");
+    board().SetUnplayableNotice(notice);
+    auto& items = world.levels.mainDefinition.items;
+    items.push_back(items.at(0));
+    items.back().size = {1, 1};
+    items.back().emtpyCellBounds = {0, 0};
+    const LevelStartData playable = *world.Level();
+    std::vector<bool> available;
+    auto availability =
+        world.Resolve<HintAvailableStream>().Subscribe([&](bool a) { available.push_back(a); });
+    for (const std::int32_t difficulty : {999, static_cast<std::int32_t>(items.size()) - 1}) {
+        LevelStartData broken = playable;
+        broken.Level.difficultyIndex = difficulty;
+        board().BuildBoard(broken);
+        board().ReplayHints(broken, *world.User());
+        EXPECT_TRUE(board().Hints().empty()) << difficulty;
+        EXPECT_EQ(board().StartCellBehaviour(), nullptr) << difficulty;
+        EXPECT_TRUE(std::none_of(board().CellsPool().begin(), board().CellsPool().end(),
+                                 [](CellBehaviour* cell) { return cell->IsActive(); }))
+            << difficulty;
+        EXPECT_TRUE(notice.ActiveSelf()) << difficulty;
+        ASSERT_FALSE(available.empty());
+        EXPECT_FALSE(available.back()) << difficulty;
+    }
+    board().BuildBoard(playable);
+    board().ReplayHints(playable, *world.User());
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_TRUE(available.back());
+    availability.Dispose();
 }
 
 TEST_F(BoardRulesTest, TheBoardIsDimmedWhileTheSplashIsShown) {

@@ -34,7 +34,9 @@ TEST(BoardText, RejectsMalformedInputNamingTheLine) {
         {"1 99999999999\n", "'99999999999' is not a cell value"},
         {"1 2.5\n", "'2.5' is not a cell value"},
         {std::string("1\0 2\n", 5), "is not a cell value"},
-        {std::string(300, '1') + "\n", "line 1: '" + std::string(300, '1') + "' is not a cell value"},
+        {std::string(300, '1') + "\n",
+         "line 1: '" + std::string(32, '1') + "...' (300 bytes) is not a cell value"},
+        {"1 " + std::string(32, 'a'), "line 1: '" + std::string(32, 'a') + "' is not a cell value"},
     };
     for (const auto& c : cases) {
         std::vector<Board> boards;
@@ -42,6 +44,14 @@ TEST(BoardText, RejectsMalformedInputNamingTheLine) {
         EXPECT_FALSE(BoardText::Parse(c.text, boards, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+TEST(BoardText, AHugeTokenIsQuotedCutInTheError) {
+    std::vector<Board> boards;
+    std::string error;
+    EXPECT_FALSE(BoardText::Parse("1 " + std::string(1 << 20, 'x') + "\n", boards, error));
+    EXPECT_LT(error.size(), 200U) << error.substr(0, 200);
+    EXPECT_NE(error.find("(1048576 bytes)"), std::string::npos) << error.substr(0, 200);
 }
 
 TEST(BoardText, RejectsBoardsBeyondTheSizeLimits) {

@@ -193,6 +193,21 @@ TEST(LevelAssetCheck, NamesTheFirstBrokenInvariant) {
              a.dailyDefinition.items[1].emtpyCellBounds = {6, 5};
          },
          "DailyPuzzle.definition.json: items[1]"},
+        {"one-cell path",
+         [](LevelAssetSet& a) {
+             a.mainDefinition.items[0] = DesignItem({1, 1}, {0, 0});
+         },
+         "emtpyCellBounds must satisfy 0 <= x <= y <= -1 (the board's 1 cells"},
+        {"holes leave one cell",
+         [](LevelAssetSet& a) {
+             a.mainDefinition.items[0] = DesignItem({3, 3}, {0, 8});
+         },
+         "emtpyCellBounds must satisfy 0 <= x <= y <= 7"},
+        {"negative size",
+         [](LevelAssetSet& a) {
+             a.mainDefinition.items[0].size = {-3, 5};
+         },
+         "size must be at least 1 x 1"},
         {"empty size",
          [](LevelAssetSet& a) {
              a.mainDefinition.items[0].size = {0, 5};

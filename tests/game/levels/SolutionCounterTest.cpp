@@ -123,6 +123,17 @@ TEST(SolutionCounter, CutOffStopsJustPastTheLimit) {
     }
 }
 
+TEST(SolutionCounter, AMemoryBoundStopsACountTooLargeForIt) {
+    constexpr std::size_t OneMB = std::size_t{1} << 20U;
+    EXPECT_EQ(SolutionCounter::Count(Full(4, 4), std::nullopt, std::nullopt, OneMB).paths, 276U);
+    try {
+        SolutionCounter::Count(Full(14, 14), IntPair{0, 0}, UInt128{10}, OneMB);
+        FAIL() << "counted within 1 MB";
+    } catch (const SolutionCounter::MemoryExceeded& error) {
+        EXPECT_STREQ(error.what(), "too large to count in 1 MB");
+    }
+}
+
 TEST(SolutionCounter, CountsBeyond128BitsAreReportedAsOverflow) {
     // A 6-wide grid of 130 rows has more than 2^128 paths.
     const auto count = SolutionCounter::Count(Full(6, 130), std::nullopt);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,10 +91,17 @@ TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
         {{"board", "--seed", "x", "--size", "5x5", "--holes", "2,5"}, "--seed"},
         {{"board", "--seed", "1", "--size", "0x5", "--holes", "2,5"}, "a board needs 1 to"},
         {{"board", "--size", "5x5", "--holes", "2,5"}, "--seed is required"},
+        {{"board", "--seed", "1", "--size", "3x3", "--holes", "5,2"}, "holes 5,2: invalid range"},
+        {{"board", "--seed", "1", "--size", "3x3", "--holes", "-1,2"}, "holes -1,2: invalid range"},
+        {{"screen", "--size", "0x0", "--holes", "0,1", "--from", "0", "--to", "10"},
+         "size 0x0: a board needs 1 to"},
+        {{"screen", "--size", "3x3", "--holes", "5,2", "--from", "0", "--to", "10"},
+         "holes 5,2: invalid range"},
         {{"count", "--max", "-3"}, "--max: expected a non-negative integer"},
         {{"count", "--full", "4x4", "--start", "9,9"}, "outside the 4x4 board"},
         {{"count", "--start", "0,0"}, "--start requires --full"},
         {{"count", "--method", "guess"}, "--method"},
+        {{"count", "--full", "4x4", "--memory", "0"}, "--memory"},
         {{"screen", "--from", "0", "--to", "10"}, "give --definition and --item, or --size and --holes"},
         {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
          "/nonexistent/defs.json: cannot be opened"},
@@ -118,6 +126,15 @@ TEST(LevelsTool, CountReadsBoardsAndPrintsTheirSolutions) {
     EXPECT_EQ(RunTool({"count", "--full", "4x4", "--any-start"}).out, "276\n");
     EXPECT_EQ(RunTool({"count", "--full", "4x4"}).out, "52\n");
     EXPECT_EQ(RunTool({"count", "--full", "3x3", "--start", "1,0"}).out, "0\n");
+}
+
+TEST(LevelsTool, CountStopsPastMaxAndFailsPastItsMemory) {
+    const auto bounded = RunTool({"count", "--full", "20x20", "--max", "1000"});
+    EXPECT_EQ(bounded.code, 0) << bounded.err;
+    EXPECT_EQ(bounded.out, "more than 1000\n");
+    const auto large = RunTool({"count", "--full", "20x20", "--memory", "8"});
+    EXPECT_EQ(large.code, 2);
+    EXPECT_EQ(large.err, "error: board 1: too large to count in 8 MB\n");
 }
 
 TEST(LevelsTool, CountRejectsMalformedBoards) {
@@ -205,6 +222,17 @@ TEST(LevelsTool, BuiltAssetsFollowThePlanAndPassTheCheck) {
     const auto again = LevelListBuilder::Build(main, daily, 1, [](const std::string&) {});
     EXPECT_EQ(again.main, assets.main);
     EXPECT_EQ(again.daily, assets.daily);
+}
+
+TEST(LevelsTool, BuildRefusesAFolderItCannotWriteBeforeScreening) {
+    const auto folder = TemporaryFolder("build");
+    std::ofstream(folder / "file") << "not a folder";
+    const auto result = RunTool({"build", "--dir", (folder / "file" / "levels").string()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err.find("error: "), 0U) << result.err;
+    EXPECT_NE(result.err.find("cannot be created"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelsTool, CheckNamesTheFirstBadEntry) {
