@@ -4,6 +4,7 @@ import json
 import os
 import signal
 import subprocess
+import sys
 import time
 from pathlib import Path
 
@@ -55,10 +56,106 @@ def count_lines(pattern, at_most):
     return check
 
 
+def wait_for(condition, seconds=30):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError('the first instance did not start')
+        time.sleep(0.02)
+
+
+def stopper(process):
+    def stop():
+        process.kill()
+        process.wait()
+    return stop
+
+
+def first_game(root, data):
+    """Setup: a game playing on the data folder for far longer than the case takes."""
+    home = root / 'home'
+    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / '.local' / 'share'),
+               XDG_CACHE_HOME=str(home / '.cache'), XDG_CONFIG_HOME=str(home / '.config'))
+    env.pop('DISPLAY', None)
+    process = subprocess.Popen([os.environ['VELMO_FAULTS_VELMO'], '--headless', '--frames', '100000000',
+                                '--data-dir', str(data)], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    lock = data / 'velmo.lock'
+    wait_for(lambda: lock.exists() and lock.read_text().strip() == str(process.pid))
+    (root / 'first.pid').write_text(str(process.pid))
+    return stopper(process)
+
+
+def lock_holder(root, data):
+    """Setup: another process holding the folder's lock, beside a saved game it must not touch."""
+    (data / 'settings.sqlite3').write_bytes(b'saved game')
+    holder = subprocess.Popen([sys.executable, '-c', (
+        'import fcntl, os, sys, time\n'
+        'f = open(sys.argv[1], "a+")\n'
+        'fcntl.flock(f, fcntl.LOCK_EX)\n'
+        'f.truncate(0); f.write(str(os.getpid())); f.flush()\n'
+        'print("locked", flush=True)\n'
+        'time.sleep(600)\n'), str(data / 'velmo.lock')], stdout=subprocess.PIPE)
+    holder.stdout.readline()
+    (root / 'first.pid').write_text(str(holder.pid))
+    return stopper(holder)
+
+
+def names_first_process(root, data, result):
+    pid = (root / 'first.pid').read_text()
+    assert f'(process {pid})' in result.stderr, 'the holder is not named'
+
+
 USER_CONFIG = 'home/.config/velmo/application.json'
 NOT_REGULAR = r'is not a regular file \(it is {}\)'
 
 CASES = [
+    {
+        'name': 'two instances on one folder',
+        'program': 'velmo',
+        'setup': first_game,
+        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'the data folder .*/data is in use by another game \(process \d+\)',
+        'check': names_first_process,
+        'may_write': ['data/**', 'first.pid'],
+    },
+    {
+        'name': 'folder locked by another process',
+        'program': 'velmo',
+        'setup': lock_holder,
+        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'the data folder .*/data is in use by another game \(process \d+\)',
+        'check': names_first_process,
+        'may_write': [],
+    },
+    {
+        'name': 'empty data folder name',
+        'program': 'velmo',
+        'args': ['--headless', '--frames', '5', '--data-dir', ''],
+        'exit': 2,
+        'message': r'--data-dir names no folder',
+        'may_write': [],
+    },
+    {
+        'name': 'frames beyond 64 bits',
+        'program': 'velmo',
+        'args': ['--headless', '--frames', '99999999999999999999999', '--data-dir', '{data}'],
+        'exit': 105,
+        'message': r'--frames: Value 99999999999999999999999 not in range 1 to 1000000000\n',
+        'check': output_shorter_than(200),
+        'may_write': [],
+    },
+    {
+        'name': 'autoplay of no level',
+        'program': 'velmo',
+        'args': ['--headless', '--autoplay', '0', '--data-dir', '{data}'],
+        'exit': 105,
+        'message': r'--autoplay: Value 0 not in range 1 to 1000000000\n',
+        'check': output_shorter_than(200),
+        'may_write': [],
+    },
     {
         'name': 'replay from /dev/zero',
         'program': 'velmo',

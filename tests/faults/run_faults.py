@@ -18,6 +18,8 @@ Every tests/faults/cases_*.py module holds a CASES list of dicts:
   may_write globs relative to root that may change (default ["data/**"])
   timeout   seconds (default 60)
 
+A setup that starts a program itself finds it in $VELMO_FAULTS_VELMO or $VELMO_FAULTS_VELMO_LEVELS.
+
 Each case runs in a fresh root with root/data and a HOME whose XDG folders lie under root/home,
 without DISPLAY. A case fails when it hangs, crashes, exits otherwise than expected, does not say
 the message, or creates, changes or removes anything outside may_write.
@@ -232,6 +234,8 @@ def main():
     parser.add_argument('-j', dest='jobs', type=int, default=4, help='cases run at once')
     arguments = parser.parse_args()
     programs = {'velmo': os.path.abspath(arguments.velmo), 'velmo-levels': os.path.abspath(arguments.velmo_levels)}
+    os.environ['VELMO_FAULTS_VELMO'] = programs['velmo']
+    os.environ['VELMO_FAULTS_VELMO_LEVELS'] = programs['velmo-levels']
     cases = [case for case in load_cases() if arguments.only in case['name']]
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
         outcomes = list(pool.map(lambda case: run_guarded(case, programs), cases))
