@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include <CLI/CLI.hpp>
@@ -113,6 +114,13 @@ int Run(const Options& options) {
     if (options.autoplay && !headless) {
         Log::Error("--autoplay plays headless: add --headless");
         return BadInput;
+    }
+    if (!options.screenshot.empty()) {
+        // Refused now, not after the session: a device or folder there is never to be replaced.
+        if (const std::string problem = Sdl::PngFile::TargetProblem(options.screenshot); !problem.empty()) {
+            Log::Error("cannot write the screenshot: {}", problem);
+            return BadInput;
+        }
     }
     if (headless && !options.screenshot.empty()) {
         Log::Error("--screenshot needs a window, and there is {}",

@@ -3,6 +3,7 @@ overlong or out-of-range values, a second game on the same data folder, signals 
 import json
 import os
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -101,6 +102,23 @@ def lock_holder(root, data):
     return stopper(holder)
 
 
+def null_device(root, data):
+    """Setup: root/null.png, a character device of its own (a link to /dev/null without root), so
+    a game that unlinks its target can only ever remove this one."""
+    try:
+        os.mknod(root / 'null.png', 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    except PermissionError:
+        (root / 'null.png').symlink_to('/dev/null')
+
+
+def still_a_device(root, data, result):
+    assert (root / 'null.png').is_char_device(), 'the device was replaced'
+
+
+def still_a_folder(root, data, result):
+    assert (root / 'shot.png').is_dir() and not any((root / 'shot.png').iterdir()), 'the folder changed'
+
+
 def names_first_process(root, data, result):
     pid = (root / 'first.pid').read_text()
     assert f'(process {pid})' in result.stderr, 'the holder is not named'
@@ -154,6 +172,26 @@ CASES = [
         'exit': 105,
         'message': r'--autoplay: Value 0 not in range 1 to 1000000000\n',
         'check': output_shorter_than(200),
+        'may_write': [],
+    },
+    {
+        'name': 'screenshot to a device',
+        'program': 'velmo',
+        'setup': null_device,
+        'args': ['--screenshot', '{root}/null.png', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'cannot write the screenshot: .*/null\.png is not a regular file',
+        'check': still_a_device,
+        'may_write': [],
+    },
+    {
+        'name': 'screenshot to a folder',
+        'program': 'velmo',
+        'setup': folder('shot.png'),
+        'args': ['--screenshot', '{root}/shot.png', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'cannot write the screenshot: .*/shot\.png is not a regular file',
+        'check': still_a_folder,
         'may_write': [],
     },
     {
