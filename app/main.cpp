@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
@@ -87,6 +88,7 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
         AutoplayRunOptions autoplay;
         autoplay.levels = *options.autoplay;
         autoplay.frameReport = options.frameReport;
+        autoplay.stopRequested = [] { return Headless::StopSignals::Raised() != 0; };
         return PlayAutoplay(runtime, autoplay, std::cout);
     }
     if (!StartScene(runtime, options)) return 1;
@@ -110,6 +112,9 @@ int RunWindow(GameRuntime& runtime, const Options& options) {
 
 int Run(const Options& options) {
     const bool headless = options.headless || !HasDisplay();
+    // From the start until the recording is saved: a stop signal ends the session, not the save.
+    std::optional<Headless::StopSignals> stopSignals;
+    if (headless) stopSignals.emplace();
     if (!options.headless && headless) Log::Info("no display: running headless");
     if (options.autoplay && !headless) {
         Log::Error("--autoplay plays headless: add --headless");

@@ -119,6 +119,13 @@ def still_a_folder(root, data, result):
     assert (root / 'shot.png').is_dir() and not any((root / 'shot.png').iterdir()), 'the folder changed'
 
 
+def recording_saved(root, data, result):
+    lines = (root / 'session.log').read_text().splitlines()
+    assert lines[0] == 'velmo-input 1', 'no header'
+    assert len(lines) > 1, 'only the header was saved'
+    assert f'recorded {len(lines) - 1} events' in result.stderr, 'the saved count is not reported'
+
+
 def names_first_process(root, data, result):
     pid = (root / 'first.pid').read_text()
     assert f'(process {pid})' in result.stderr, 'the holder is not named'
@@ -193,6 +200,25 @@ CASES = [
         'message': r'cannot write the screenshot: .*/shot\.png is not a regular file',
         'check': still_a_folder,
         'may_write': [],
+    },
+    {
+        'name': 'headless SIGTERM while recording',
+        'program': 'velmo',
+        'args': ['--headless', '--autoplay', '100000', '--record', '{root}/session.log', '--data-dir', '{data}'],
+        'interrupt': (signal.SIGTERM, lambda root, data, out: 'level 2 ' in out),
+        'exit': 1,
+        'message': r'autoplay stopped on request after \d+ of 100000 levels',
+        'check': recording_saved,
+        'may_write': ['data/**', 'session.log'],
+    },
+    {
+        'name': 'headless SIGINT while recording',
+        'program': 'velmo',
+        'args': ['--headless', '--frames', '100000000', '--record', '{root}/session.log', '--data-dir', '{data}'],
+        'interrupt': (signal.SIGINT, lambda root, data, out: (root / 'session.log').exists()),
+        'exit': 0,
+        'message': r'headless: \d+ frames, .*stopped by signal 2',
+        'may_write': ['data/**', 'session.log'],
     },
     {
         'name': 'replay from /dev/zero',

@@ -11,7 +11,8 @@ Every tests/faults/cases_*.py module holds a CASES list of dicts:
   env       dict added to the environment (values substituted like args)
   stdin     bytes
   preexec   fn() run in the child before the program starts
-  interrupt (signal number, fn(root, data) -> bool): the signal is sent once fn is true
+  interrupt (signal number, fn(root, data, stdout so far) -> bool): the signal is sent once fn
+            is true
   exit      expected exit code
   message   regex that must match somewhere in stdout + stderr
   check     fn(root, data, result) raising AssertionError; result has returncode, stdout, stderr
@@ -144,26 +145,26 @@ def start_child(preexec):
     return run
 
 
-def communicate(process, case, root, data):
-    """Waits for the process, sending the case's interrupt when its condition holds."""
+def communicate(process, case, root, data, stdout_file):
+    """Waits for the process, sending the case's interrupt when its condition holds; True when it
+    had to be killed at its timeout."""
     timeout = case.get('timeout', DEFAULT_TIMEOUT)
     deadline = time.monotonic() + timeout
     interrupt = case.get('interrupt')
     if interrupt:
         number, condition = interrupt
         while process.poll() is None and time.monotonic() < deadline:
-            if condition(root, data):
+            if condition(root, data, Path(stdout_file).read_text(errors='replace')):
                 process.send_signal(number)
                 break
             time.sleep(0.02)
-    remaining = max(0.1, deadline - time.monotonic())
     try:
-        stdout, stderr = process.communicate(timeout=remaining)
-        return stdout, stderr, False
+        process.wait(timeout=max(0.1, deadline - time.monotonic()))
+        return False
     except subprocess.TimeoutExpired:
         os.killpg(process.pid, signal.SIGKILL)
-        stdout, stderr = process.communicate()
-        return stdout, stderr, True
+        process.wait()
+        return True
 
 
 def run_case(case, programs):
@@ -179,14 +180,20 @@ def run_case(case, programs):
             cleanup = case['setup'](root, data)
         before = snapshot(root)
         args = [programs[case['program']]] + [substitute(arg, root, data) for arg in case['args']]
-        process = subprocess.Popen(args, env=env, cwd=root, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, preexec_fn=start_child(case.get('preexec')))
-        if case.get('stdin'):
-            process.stdin.write(case['stdin'])
-        process.stdin.close()
-        process.stdin = None
-        stdout, stderr, hung = communicate(process, case, root, data)
-        result = Result(process.returncode, stdout.decode(errors='replace'), stderr.decode(errors='replace'))
+        # The output goes to files outside the root, so the root's snapshot does not see them.
+        with tempfile.TemporaryDirectory(prefix='velmo-fault-output-') as output:
+            stdout_file, stderr_file = Path(output) / 'stdout', Path(output) / 'stderr'
+            with open(stdout_file, 'wb') as out, open(stderr_file, 'wb') as err:
+                process = subprocess.Popen(args, env=env, cwd=root, stdin=subprocess.PIPE, stdout=out, stderr=err,
+                                           preexec_fn=start_child(case.get('preexec')))
+                try:
+                    process.stdin.write(case.get('stdin', b''))
+                    process.stdin.close()
+                except BrokenPipeError:
+                    pass
+                hung = communicate(process, case, root, data, stdout_file)
+            result = Result(process.returncode, stdout_file.read_text(errors='replace'),
+                            stderr_file.read_text(errors='replace'))
         after = snapshot(root)
         output = result.stdout + result.stderr
         if hung:
