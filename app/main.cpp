@@ -142,7 +142,8 @@ int Run(const Options& options) {
         return BadInput;
     }
 
-    GameRuntime runtime(dataDir);
+    // A folder the player chose holds everything the game writes, the remote configuration's cache too.
+    GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     DebugConsole console(runtime.LevelJump(), std::cout);
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());

@@ -1,11 +1,13 @@
 """The game against bad input paths and values: devices, FIFOs and folders where files belong,
 overlong or out-of-range values, a second game on the same data folder, signals while recording."""
+import http.server
 import json
 import os
 import signal
 import stat
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -124,6 +126,41 @@ def recording_saved(root, data, result):
     assert lines[0] == 'velmo-input 1', 'no header'
     assert len(lines) > 1, 'only the header was saved'
     assert f'recorded {len(lines) - 1} events' in result.stderr, 'the saved count is not reported'
+
+
+class ConfigServer(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = b'{"UserExperiment": "B"}'
+        self.send_response(200)
+        self.send_header('Content-Type', 'application/json')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+def remote_config_server(root, data):
+    """Setup: a remote configuration service on 127.0.0.1, named by the user configuration."""
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), ConfigServer)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f'http://127.0.0.1:{server.server_address[1]}/config'
+    text_file(USER_CONFIG, json.dumps({'remoteConfigUrl': url}))(root, data)
+
+    def stop():
+        server.shutdown()
+        server.server_close()
+    return stop
+
+
+def cache_in_data(root, data, result):
+    cache = data / 'remote_config.json'
+    assert cache.is_file() and '"B"' in cache.read_text(), 'no cache in the data folder'
+
+
+def address_not_shown(root, data, result):
+    assert 'private-config' not in result.stdout + result.stderr, 'the address was shown'
 
 
 def names_first_process(root, data, result):
@@ -313,6 +350,34 @@ CASES = [
         'args': HEADLESS,
         'exit': 0,
         'message': r'member "startingCredits" should be zero or more; it is ignored',
+    },
+    {
+        'name': 'remote configuration cache in the data folder',
+        'program': 'velmo',
+        'setup': remote_config_server,
+        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Remote config fetch succeded',
+        'check': cache_in_data,
+    },
+    {
+        'name': 'remote configuration cache is a FIFO',
+        'program': 'velmo',
+        'setup': fifo('data/remote_config.json'),
+        'env': {'VELMO_REMOTE_CONFIG_URL': 'http://127.0.0.1:9/config'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'Remote config cache ignored: .*/data/remote_config\.json ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
+        'name': 'remote configuration address without a scheme',
+        'program': 'velmo',
+        'env': {'VELMO_REMOTE_CONFIG_URL': '127.0.0.1:9/private-config'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'remoteConfigUrl does not start with http:// or https://; simulated service',
+        'check': address_not_shown,
     },
     {
         'name': 'default remote configuration is a FIFO',
