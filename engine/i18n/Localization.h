@@ -78,6 +78,8 @@ public:
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
+    // A table holds a few hundred terms; far beyond that the file is not one.
+    static constexpr std::size_t MaxTableBytes = 1024 * 1024;
     static Table LoadTable(const std::filesystem::path& path, const Language& language);
     const std::string* Find(const Language& language, std::string_view term) const;
 
