@@ -56,11 +56,11 @@ FileReadResult BoundedFileReader::Read(const std::filesystem::path& path, std::s
     // descriptor, in case the path was replaced in between; O_NONBLOCK keeps a FIFO from blocking.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        return Failure(fmt::format("cannot open {}: {}", path.string(), std::strerror(errno)));
+        return Failure(fmt::format("{}: cannot be opened ({})", path.string(), std::strerror(errno)));
     if (!S_ISREG(status.st_mode)) return Failure(NotRegular(path, status.st_mode));
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0)
-        return Failure(fmt::format("cannot open {}: {}", path.string(), std::strerror(errno)));
+        return Failure(fmt::format("{}: cannot be opened ({})", path.string(), std::strerror(errno)));
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return Failure(NotRegular(path, status.st_mode));
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return Failure(TooLarge(path, maxBytes));

@@ -78,7 +78,8 @@ TEST(BoundedFileReader, ReadsThroughASymbolicLinkToARegularFile) {
 TEST(BoundedFileReader, AMissingFileSaysSo) {
     TempDir dir;
     const auto read = BoundedFileReader::Read(dir.Path() / "missing", 16);
-    EXPECT_EQ(read.error, "cannot open " + (dir.Path() / "missing").string() + ": No such file or directory");
+    EXPECT_EQ(read.error,
+              (dir.Path() / "missing").string() + ": cannot be opened (No such file or directory)");
 }
 
 }  // namespace

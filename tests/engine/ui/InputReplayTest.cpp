@@ -130,8 +130,8 @@ TEST(InputLog, SavesAndLoadsFiles) {
     std::filesystem::remove(path);
     EXPECT_EQ(read.inputs, inputs);
     const auto missing = LoadInputLog(path);
-    EXPECT_EQ(missing.error,
-              "cannot read the input log: cannot open " + path.string() + ": No such file or directory");
+    EXPECT_EQ(missing.error, "cannot read the input log: " + path.string() +
+                                 ": cannot be opened (No such file or directory)");
 }
 
 TEST(InputLog, AnOverlongLineIsRefusedWithoutEchoingIt) {
