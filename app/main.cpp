@@ -194,7 +194,9 @@ int main(int argc, char** argv) {
                        "Run this many frames and exit (headless default: 600); in a window they run "
                        "back to back on virtual time")
             ->check(count);
-    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/velmo)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved game and of everything else the game writes, one game at a time "
+                   "(default: $XDG_DATA_HOME/velmo)");
     auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                       "Write what the window shows to this PNG file and exit");
     app.add_option("--after-frames", options.afterFrames, "Frames to run before the screenshot (default: 1)")

@@ -49,7 +49,8 @@ public:
     std::string attributionLinkAddress;  // the attribution service's short-link address
     // http(s) address of the remote configuration service; empty: the simulated service.
     Secret<std::string> remoteConfigUrl;
-    std::string remoteConfigCacheFile;  // the last fetched values; empty: the user's cache folder
+    // The last fetched values; empty: in the data folder the player chose, else the user's cache folder.
+    std::string remoteConfigCacheFile;
 
     // The built-in remote configuration text; throws ApplicationConfigError when it cannot be read.
     std::string DefaultRemoteConfig() const;
