@@ -226,11 +226,12 @@ def run_guarded(case, programs):
         return Result(None, '', ''), [f'runner error: {type(error).__name__}: {error}']
 
 
-def first_line(result):
-    for line in (result.stderr + '\n' + result.stdout).splitlines():
-        if line.strip():
-            return line.strip()[:100]
-    return ''
+def message_line(case, result):
+    """The line the expected message is on, else the first line of output, without its time stamp."""
+    lines = [line.strip() for line in (result.stderr + '\n' + result.stdout).splitlines() if line.strip()]
+    matching = [line for line in lines if re.search(case['message'], line)]
+    line = (matching or lines or [''])[0]
+    return re.sub(r'^\[[0-9:.]+\] ', '', line)[:100]
 
 
 def main():
@@ -250,7 +251,7 @@ def main():
     width = max([len(case['name']) for case in cases] + [4])
     print(f'{"case":<{width}}  exit  message')
     for case, (result, _) in zip(cases, outcomes):
-        print(f'{case["name"]:<{width}}  {str(result.returncode):>4}  {first_line(result)}')
+        print(f'{case["name"]:<{width}}  {str(result.returncode):>4}  {message_line(case, result)}')
     failed = [(case, failures) for case, (_, failures) in zip(cases, outcomes) if failures]
     for case, failures in failed:
         print(f'FAILED {case["name"]} ({case["source"]}):')
