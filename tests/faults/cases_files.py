@@ -371,6 +371,17 @@ CASES = [
         'timeout': 20,
     },
     {
+        'name': 'named remote configuration cache is a FIFO',
+        'program': 'velmo',
+        'setup': fifo('cache.json'),
+        'env': {'VELMO_REMOTE_CONFIG_URL': 'http://127.0.0.1:9/config',
+                'VELMO_REMOTE_CONFIG_CACHE_FILE': '{root}/cache.json'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'Remote config cache ignored: .*/cache\.json ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
         'name': 'remote configuration address without a scheme',
         'program': 'velmo',
         'env': {'VELMO_REMOTE_CONFIG_URL': '127.0.0.1:9/private-config'},
