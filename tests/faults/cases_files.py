@@ -77,9 +77,9 @@ def stopper(process):
 def first_game(root, data):
     """Setup: a game playing on the data folder for far longer than the case takes."""
     home = root / 'home'
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / '.local' / 'share'),
-               XDG_CACHE_HOME=str(home / '.cache'), XDG_CONFIG_HOME=str(home / '.config'))
-    env.pop('DISPLAY', None)
+    env = {k: v for k, v in os.environ.items() if k != 'DISPLAY' and not k.startswith('VELMO_')}
+    env.update(HOME=str(home), XDG_DATA_HOME=str(home / '.local' / 'share'), XDG_CACHE_HOME=str(home / '.cache'),
+               XDG_CONFIG_HOME=str(home / '.config'))
     process = subprocess.Popen([os.environ['VELMO_FAULTS_VELMO'], '--headless', '--frames', '100000000',
                                 '--data-dir', str(data)], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)

@@ -22,7 +22,7 @@ Every tests/faults/cases_*.py module holds a CASES list of dicts:
 A setup that starts a program itself finds it in $VELMO_FAULTS_VELMO or $VELMO_FAULTS_VELMO_LEVELS.
 
 Each case runs in a fresh root with root/data and a HOME whose XDG folders lie under root/home,
-without DISPLAY. A case fails when it hangs, crashes, exits otherwise than expected, does not say
+without DISPLAY and without the caller's VELMO_* variables. A case fails when it hangs, crashes, exits otherwise than expected, does not say
 the message, or creates, changes or removes anything outside may_write.
 """
 import argparse
@@ -125,7 +125,9 @@ def substitute(text, root, data):
 
 
 def environment(case, root, data):
-    env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+    # The game reads VELMO_* settings from the environment: only the case's own may count.
+    env = {k: v for k, v in os.environ.items()
+           if k not in ('DISPLAY', 'WAYLAND_DISPLAY') and not k.startswith('VELMO_')}
     home = root / 'home'
     folders = {'HOME': home, 'XDG_DATA_HOME': home / '.local' / 'share', 'XDG_CACHE_HOME': home / '.cache',
                'XDG_CONFIG_HOME': home / '.config'}
