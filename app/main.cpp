@@ -5,9 +5,12 @@
 #include "app/runtime/GameRuntime.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/StopSignals.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include <CLI/CLI.hpp>
@@ -28,11 +31,13 @@ namespace {
 // Exit code for input the game refuses (a bad recording, an unusable data folder).
 constexpr int BadInput = 2;
 constexpr int DefaultHeadlessFrames = 600;
+// Counts of frames and levels: a billion frames is half a year of play at 60 frames a second.
+constexpr std::int64_t MaxCount = 1'000'000'000;
 
 struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames;
-    std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> dataDir;
     std::filesystem::path screenshot;
     std::int64_t afterFrames = 1;
     std::filesystem::path record;
@@ -53,8 +58,12 @@ bool HasDisplay() {
 }
 
 // The data folder, created if missing; empty (with the error logged) when it cannot be used.
-std::filesystem::path PrepareDataDir(const std::filesystem::path& chosen) {
-    const std::filesystem::path dir = chosen.empty() ? Engine::DefaultDataDir() : chosen;
+std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>& chosen) {
+    if (chosen && chosen->empty()) {
+        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+        return {};
+    }
+    const std::filesystem::path dir = chosen ? *chosen : Engine::DefaultDataDir();
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir)) {
@@ -79,6 +88,7 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
         AutoplayRunOptions autoplay;
         autoplay.levels = *options.autoplay;
         autoplay.frameReport = options.frameReport;
+        autoplay.stopRequested = [] { return Headless::StopSignals::Raised() != 0; };
         return PlayAutoplay(runtime, autoplay, std::cout);
     }
     if (!StartScene(runtime, options)) return 1;
@@ -102,10 +112,20 @@ int RunWindow(GameRuntime& runtime, const Options& options) {
 
 int Run(const Options& options) {
     const bool headless = options.headless || !HasDisplay();
+    // From the start until the recording is saved: a stop signal ends the session, not the save.
+    std::optional<Headless::StopSignals> stopSignals;
+    if (headless) stopSignals.emplace();
     if (!options.headless && headless) Log::Info("no display: running headless");
     if (options.autoplay && !headless) {
         Log::Error("--autoplay plays headless: add --headless");
         return BadInput;
+    }
+    if (!options.screenshot.empty()) {
+        // Refused now, not after the session: a device or folder there is never to be replaced.
+        if (const std::string problem = Sdl::PngFile::TargetProblem(options.screenshot); !problem.empty()) {
+            Log::Error("cannot write the screenshot: {}", problem);
+            return BadInput;
+        }
     }
     if (headless && !options.screenshot.empty()) {
         Log::Error("--screenshot needs a window, and there is {}",
@@ -114,8 +134,16 @@ int Run(const Options& options) {
     }
     const std::filesystem::path dataDir = PrepareDataDir(options.dataDir);
     if (dataDir.empty()) return BadInput;
+    // Before anything reads the folder: a second game would play from a stale save and overwrite it.
+    std::string lockError;
+    const auto lock = Engine::DataFolderLock::Acquire(dataDir, lockError);
+    if (!lock) {
+        Log::Error("{}", lockError);
+        return BadInput;
+    }
 
-    GameRuntime runtime(dataDir);
+    // A folder the player chose holds everything the game writes, the remote configuration's cache too.
+    GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     DebugConsole console(runtime.LevelJump(), std::cout);
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
@@ -159,17 +187,20 @@ int main(int argc, char** argv) {
         "Without a display (no DISPLAY or WAYLAND_DISPLAY) velmo runs headless.\n"
         "VELMO_FONT names a TrueType font to use instead of DejaVu Sans.\n");
     Options options;
+    const CLI::Range count(std::int64_t{1}, MaxCount);
     app.add_flag("--headless", options.headless, "Run without a window, on virtual time");
     auto* frames =
         app.add_option("--frames", options.frames,
                        "Run this many frames and exit (headless default: 600); in a window they run "
                        "back to back on virtual time")
-            ->check(CLI::PositiveNumber);
-    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/velmo)");
+            ->check(count);
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved game and of everything else the game writes, one game at a time "
+                   "(default: $XDG_DATA_HOME/velmo)");
     auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                       "Write what the window shows to this PNG file and exit");
     app.add_option("--after-frames", options.afterFrames, "Frames to run before the screenshot (default: 1)")
-        ->check(CLI::PositiveNumber)
+        ->check(count)
         ->needs(screenshot)
         ->excludes(frames);
     auto* record = app.add_option("--record", options.record, "Record the player's input to this file");
@@ -179,7 +210,7 @@ int main(int argc, char** argv) {
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
-                         ->check(CLI::PositiveNumber)
+                         ->check(count)
                          ->excludes(frames);
     app.add_flag("--frame-report", options.frameReport,
                  "With --autoplay: print the median and 99th percentile frame logic time")
@@ -187,7 +218,7 @@ int main(int argc, char** argv) {
     if constexpr (Engine::IsDevelopmentBuild()) {
         app.add_option("--level", options.level,
                        "Development builds: jump to this level once the game has started (it is saved)")
-            ->check(CLI::PositiveNumber);
+            ->check(count);
         app.add_flag("--console", options.console,
                      "Development builds: read debug commands (\"level N\", \"help\") from standard input");
     }

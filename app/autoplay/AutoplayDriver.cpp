@@ -90,6 +90,7 @@ void AutoplayDriver::AnswerConsent() {
 bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& condition) {
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
+        if (_stopRequested && _stopRequested()) return false;
         Step();
     }
     return condition();
@@ -163,6 +164,7 @@ void AutoplayDriver::OnCompleted(const LevelStartData& level) {
 }
 
 bool AutoplayDriver::Run(const AutoplayOptions& options) {
+    _stopRequested = options.stopRequested;
     if (!ReachGame(options)) return false;
     auto& board = *_scene->board;
     if (!options.replaying) {

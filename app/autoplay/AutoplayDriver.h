@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct AutoplayOptions {
     bool replaying = false;
     // Gives up when a level, or the start until the game scene, takes longer than this many frames.
     int maxFramesPerLevel = 20000;
+    // Checked before every frame: when it says so the run ends between frames, unfinished.
+    std::function<bool()> stopRequested = nullptr;
 };
 
 class AutoplayDriver {
@@ -64,6 +67,7 @@ private:
     std::ostream& _out;
     std::vector<Frame> _frames;
     int _finished = 0;
+    std::function<bool()> _stopRequested;
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;

@@ -9,22 +9,14 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
 
 std::optional<std::vector<Velmo::Engine::RecordedInput>> ReadRecording(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) {
-        Velmo::Engine::Log::Error("cannot read the recording {}", path.string());
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    auto read = Velmo::Engine::ParseInputLog(text.str());
+    auto read = Velmo::Engine::LoadInputLog(path);
     if (!read.Ok()) {
-        Velmo::Engine::Log::Error("recording {}: {}", path.string(), read.error);
+        Velmo::Engine::Log::Error("cannot replay {}: {}", path.string(), read.error);
         return std::nullopt;
     }
     return std::move(read.inputs);
@@ -38,10 +30,12 @@ int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::o
     AutoplayOptions play;
     play.levels = options.levels;
     play.replaying = runtime.Input().IsReplaying();
+    play.stopRequested = options.stopRequested;
     int result = 0;
     if (!driver.Run(play)) {
-        Velmo::Engine::Log::Error("autoplay stopped after {} of {} levels", driver.FinishedLevels(),
-                                  options.levels);
+        const bool asked = options.stopRequested && options.stopRequested();
+        Velmo::Engine::Log::Error("autoplay stopped{} after {} of {} levels", asked ? " on request" : "",
+                                  driver.FinishedLevels(), options.levels);
         result = 1;
     }
     if (options.frameReport) out << FrameReport(driver.Frames());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 struct AutoplayRunOptions {
@@ -15,6 +16,8 @@ struct AutoplayRunOptions {
     std::filesystem::path record;
     // When set, the recorded input is played instead of the driver's.
     std::filesystem::path replay;
+    // Ends the run between frames when it says so (a stop signal); the levels left are unfinished.
+    std::function<bool()> stopRequested = nullptr;
 };
 
 class GameRuntime;

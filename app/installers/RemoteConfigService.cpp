@@ -6,9 +6,10 @@ using Telemetry::RemoteConfig::TelemetryBridgeBuilder;
 using Telemetry::RemoteConfig::TelemetryRemoteConfig;
 
 RemoteConfigService::RemoteConfigService(const Velmo::Common::ApplicationConfig& config,
-                                         const TelemetryBridgeBuilder::Environment& environment) {
+                                         const TelemetryBridgeBuilder::Environment& environment,
+                                         const std::filesystem::path& cacheDir) {
     TelemetryRemoteConfig::Install(
-        TelemetryBridgeBuilder::Build(TelemetryBridgeBuilder::SettingsOf(config, environment)));
+        TelemetryBridgeBuilder::Build(TelemetryBridgeBuilder::SettingsOf(config, environment, cacheDir)));
 }
 
 RemoteConfigService::~RemoteConfigService() {

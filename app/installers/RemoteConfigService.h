@@ -8,7 +8,8 @@
 class RemoteConfigService {
 public:
     RemoteConfigService(const Velmo::Common::ApplicationConfig& config,
-                        const Telemetry::RemoteConfig::TelemetryBridgeBuilder::Environment& environment);
+                        const Telemetry::RemoteConfig::TelemetryBridgeBuilder::Environment& environment,
+                        const std::filesystem::path& cacheDir = {});
     ~RemoteConfigService();
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;

@@ -16,9 +16,15 @@ class TelemetryBridgeBuilder {
 public:
     using Environment = Velmo::Common::ApplicationConfigLoader::Environment;
 
-    // The address and cache file of `config`; an empty cache file becomes DefaultCacheFile().
+    static constexpr const char* CacheFileName = "remote_config.json";
+
+    // The address and cache file of `config`; an empty cache file becomes CacheFileName in
+    // `cacheDir` (the data folder the player chose), else DefaultCacheFile().
     static Desktop::RemoteConfigHttpSettings SettingsOf(const Velmo::Common::ApplicationConfig& config,
-                                                        const Environment& environment);
+                                                        const Environment& environment,
+                                                        const std::filesystem::path& cacheDir = {});
+    // An address that does not start with http:// or https:// is refused (logged, never shown)
+    // and the simulation is used: a bare host would be fetched over plain http.
     static std::unique_ptr<TelemetryBridge> Build(Desktop::RemoteConfigHttpSettings settings);
     // In the user's cache folder; empty when there is none.
     static std::filesystem::path DefaultCacheFile(const Environment& environment);

@@ -4,10 +4,10 @@
 #include "app/scenes/loading/Startup.h"
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
-                                 LevelJumpOptions* levelJump)
+                                 const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump)
     : _scenes(scenes),
       _store(dataDir),
-      _application(GameApplication::DefaultAssets(), _store),
+      _application(GameApplication::DefaultAssets(), _store, cacheDir),
       _gameServices{_application, levelJump},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}

@@ -16,9 +16,10 @@
 
 class GameComposition {
 public:
-    // `levelJump`, when given, is the debug console's and must outlive the composition.
+    // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
+    // holds the remote configuration's cache; empty: the user's cache folder.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
-                    LevelJumpOptions* levelJump = nullptr);
+                    const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;

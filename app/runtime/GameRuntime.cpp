@@ -6,7 +6,8 @@
 
 #include <exception>
 
-GameRuntime::GameRuntime(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
+GameRuntime::GameRuntime(std::filesystem::path dataDir, std::filesystem::path cacheDir)
+    : _dataDir(std::move(dataDir)), _cacheDir(std::move(cacheDir)) {}
 
 GameRuntime::~GameRuntime() {
     // The scenes' objects were composed from the application's containers: they go first.
@@ -18,7 +19,7 @@ GameRuntime::~GameRuntime() {
 bool GameRuntime::Start() {
     try {
         _composition = std::make_unique<GameComposition>(
-            _scenes, _dataDir, Velmo::Engine::IsDevelopmentBuild() ? &_levelJump : nullptr);
+            _scenes, _dataDir, _cacheDir, Velmo::Engine::IsDevelopmentBuild() ? &_levelJump : nullptr);
     } catch (const std::exception& error) {
         Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
         return false;

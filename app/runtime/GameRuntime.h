@@ -18,7 +18,8 @@ struct GameScene;
 
 class GameRuntime {
 public:
-    explicit GameRuntime(std::filesystem::path dataDir);
+    // `cacheDir` holds the remote configuration's cache; empty: the user's cache folder.
+    explicit GameRuntime(std::filesystem::path dataDir, std::filesystem::path cacheDir = {});
     ~GameRuntime();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -50,6 +51,7 @@ private:
     Velmo::Engine::TweenRunner _tweens{_loop};
     Velmo::Engine::SceneManager _scenes{_loop};
     std::filesystem::path _dataDir;
+    std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
     std::unique_ptr<GameComposition> _composition;
 };

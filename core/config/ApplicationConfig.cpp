@@ -1,11 +1,9 @@
 #include "core/config/ApplicationConfig.h"
 
 #include "core/config/ApplicationConfigError.h"
+#include "engine/io/BoundedFileReader.h"
 
 #include <fmt/format.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Velmo::Common {
 
@@ -36,13 +34,10 @@ std::string FieldText(const ApplicationConfig& config, const ApplicationConfigFi
 
 std::string ApplicationConfig::DefaultRemoteConfig() const {
     if (defaultRemoteConfig.empty()) throw ApplicationConfigError("defaultRemoteConfig names no file");
-    std::ifstream file(defaultRemoteConfig, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad())
-        throw ApplicationConfigError(
-            fmt::format("Cannot read the default remote configuration {}", defaultRemoteConfig));
-    return text.str();
+    auto read = Engine::BoundedFileReader::Read(defaultRemoteConfig, MaxDefaultRemoteConfigBytes);
+    if (!read.Ok())
+        throw ApplicationConfigError("Cannot read the default remote configuration: " + read.error);
+    return std::move(read.text);
 }
 
 std::string ApplicationConfig::RatingUri() const {

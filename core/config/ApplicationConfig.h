@@ -4,6 +4,7 @@
 
 #include "core/config/Secret.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     // The attribution SDK always runs in production, at its most silent log level.
     static constexpr std::string_view AttributionEnvironment = "production";
     static constexpr std::string_view AttributionLogLevel = "suppress";
+    // The built-in remote configuration is a few kilobytes; anything near this is not one.
+    static constexpr std::size_t MaxDefaultRemoteConfigBytes = 1024 * 1024;
 
     int startingCredits = 0;
     Secret<std::string> adNetworkAndroidAppKey;
@@ -46,7 +49,8 @@ public:
     std::string attributionLinkAddress;  // the attribution service's short-link address
     // http(s) address of the remote configuration service; empty: the simulated service.
     Secret<std::string> remoteConfigUrl;
-    std::string remoteConfigCacheFile;  // the last fetched values; empty: the user's cache folder
+    // The last fetched values; empty: in the data folder the player chose, else the user's cache folder.
+    std::string remoteConfigCacheFile;
 
     // The built-in remote configuration text; throws ApplicationConfigError when it cannot be read.
     std::string DefaultRemoteConfig() const;

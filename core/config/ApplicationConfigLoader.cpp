@@ -1,6 +1,7 @@
 #include "core/config/ApplicationConfigLoader.h"
 
 #include "core/config/ApplicationConfigError.h"
+#include "engine/io/BoundedFileReader.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -10,9 +11,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace Velmo::Common {
 
@@ -113,13 +112,9 @@ const ApplicationConfigField* FindField(std::string_view name) {
 }
 
 std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    if (stream) text << stream.rdbuf();
-    if (!stream || stream.bad())
-        throw ApplicationConfigError(
-            fmt::format("Cannot read the application configuration {}", file.string()));
-    return text.str();
+    auto read = Velmo::Engine::BoundedFileReader::Read(file, ApplicationConfigLoader::MaxFileBytes);
+    if (!read.Ok()) throw ApplicationConfigError("Cannot read the application configuration: " + read.error);
+    return std::move(read.text);
 }
 
 // Only the position of a syntax error is reported: the text around it may be a key.
@@ -135,6 +130,9 @@ json ParseObject(const fs::path& file, const std::string& text) {
         const auto column = lineStart == std::string::npos || offset == 0 ? offset + 1 : offset - lineStart;
         throw ApplicationConfigError(fmt::format("{}: not valid JSON (syntax error at line {}, column {})",
                                                  file.string(), line, column));
+    } catch (const json::out_of_range&) {
+        throw ApplicationConfigError(
+            fmt::format("{}: not valid JSON (a number is too large to be read)", file.string()));
     }
     if (!document.is_object())
         throw ApplicationConfigError(
@@ -149,23 +147,53 @@ void ResolvePath(ApplicationConfig& config, const ApplicationConfigField& field,
         path = (file.parent_path() / path).lexically_normal().string();
 }
 
+// A member name as the log shows it: a name longer than any field is cut.
+std::string Shown(std::string_view name) {
+    constexpr std::size_t MaxShown = 64;
+    if (name.size() <= MaxShown) return std::string(name);
+    return fmt::format("{}... ({} bytes)", name.substr(0, MaxShown), name.size());
+}
+
+// A field whose type fits but whose value the game cannot use; empty when it is usable.
+std::string_view RangeProblem(const ApplicationConfig& config, std::string_view name) {
+    if (name == "startingCredits" && config.startingCredits < 0) return "zero or more";
+    return {};
+}
+
+// Stores `read`'s value unless it has the wrong type or range; returns what was expected then.
+template <typename Read>
+std::optional<std::string_view> AssignChecked(ApplicationConfig& config, const ApplicationConfigField& field,
+                                              Read read) {
+    ApplicationConfig candidate = config;
+    if (const auto expected = Assign(candidate, field, read)) return expected;
+    if (const auto problem = RangeProblem(candidate, field.name); !problem.empty()) return problem;
+    config = std::move(candidate);
+    return std::nullopt;
+}
+
 void ApplyFile(ApplicationConfig& config, const fs::path& file) {
     const auto document = ParseObject(file, ReadText(file));
+    std::size_t unknown = 0;
     for (const auto& item : document.items()) {
         const auto& name = item.key();
         const auto& value = item.value();
         const auto* field = FindField(name);
         if (!field) {
-            Log::Warning("{}: unknown member \"{}\" is ignored", file.string(), name);
+            if (++unknown <= ApplicationConfigLoader::MaxUnknownMembersShown)
+                Log::Warning("{}: unknown member \"{}\" is ignored", file.string(), Shown(name));
             continue;
         }
-        const auto expected = Assign(config, *field, [&value]<typename T>() { return FromJson<T>(value); });
+        const auto expected =
+            AssignChecked(config, *field, [&value]<typename T>() { return FromJson<T>(value); });
         if (expected) {
             Log::Warning("{}: member \"{}\" should be {}; it is ignored", file.string(), name, *expected);
         } else if (IsPathField(name)) {
             ResolvePath(config, *field, file);
         }
     }
+    if (unknown > ApplicationConfigLoader::MaxUnknownMembersShown)
+        Log::Warning("{}: {} more unknown members are ignored", file.string(),
+                     unknown - ApplicationConfigLoader::MaxUnknownMembersShown);
 }
 
 // Returns the names of the variables that were used. An empty variable counts as unset.
@@ -176,7 +204,8 @@ std::vector<std::string> ApplyEnvironment(ApplicationConfig& config,
         const auto name = ApplicationConfigLoader::EnvironmentName(field.name);
         const auto text = environment(name);
         if (!text || text->empty()) continue;
-        const auto expected = Assign(config, field, [&text]<typename T>() { return FromText<T>(*text); });
+        const auto expected =
+            AssignChecked(config, field, [&text]<typename T>() { return FromText<T>(*text); });
         if (expected) {
             Log::Warning("{} should be {}; it is ignored", name, *expected);
         } else {

@@ -5,6 +5,7 @@
 
 #include "core/config/ApplicationConfig.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +17,10 @@ namespace Velmo::Common {
 class ApplicationConfigLoader {
 public:
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+    // A configuration file is a few kilobytes; the limit only stops a file that is not one.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+    // Unknown members beyond these are counted in one warning instead of one each.
+    static constexpr std::size_t MaxUnknownMembersShown = 10;
 
     struct Sources {
         std::filesystem::path asset;
@@ -24,9 +29,10 @@ public:
         Environment environment = SystemEnvironment();
     };
 
-    // A file that is unreadable, not JSON or not an object throws ApplicationConfigError (naming
-    // the file and position, never the content). A member of the wrong type or an unusable
-    // variable is ignored with a warning naming it. Relative paths in a file are relative to it.
+    // A file that is not a regular file of at most MaxFileBytes, not JSON or not an object throws
+    // ApplicationConfigError (naming the file and position, never the content). A member of the
+    // wrong type or range (negative `startingCredits`) or an unusable variable is ignored with a
+    // warning naming it. Relative paths in a file are relative to it.
     static ApplicationConfig Load(const Sources& sources);
 
     // $XDG_CONFIG_HOME/velmo/application.json, else $HOME/.config/velmo/application.json.

@@ -1,5 +1,6 @@
 #include "engine/i18n/Localization.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -8,9 +9,6 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace Velmo::Engine {
 
@@ -34,14 +32,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 // "de", "de_AT.UTF-8" and "de-AT" all name German.
 std::string_view LanguagePart(std::string_view locale) {
     return locale.substr(0, std::min(locale.find_first_of("_-.@"), locale.size()));
-}
-
-std::string ReadFile(const std::filesystem::path& path, bool& found) {
-    std::ifstream file(path, std::ios::binary);
-    found = static_cast<bool>(file);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -91,13 +81,12 @@ Localization::Localization(const std::filesystem::path& tablesDir) : _current(&k
 Localization::Table Localization::LoadTable(const std::filesystem::path& path, const Language& language) {
     const auto fallback =
         language.code == "en" ? "missing terms show as empty text" : "its texts fall back to English";
-    bool found = false;
-    const auto text = ReadFile(path, found);
-    if (!found) {
-        Log::Error("Localization table {} for {} is missing: {}", path.string(), language.name, fallback);
+    const auto read = BoundedFileReader::Read(path, MaxTableBytes);
+    if (!read.Ok()) {
+        Log::Error("Localization table for {} unusable ({}): {}", language.name, read.error, fallback);
         return {};
     }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = nlohmann::json::parse(read.text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Log::Error("Localization table {} for {} is not a JSON object of texts: {}", path.string(),
                    language.name, fallback);

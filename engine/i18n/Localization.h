@@ -85,6 +85,8 @@ private:
 
     // The largest number inside any replacement field (widths, precisions, argument indices).
     static std::size_t WidestField(std::string_view format);
+    // A table holds a few hundred terms; far beyond that the file is not one.
+    static constexpr std::size_t MaxTableBytes = 1024 * 1024;
     static Table LoadTable(const std::filesystem::path& path, const Language& language);
     const std::string* Find(const Language& language, std::string_view term) const;
 

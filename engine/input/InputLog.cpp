@@ -1,10 +1,11 @@
 #include "engine/input/InputLog.h"
 
+#include "engine/io/BoundedFileReader.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 namespace Velmo::Engine {
 
@@ -42,6 +43,9 @@ InputLogReadResult ParseInputLog(std::string_view text) {
         at = end + 1;
         ++lineNumber;
         if (line.empty()) continue;
+        // Nothing of an overlong line is echoed: it is no event, and it may be huge.
+        if (line.size() > MaxInputLogLineBytes)
+            return Failure(lineNumber, fmt::format("longer than {} bytes", MaxInputLogLineBytes));
         if (!headerSeen) {
             if (line != Header) return Failure(lineNumber, fmt::format("expected the header '{}'", Header));
             headerSeen = true;
@@ -70,11 +74,9 @@ InputLogReadResult ParseInputLog(std::string_view text) {
 }
 
 InputLogReadResult LoadInputLog(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, fmt::format("cannot open input log '{}'", path.string())};
-    std::ostringstream text;
-    text << file.rdbuf();
-    InputLogReadResult result = ParseInputLog(text.str());
+    const FileReadResult file = BoundedFileReader::Read(path, MaxInputLogBytes);
+    if (!file.Ok()) return {{}, "cannot read the input log: " + file.error};
+    InputLogReadResult result = ParseInputLog(file.text);
     if (!result.Ok()) result.error = fmt::format("input log '{}', {}", path.string(), result.error);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/input/InputEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace Velmo::Engine {
+
+// Hours of play fit in a few megabytes; an event line is a few dozen bytes.
+constexpr std::size_t MaxInputLogBytes = 32 * 1024 * 1024;
+constexpr std::size_t MaxInputLogLineBytes = 256;
 
 struct RecordedInput {
     std::int64_t frame = 0;
@@ -29,6 +34,7 @@ struct InputLogReadResult {
 std::string FormatInputLog(const std::vector<RecordedInput>& inputs);
 InputLogReadResult ParseInputLog(std::string_view text);
 
+// Reads only a regular file of at most MaxInputLogBytes; the error names the file and the limit.
 InputLogReadResult LoadInputLog(const std::filesystem::path& path);
 // Writes the whole log; returns the error, empty on success.
 std::string SaveInputLog(const std::filesystem::path& path, const std::vector<RecordedInput>& inputs);

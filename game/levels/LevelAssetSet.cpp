@@ -1,26 +1,27 @@
 #include "game/levels/LevelAssetSet.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "game/levels/LevelAssetJson.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Velmo::Common::LevelDesign {
 
 namespace {
 
+// The shipped lists are a few hundred kilobytes; a file far beyond that is no level list.
+constexpr std::size_t MaxAssetBytes = 16 * 1024 * 1024;
+
 bool ReadFile(const std::filesystem::path& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = fmt::format("{}: cannot be opened", path.string());
+    auto read = Velmo::Engine::BoundedFileReader::Read(path, MaxAssetBytes);
+    if (!read.Ok()) {
+        error = read.error;
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    text = std::move(read.text);
     return true;
 }
 

@@ -26,6 +26,8 @@ struct HeadlessReport {
     double engineSeconds = 0;
     std::size_t soundsPlayed = 0;
     bool quitRequested = false;
+    // The SIGINT or SIGTERM that ended the run (while StopSignals lives); 0 when none did.
+    int stopSignal = 0;
 };
 
 class HeadlessRunner {
@@ -37,7 +39,7 @@ public:
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    // Steps `frames` frames, fewer if a quit is requested, and logs what happened.
+    // Steps `frames` frames, fewer if a quit or a stop signal comes, and logs what happened.
     HeadlessReport Run(Engine::FrameLoop& loop, Engine::InputSystem& input, std::int64_t frames);
     const Engine::NullAudioDevice& Audio() const { return *_audio; }
 

@@ -23,8 +23,12 @@ struct RgbaImage {
 
 class PngFile {
 public:
-    // The error, empty when the file was written.
+    // The error, empty when the file was written. The file is written whole beside `path` and
+    // then renamed over it, so `path` is replaced only on success; a target that exists and is
+    // not a regular file (a device, a folder) is refused and left alone.
     static std::string Write(const std::filesystem::path& path, const RgbaImage& image);
+    // Why `path` cannot be a picture's target; empty when it is a regular file or does not exist.
+    static std::string TargetProblem(const std::filesystem::path& path);
     // None, with the reason in `error`, when the file cannot be read as a PNG.
     static std::optional<RgbaImage> Read(const std::filesystem::path& path, std::string& error);
 };

@@ -1,5 +1,6 @@
 #include "tools/levels/ScreenCommand.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelAssetJson.h"
 #include "game/levels/SeedScreening.h"
@@ -8,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <thread>
 
@@ -17,6 +16,9 @@ using Velmo::Common::LevelDesign::GameDesignDefinition;
 using Velmo::Common::LevelDesign::LevelAssetJson;
 
 namespace {
+
+// A design definition is a few kilobytes of items.
+constexpr std::size_t MaxDefinitionBytes = 1024 * 1024;
 
 std::string ProgressLine(const ScreenProgress& progress) {
     const double share = progress.total > 0 ? 100.0 * static_cast<double>(progress.screened) /
@@ -76,15 +78,14 @@ bool ScreenCommand::ResolveItem(GameDesignDefinition::Item& item, ToolStreams& s
         item.emtpyCellBounds = PairArgument::Require("--holes", _holes, ',', "6,12");
         return true;
     }
-    std::ifstream in(_definition, std::ios::binary);
-    if (!in) {
-        streams.err << fmt::format("error: {}: cannot be opened\n", _definition);
+    const auto read = Velmo::Engine::BoundedFileReader::Read(_definition, MaxDefinitionBytes);
+    if (!read.Ok()) {
+        streams.err << "error: " << read.error << '\n';
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     GameDesignDefinition definition;
     std::string error;
-    if (!LevelAssetJson::ParseGameDesignDefinition(text, _definition, definition, error)) {
+    if (!LevelAssetJson::ParseGameDesignDefinition(read.text, _definition, definition, error)) {
         streams.err << "error: " << error << '\n';
         return false;
     }

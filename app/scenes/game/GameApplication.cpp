@@ -19,9 +19,10 @@ Velmo::Common::ApplicationConfig LoadConfig(const std::filesystem::path& assets)
 
 }  // namespace
 
-GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store)
+GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store,
+                                 const std::filesystem::path& cacheDir)
     : _config(LoadConfig(assets)),
-      _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment()),
+      _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment(), cacheDir),
       _localization(assets / "i18n"),
       _installer(_config) {
     Velmo::Common::PlayerPrefsStream::Configure(store);

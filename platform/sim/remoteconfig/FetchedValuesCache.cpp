@@ -1,10 +1,10 @@
 #include "platform/sim/remoteconfig/FetchedValuesCache.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "engine/log/Log.h"
 #include "game/config/ConfigReader.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace Telemetry::RemoteConfig::Desktop {
@@ -17,13 +17,12 @@ FetchedValuesCache::FetchedValuesCache(std::filesystem::path file, std::size_t m
 std::optional<FetchedValues> FetchedValuesCache::Load() const {
     std::error_code error;
     if (_file.empty() || !std::filesystem::exists(_file, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(_file, error);
-    if (error || size > _maxBytes) {
-        Log::Warning("Remote config cache ignored: {}", error ? error.message() : "file too large");
+    const auto read = Velmo::Engine::BoundedFileReader::Read(_file, _maxBytes);
+    if (!read.Ok()) {
+        Log::Warning("Remote config cache ignored: {}", read.error);
         return std::nullopt;
     }
-    std::ifstream in(_file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& text = read.text;
     const auto json = ConfigJson::parse(text, nullptr, false);
     const auto values = json.is_object() ? json.find("values") : json.end();
     const auto fetchedAt = json.is_object() ? json.find("fetchedAt") : json.end();

@@ -1,5 +1,7 @@
 #include "app/installers/TelemetryBridgeBuilder.h"
 
+#include "engine/log/Log.h"
+
 #include "platform/sim/remoteconfig/TelemetryHttpBridge.h"
 #include "platform/sim/remoteconfig/TelemetrySimulationBridge.h"
 
@@ -9,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using Telemetry::RemoteConfig::TelemetryBridgeBuilder;
 using Telemetry::RemoteConfig::TelemetrySimulationBridge;
@@ -64,4 +68,32 @@ TEST(TelemetryBridgeBuilderTest, TheDefaultCacheLivesInTheUsersCacheFolder) {
     ApplicationConfig config;
     config.remoteConfigCacheFile = "/data/remote.json";
     EXPECT_EQ(TelemetryBridgeBuilder::SettingsOf(config, NoCacheFolder).cacheFile, "/data/remote.json");
+}
+
+TEST(TelemetryBridgeBuilderTest, AChosenDataFolderHoldsTheCacheUnlessTheConfigurationNamesOne) {
+    ApplicationConfig config;
+    EXPECT_EQ(TelemetryBridgeBuilder::SettingsOf(config, NoCacheFolder, "/chosen/data").cacheFile,
+              "/chosen/data/remote_config.json");
+    config.remoteConfigCacheFile = "/data/remote.json";
+    EXPECT_EQ(TelemetryBridgeBuilder::SettingsOf(config, NoCacheFolder, "/chosen/data").cacheFile,
+              "/data/remote.json");
+}
+
+TEST(TelemetryBridgeBuilderTest, AnAddressWithoutAWebSchemeIsRefusedWithoutShowingIt) {
+    const std::vector<std::pair<std::string, bool>> cases{{"HTTPS://127.0.0.1:9/c", true},
+                                                          {"127.0.0.1:9/secret-c", false},
+                                                          {"ftp://127.0.0.1/secret-c", false},
+                                                          {"file:///etc/secret-c", false},
+                                                          {"//127.0.0.1/secret-c", false}};
+    for (const auto& [url, web] : cases) {
+        Velmo::Engine::LogCapture log;
+        RemoteConfigHttpSettings settings;
+        settings.url = url;
+        const auto bridge = TelemetryBridgeBuilder::Build(settings);
+        EXPECT_EQ(dynamic_cast<TelemetryHttpBridge*>(bridge.get()) != nullptr, web) << url;
+        EXPECT_EQ(log.Contains(Velmo::Engine::LogLevel::Error, "does not start with http:// or https://"),
+                  !web)
+            << url;
+        EXPECT_FALSE(log.Contains("secret-c")) << url;
+    }
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -185,8 +187,52 @@ INSTANTIATE_TEST_SUITE_P(
                                     "not valid JSON (syntax error at line 3, column "},
                       MalformedCase{"NotAnObject", "[1, 2]", "must be a JSON object"},
                       MalformedCase{"Empty", "", "not valid JSON"},
+                      MalformedCase{"NumberOverflow", R"({"startingCredits": 1e400})",
+                                    ": not valid JSON (a number is too large to be read)"},
                       MalformedCase{"Missing", nullptr, "Cannot read the application configuration"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationConfigLoaderTest, AUserFileThatIsNotARegularFileOrTooLargeIsRefusedUnread) {
+    const auto asset = Write("application.json", "{}");
+    const auto folder = _dir / "folder.json";
+    fs::create_directories(folder);
+    const auto fifo = _dir / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = Write("large.json", std::string(ApplicationConfigLoader::MaxFileBytes + 1, ' '));
+    const std::vector<std::pair<fs::path, std::string>> cases{
+        {folder, " is not a regular file (it is a folder)"},
+        {fifo, " is not a regular file (it is a FIFO)"},
+        {large, " is larger than the limit of 1048576 bytes"}};
+    for (const auto& [user, expected] : cases)
+        EXPECT_THAT([&] { Load(asset, user); },
+                    ::testing::ThrowsMessage<ApplicationConfigError>(HasSubstr(user.string() + expected)));
+}
+
+TEST_F(ApplicationConfigLoaderTest, NegativeStartingCreditsAreIgnoredWithAWarning) {
+    const auto asset = Write("application.json", R"({"startingCredits": 40})");
+    const auto user = Write("user.json", R"({"startingCredits": -5})");
+    LogCapture capture;
+    EXPECT_EQ(Load(asset, user).startingCredits, 40);
+    _environment = {{"VELMO_STARTING_CREDITS", "-1"}};
+    EXPECT_EQ(Load(asset).startingCredits, 40);
+    EXPECT_THAT(Warnings(capture),
+                ::testing::ElementsAre(
+                    user.string() + ": member \"startingCredits\" should be zero or more; it is ignored",
+                    "VELMO_STARTING_CREDITS should be zero or more; it is ignored"));
+}
+
+TEST_F(ApplicationConfigLoaderTest, ManyUnknownMembersAreSummarisedAndLongNamesCut) {
+    nlohmann::json document = {{std::string(1000, 'k'), 1}};
+    for (int i = 0; i < 3000; ++i) document["unknown" + std::to_string(10000 + i)] = i;
+    const auto asset = Write("application.json", document.dump());
+    LogCapture capture;
+    Load(asset);
+    const auto warnings = Warnings(capture);
+    ASSERT_EQ(warnings.size(), ApplicationConfigLoader::MaxUnknownMembersShown + 1);
+    EXPECT_EQ(warnings.front(), asset.string() + ": unknown member \"" + std::string(64, 'k') +
+                                    "... (1000 bytes)\" is ignored");
+    EXPECT_EQ(warnings.back(), asset.string() + ": 2991 more unknown members are ignored");
+}
 
 TEST_F(ApplicationConfigLoaderTest, AMalformedUserFileIsAnErrorToo) {
     const auto asset = Write("application.json", "{}");

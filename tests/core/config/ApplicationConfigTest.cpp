@@ -62,6 +62,17 @@ TEST(ApplicationConfigTest, DefaultRemoteConfigIsTheTextOfTheNamedFile) {
     EXPECT_THROW(config.DefaultRemoteConfig(), ApplicationConfigError);
 }
 
+TEST(ApplicationConfigTest, ADefaultRemoteConfigThatIsNoRegularFileIsRefusedNamingIt) {
+    ApplicationConfig config;
+    for (const auto* path : {"/dev/zero", "/tmp"}) {
+        config.defaultRemoteConfig = path;
+        EXPECT_THAT([&] { config.DefaultRemoteConfig(); },
+                    testing::ThrowsMessage<ApplicationConfigError>(testing::HasSubstr(
+                        "Cannot read the default remote configuration: " + std::string(path) +
+                        " is not a regular file")));
+    }
+}
+
 TEST(ApplicationConfigTest, RedactedTextShowsPlainFieldsAndOnlyWhetherSecretsAreSet) {
     ApplicationConfig config;
     config.contactMail = "support@velmo.example";

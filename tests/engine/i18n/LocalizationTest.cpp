@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <vector>
 
@@ -54,6 +56,19 @@ TEST_F(LocalizationWithTestTables, BrokenTablesAreReportedByPath) {
                                                                                     << _log.AllText();
     EXPECT_TRUE(_log.Contains(LogLevel::Warning, "term \"A\" is not a text")) << _log.AllText();
     EXPECT_FALSE(_log.Contains(LogLevel::Error, (_dir.Path() / "de.json").string()));
+}
+
+TEST(Localization, ATableThatIsNoRegularFileIsReportedUnread) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "en.json", R"j({"A": "en A"})j");
+    const auto fifo = dir.Path() / "de.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    Localization localization(dir.Path());
+    ASSERT_TRUE(localization.SetCurrentLanguage("de"));
+    EXPECT_EQ(localization.GetTranslation("A"), "en A");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, fifo.string() + " is not a regular file (it is a FIFO)"))
+        << log.AllText();
 }
 
 TEST_F(LocalizationWithTestTables, MissingTermIsReportedOnceNotOnEveryLookup) {

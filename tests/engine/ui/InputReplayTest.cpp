@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,28 @@ TEST(InputLog, SavesAndLoadsFiles) {
     std::filesystem::remove(path);
     EXPECT_EQ(read.inputs, inputs);
     const auto missing = LoadInputLog(path);
-    EXPECT_EQ(missing.error, "cannot open input log '" + path.string() + "'");
+    EXPECT_EQ(missing.error, "cannot read the input log: " + path.string() +
+                                 ": cannot be opened (No such file or directory)");
+}
+
+TEST(InputLog, AnOverlongLineIsRefusedWithoutEchoingIt) {
+    const std::string token(MaxInputLogLineBytes + 1, 'x');
+    for (const std::string& text : {"velmo-input 1\n" + token + "\n", "velmo-input 1\n1 " + token + "\n"}) {
+        const auto read = ParseInputLog(text);
+        EXPECT_EQ(read.error, "line 2: longer than 256 bytes");
+    }
+}
+
+TEST(InputLog, LoadsOnlyRegularFilesWithinTheLimit) {
+    const auto big = std::filesystem::temp_directory_path() / "velmo-input-log-big.txt";
+    std::ofstream{big};
+    std::filesystem::resize_file(big, MaxInputLogBytes + 1);
+    const auto tooBig = LoadInputLog(big);
+    std::filesystem::remove(big);
+    EXPECT_EQ(tooBig.error, "cannot read the input log: " + big.string() + " is larger than the limit of " +
+                                std::to_string(MaxInputLogBytes) + " bytes");
+    EXPECT_EQ(LoadInputLog("/dev/zero").error,
+              "cannot read the input log: /dev/zero is not a regular file (it is a character device)");
 }
 
 TEST(InputReplay, ARecordedSessionReplaysToTheSameState) {

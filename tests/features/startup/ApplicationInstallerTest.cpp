@@ -116,5 +116,7 @@ TEST(ApplicationInstaller, AMissingDefaultTextIsReportedAndLeavesEveryRuleEmpty)
     container.Install(installer);
     container.Build();
     EXPECT_EQ(container.Resolve<RemoteConfig>(), RemoteConfig{});
-    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Error, "no_such_file.json: every rule is empty"));
+    EXPECT_TRUE(
+        log.Contains(Velmo::Engine::LogLevel::Error,
+                     "no_such_file.json: cannot be opened (No such file or directory): every rule is empty"));
 }

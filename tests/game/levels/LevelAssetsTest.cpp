@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -147,6 +149,18 @@ TEST(LevelAssets, MissingFileIsNamed) {
     std::string error;
     EXPECT_FALSE(assets.Load(folder, error));
     EXPECT_NE(error.find("gameDesign.levels.json: cannot be opened"), std::string::npos) << error;
+}
+
+TEST(LevelAssets, AListThatIsNoRegularFileIsNamedUnread) {
+    const auto folder = TemporaryFolder("fifo");
+    std::filesystem::create_directories(folder);
+    const auto fifo = folder / "gameDesign.levels.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    LevelAssetSet assets;
+    std::string error;
+    EXPECT_FALSE(assets.Load(folder, error));
+    EXPECT_NE(error.find(fifo.string() + " is not a regular file (it is a FIFO)"), std::string::npos)
+        << error;
 }
 
 TEST(LevelAssetCheck, ValidAssetsPass) {

@@ -1,6 +1,10 @@
 #include "platform/sim/remoteconfig/FetchedValues.h"
 
 #include "engine/log/Log.h"
+#include "platform/sim/remoteconfig/FetchedValuesCache.h"
+#include "tests/support/TempDir.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +52,14 @@ TEST(FetchedValues, ABodyThatIsNotAnObjectIsRefused) {
         EXPECT_FALSE(FetchedValues::ParseBody(body, error).has_value()) << body;
         EXPECT_EQ(error, reason) << body;
     }
+}
+
+TEST(FetchedValuesCache, ACacheThatIsNoRegularFileIsIgnoredUnreadNamingIt) {
+    Velmo::Testing::TempDir dir;
+    const auto fifo = dir.Path() / "remote_config.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_EQ(Telemetry::RemoteConfig::Desktop::FetchedValuesCache(fifo, 1024).Load(), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Remote config cache ignored: " + fifo.string() +
+                                                    " is not a regular file (it is a FIFO)"));
 }

@@ -1,4 +1,5 @@
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/StopSignals.h"
 
 #include "app/runtime/GameRuntime.h"
 #include "engine/audio/AudioDevice.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace Velmo::Engine;
 using namespace Velmo::Headless;
@@ -47,4 +50,19 @@ TEST(HeadlessRunner, GivesTheAudioDeviceBackWhenItGoes) {
     }
     EXPECT_EQ(&AudioSystem::Device(), mine.get());
     AudioSystem::SetDevice(nullptr);
+}
+
+TEST(HeadlessRunner, AStopSignalEndsTheRunBetweenFrames) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        StopSignals stop;
+        HeadlessRunner runner;
+        GameRuntime runtime(std::filesystem::temp_directory_path());
+        runtime.StartGallery();
+        runtime.Loop().GetScheduler().After(3 * FrameLoop::DefaultFrame, [signal] { std::raise(signal); });
+        const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 600);
+        EXPECT_LT(report.frames, 10) << signal;
+        EXPECT_EQ(report.stopSignal, signal);
+    }
+    const StopSignals fresh;
+    EXPECT_EQ(StopSignals::Raised(), 0) << "a new run starts without the old request";
 }

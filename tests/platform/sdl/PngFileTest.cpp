@@ -1,9 +1,11 @@
 #include "platform/sdl/PngFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace Velmo::Sdl;
 
@@ -42,4 +44,30 @@ TEST(PngFile, ReportsWhatWentWrong) {
     EXPECT_FALSE(PngFile::Read(notPng, error));
     EXPECT_NE(error, "");
     std::filesystem::remove(notPng);
+}
+
+TEST(PngFile, ReplacesAnExistingPictureWholeAndLeavesNothingBeside) {
+    Velmo::Testing::TempDir dir;
+    const auto path = dir.Path() / "shot.png";
+    std::ofstream(path) << "an older picture";
+    const RgbaImage pixel{1, 1, {1, 2, 3, 4}};
+    ASSERT_EQ(PngFile::Write(path, pixel), "");
+    std::string error;
+    const auto read = PngFile::Read(path, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->pixels, pixel.pixels);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(PngFile, RefusesTargetsThatAreNoRegularFilesAndLeavesThemAlone) {
+    Velmo::Testing::TempDir dir;
+    const auto folder = dir.Path() / "folder.png";
+    std::filesystem::create_directory(folder);
+    const RgbaImage pixel{1, 1, {1, 2, 3, 4}};
+    for (const std::filesystem::path& target : {std::filesystem::path("/dev/null"), folder}) {
+        const auto type = std::filesystem::status(target).type();
+        EXPECT_EQ(PngFile::Write(target, pixel), target.string() + " is not a regular file");
+        EXPECT_EQ(std::filesystem::status(target).type(), type) << target;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

@@ -105,6 +105,8 @@ TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
         {{"screen", "--from", "0", "--to", "10"}, "give --definition and --item, or --size and --holes"},
         {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
          "/nonexistent/defs.json: cannot be opened"},
+        {{"screen", "--definition", "/dev/zero", "--item", "0", "--from", "0", "--to", "10"},
+         "/dev/zero is not a regular file (it is a character device)"},
         {{"screen", "--size", "5x5", "--holes", "2,5", "--from", "10", "--to", "0"},
          "is not a range of 32-bit seeds"},
         {{"check", "--dir", "/nonexistent"}, "gameDesign.levels.json: cannot be opened"},

@@ -1,0 +1,71 @@
+#include "engine/io/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace Velmo::Engine {
+
+namespace {
+
+// The holder's id as it wrote it; "unknown" while it has not yet written it.
+std::string HolderOf(int fd) {
+    char text[32] = {};
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    std::string_view id(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+    id = id.substr(0, id.find_first_not_of("0123456789"));
+    return id.empty() ? "unknown" : std::string(id);
+}
+
+}  // namespace
+
+std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder,
+                                                      std::string& error) {
+    const auto path = folder / FileName;
+    // No O_TRUNC: a refused second game must leave the holder's file as it is.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        error = fmt::format("cannot lock the data folder {}: {}: {}", folder.string(), path.string(),
+                            std::strerror(errno));
+        return std::nullopt;
+    }
+    DataFolderLock lock(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = fmt::format("cannot lock the data folder {}: {} is not a regular file", folder.string(),
+                            path.string());
+        return std::nullopt;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error =
+            errno == EWOULDBLOCK
+                ? fmt::format("the data folder {} is in use by another game (process {})", folder.string(),
+                              HolderOf(fd))
+                : fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::string id = fmt::format("{}\n", ::getpid());
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size())) {
+        error = fmt::format("cannot lock the data folder {}: cannot write {}: {}", folder.string(),
+                            path.string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    return lock;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (_fd >= 0) ::close(_fd);
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : _fd(other._fd) {
+    other._fd = -1;
+}
+
+}  // namespace Velmo::Engine

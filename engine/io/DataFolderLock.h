@@ -1,0 +1,31 @@
+// One game per data folder: the lock file "velmo.lock" in the folder, held (flock) for as long as
+// this object lives and naming the holder's process id. A second game on the folder is refused
+// before it reads or writes anything there; the lock goes with the process, even when it crashes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Velmo::Engine {
+
+class DataFolderLock {
+public:
+    static constexpr const char* FileName = "velmo.lock";
+
+    // The lock, or none with `error` saying which folder is held and by which process.
+    static std::optional<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error);
+
+    ~DataFolderLock();
+    DataFolderLock(DataFolderLock&& other) noexcept;
+    DataFolderLock& operator=(DataFolderLock&&) = delete;
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    explicit DataFolderLock(int fd) : _fd(fd) {}
+
+    int _fd;
+};
+
+}  // namespace Velmo::Engine

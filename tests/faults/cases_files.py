@@ -1,0 +1,421 @@
+"""The game against bad input paths and values: devices, FIFOs and folders where files belong,
+overlong or out-of-range values, a second game on the same data folder, signals while recording."""
+import http.server
+import json
+import os
+import signal
+import stat
+import subprocess
+import sys
+import threading
+import time
+from pathlib import Path
+
+HEADLESS = ['--headless', '--frames', '5', '--data-dir', '{data}']
+
+
+def fifo(relative):
+    """Setup: a FIFO at root/relative; nothing ever writes to it, so a reader would block."""
+    def setup(root, data):
+        path = root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        os.mkfifo(path)
+    return setup
+
+
+def folder(relative):
+    def setup(root, data):
+        (root / relative).mkdir(parents=True, exist_ok=True)
+    return setup
+
+
+def link(relative, target):
+    def setup(root, data):
+        path = root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.symlink_to(target)
+    return setup
+
+
+def text_file(relative, text):
+    def setup(root, data):
+        path = root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+    return setup
+
+
+def output_shorter_than(limit):
+    def check(root, data, result):
+        size = len(result.stdout) + len(result.stderr)
+        assert size < limit, f'{size} bytes of output'
+    return check
+
+
+def count_lines(pattern, at_most):
+    def check(root, data, result):
+        lines = [line for line in result.stderr.splitlines() if pattern in line]
+        assert 0 < len(lines) <= at_most, f'{len(lines)} lines holding {pattern!r}'
+    return check
+
+
+def wait_for(condition, seconds=30):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError('the first instance did not start')
+        time.sleep(0.02)
+
+
+def stopper(process):
+    def stop():
+        process.kill()
+        process.wait()
+    return stop
+
+
+def first_game(root, data):
+    """Setup: a game playing on the data folder for far longer than the case takes."""
+    home = root / 'home'
+    env = {k: v for k, v in os.environ.items() if k != 'DISPLAY' and not k.startswith('VELMO_')}
+    env.update(HOME=str(home), XDG_DATA_HOME=str(home / '.local' / 'share'), XDG_CACHE_HOME=str(home / '.cache'),
+               XDG_CONFIG_HOME=str(home / '.config'))
+    process = subprocess.Popen([os.environ['VELMO_FAULTS_VELMO'], '--headless', '--frames', '100000000',
+                                '--data-dir', str(data)], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    lock = data / 'velmo.lock'
+    wait_for(lambda: lock.exists() and lock.read_text().strip() == str(process.pid))
+    (root / 'first.pid').write_text(str(process.pid))
+    return stopper(process)
+
+
+def lock_holder(root, data):
+    """Setup: another process holding the folder's lock, beside a saved game it must not touch."""
+    (data / 'settings.sqlite3').write_bytes(b'saved game')
+    holder = subprocess.Popen([sys.executable, '-c', (
+        'import fcntl, os, sys, time\n'
+        'f = open(sys.argv[1], "a+")\n'
+        'fcntl.flock(f, fcntl.LOCK_EX)\n'
+        'f.truncate(0); f.write(str(os.getpid())); f.flush()\n'
+        'print("locked", flush=True)\n'
+        'time.sleep(600)\n'), str(data / 'velmo.lock')], stdout=subprocess.PIPE)
+    holder.stdout.readline()
+    (root / 'first.pid').write_text(str(holder.pid))
+    return stopper(holder)
+
+
+def null_device(root, data):
+    """Setup: root/null.png, a character device of its own (a link to /dev/null without root), so
+    a game that unlinks its target can only ever remove this one."""
+    try:
+        os.mknod(root / 'null.png', 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    except PermissionError:
+        (root / 'null.png').symlink_to('/dev/null')
+
+
+def still_a_device(root, data, result):
+    assert (root / 'null.png').is_char_device(), 'the device was replaced'
+
+
+def still_a_folder(root, data, result):
+    assert (root / 'shot.png').is_dir() and not any((root / 'shot.png').iterdir()), 'the folder changed'
+
+
+def recording_saved(root, data, result):
+    lines = (root / 'session.log').read_text().splitlines()
+    assert lines[0] == 'velmo-input 1', 'no header'
+    assert len(lines) > 1, 'only the header was saved'
+    assert f'recorded {len(lines) - 1} events' in result.stderr, 'the saved count is not reported'
+
+
+class ConfigServer(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = b'{"UserExperiment": "B"}'
+        self.send_response(200)
+        self.send_header('Content-Type', 'application/json')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+def remote_config_server(root, data):
+    """Setup: a remote configuration service on 127.0.0.1, named by the user configuration."""
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), ConfigServer)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f'http://127.0.0.1:{server.server_address[1]}/config'
+    text_file(USER_CONFIG, json.dumps({'remoteConfigUrl': url}))(root, data)
+
+    def stop():
+        server.shutdown()
+        server.server_close()
+    return stop
+
+
+def cache_in_data(root, data, result):
+    cache = data / 'remote_config.json'
+    assert cache.is_file() and '"B"' in cache.read_text(), 'no cache in the data folder'
+
+
+def address_not_shown(root, data, result):
+    assert 'private-config' not in result.stdout + result.stderr, 'the address was shown'
+
+
+def names_first_process(root, data, result):
+    pid = (root / 'first.pid').read_text()
+    assert f'(process {pid})' in result.stderr, 'the holder is not named'
+
+
+USER_CONFIG = 'home/.config/velmo/application.json'
+NOT_REGULAR = r'is not a regular file \(it is {}\)'
+
+CASES = [
+    {
+        'name': 'two instances on one folder',
+        'program': 'velmo',
+        'setup': first_game,
+        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'the data folder .*/data is in use by another game \(process \d+\)',
+        'check': names_first_process,
+        'may_write': ['data/**', 'first.pid'],
+    },
+    {
+        'name': 'folder locked by another process',
+        'program': 'velmo',
+        'setup': lock_holder,
+        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'the data folder .*/data is in use by another game \(process \d+\)',
+        'check': names_first_process,
+        'may_write': [],
+    },
+    {
+        'name': 'empty data folder name',
+        'program': 'velmo',
+        'args': ['--headless', '--frames', '5', '--data-dir', ''],
+        'exit': 2,
+        'message': r'--data-dir names no folder',
+        'may_write': [],
+    },
+    {
+        'name': 'frames beyond 64 bits',
+        'program': 'velmo',
+        'args': ['--headless', '--frames', '99999999999999999999999', '--data-dir', '{data}'],
+        'exit': 105,
+        'message': r'--frames: Value 99999999999999999999999 not in range 1 to 1000000000\n',
+        'check': output_shorter_than(200),
+        'may_write': [],
+    },
+    {
+        'name': 'autoplay of no level',
+        'program': 'velmo',
+        'args': ['--headless', '--autoplay', '0', '--data-dir', '{data}'],
+        'exit': 105,
+        'message': r'--autoplay: Value 0 not in range 1 to 1000000000\n',
+        'check': output_shorter_than(200),
+        'may_write': [],
+    },
+    {
+        'name': 'screenshot to a device',
+        'program': 'velmo',
+        'setup': null_device,
+        'args': ['--screenshot', '{root}/null.png', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'cannot write the screenshot: .*/null\.png is not a regular file',
+        'check': still_a_device,
+        'may_write': [],
+    },
+    {
+        'name': 'screenshot to a folder',
+        'program': 'velmo',
+        'setup': folder('shot.png'),
+        'args': ['--screenshot', '{root}/shot.png', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'cannot write the screenshot: .*/shot\.png is not a regular file',
+        'check': still_a_folder,
+        'may_write': [],
+    },
+    {
+        'name': 'headless SIGTERM while recording',
+        'program': 'velmo',
+        'args': ['--headless', '--autoplay', '100000', '--record', '{root}/session.log', '--data-dir', '{data}'],
+        'interrupt': (signal.SIGTERM, lambda root, data, out: 'level 2 ' in out),
+        'exit': 1,
+        'message': r'autoplay stopped on request after \d+ of 100000 levels',
+        'check': recording_saved,
+        'may_write': ['data/**', 'session.log'],
+    },
+    {
+        'name': 'headless SIGINT while recording',
+        'program': 'velmo',
+        'args': ['--headless', '--frames', '100000000', '--record', '{root}/session.log', '--data-dir', '{data}'],
+        'interrupt': (signal.SIGINT, lambda root, data, out: (root / 'session.log').exists()),
+        'exit': 0,
+        'message': r'headless: \d+ frames, .*stopped by signal 2',
+        'may_write': ['data/**', 'session.log'],
+    },
+    {
+        'name': 'replay from /dev/zero',
+        'program': 'velmo',
+        'args': HEADLESS + ['--replay', '/dev/zero'],
+        'exit': 2,
+        'message': r'cannot read the input log: /dev/zero ' + NOT_REGULAR.format('a character device'),
+        'timeout': 20,
+    },
+    {
+        'name': 'replay from /dev/urandom',
+        'program': 'velmo',
+        'args': HEADLESS + ['--replay', '/dev/urandom'],
+        'exit': 2,
+        'message': r'/dev/urandom ' + NOT_REGULAR.format('a character device'),
+        'timeout': 20,
+    },
+    {
+        'name': 'replay from a FIFO',
+        'program': 'velmo',
+        'setup': fifo('replay.log'),
+        'args': HEADLESS + ['--replay', '{root}/replay.log'],
+        'exit': 2,
+        'message': r'replay\.log ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
+        'name': 'replay with a 100 MB token',
+        'program': 'velmo',
+        'setup': text_file('replay.log', 'velmo-input 1\n' + 'x' * (100 * 1024 * 1024) + '\n'),
+        'args': HEADLESS + ['--replay', '{root}/replay.log'],
+        'exit': 2,
+        'message': r'replay\.log is larger than the limit of \d+ bytes',
+        'check': output_shorter_than(4096),
+    },
+    {
+        'name': 'replay with an overlong line',
+        'program': 'velmo',
+        'setup': text_file('replay.log', 'velmo-input 1\n1 ' + 'y' * 100000 + '\n'),
+        'args': HEADLESS + ['--replay', '{root}/replay.log'],
+        'exit': 2,
+        'message': r"input log '.*replay\.log', line 2: longer than 256 bytes",
+        'check': output_shorter_than(4096),
+    },
+    {
+        'name': 'user configuration is a FIFO',
+        'program': 'velmo',
+        'setup': fifo(USER_CONFIG),
+        'args': HEADLESS,
+        'exit': 1,
+        'message': r'velmo/application\.json ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
+        'name': 'user configuration is a folder',
+        'program': 'velmo',
+        'setup': folder(USER_CONFIG),
+        'args': HEADLESS,
+        'exit': 1,
+        'message': r'velmo/application\.json ' + NOT_REGULAR.format('a folder'),
+    },
+    {
+        'name': 'user configuration is /dev/zero',
+        'program': 'velmo',
+        'setup': link(USER_CONFIG, '/dev/zero'),
+        'args': HEADLESS,
+        'exit': 1,
+        'message': r'velmo/application\.json ' + NOT_REGULAR.format('a character device'),
+        'timeout': 20,
+    },
+    {
+        'name': 'user configuration number overflow',
+        'program': 'velmo',
+        'setup': text_file(USER_CONFIG, '{"startingCredits":1e400}'),
+        'args': HEADLESS,
+        'exit': 1,
+        'message': r'velmo/application\.json: not valid JSON \(a number is too large to be read\)',
+    },
+    {
+        'name': 'user configuration with 60000 unknown keys',
+        'program': 'velmo',
+        'setup': text_file(USER_CONFIG, json.dumps({f'k{i}': 0 for i in range(60000)})),
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'application\.json: 59990 more unknown members are ignored',
+        'check': count_lines('unknown member "', 10),
+    },
+    {
+        'name': 'user configuration with negative credits',
+        'program': 'velmo',
+        'setup': text_file(USER_CONFIG, '{"startingCredits": -50}'),
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'member "startingCredits" should be zero or more; it is ignored',
+    },
+    {
+        'name': 'remote configuration cache in the data folder',
+        'program': 'velmo',
+        'setup': remote_config_server,
+        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Remote config fetch succeded',
+        'check': cache_in_data,
+    },
+    {
+        'name': 'remote configuration cache is a FIFO',
+        'program': 'velmo',
+        'setup': fifo('data/remote_config.json'),
+        'env': {'VELMO_REMOTE_CONFIG_URL': 'http://127.0.0.1:9/config'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'Remote config cache ignored: .*/data/remote_config\.json ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
+        'name': 'named remote configuration cache is a FIFO',
+        'program': 'velmo',
+        'setup': fifo('cache.json'),
+        'env': {'VELMO_REMOTE_CONFIG_URL': 'http://127.0.0.1:9/config',
+                'VELMO_REMOTE_CONFIG_CACHE_FILE': '{root}/cache.json'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'Remote config cache ignored: .*/cache\.json ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
+        'name': 'remote configuration address without a scheme',
+        'program': 'velmo',
+        'env': {'VELMO_REMOTE_CONFIG_URL': '127.0.0.1:9/private-config'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'remoteConfigUrl does not start with http:// or https://; simulated service',
+        'check': address_not_shown,
+    },
+    {
+        'name': 'default remote configuration is a FIFO',
+        'program': 'velmo',
+        'setup': fifo('remote.json'),
+        'env': {'VELMO_DEFAULT_REMOTE_CONFIG': '{root}/remote.json'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'Cannot read the default remote configuration: .*remote\.json ' + NOT_REGULAR.format('a FIFO'),
+        'timeout': 20,
+    },
+    {
+        'name': 'default remote configuration is a folder',
+        'program': 'velmo',
+        'setup': folder('remote.json'),
+        'env': {'VELMO_DEFAULT_REMOTE_CONFIG': '{root}/remote.json'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'Cannot read the default remote configuration: .*remote\.json ' + NOT_REGULAR.format('a folder'),
+    },
+    {
+        'name': 'default remote configuration is /dev/urandom',
+        'program': 'velmo',
+        'env': {'VELMO_DEFAULT_REMOTE_CONFIG': '/dev/urandom'},
+        'args': HEADLESS,
+        'exit': 0,
+        'message': r'/dev/urandom ' + NOT_REGULAR.format('a character device'),
+        'timeout': 20,
+    },
+]
