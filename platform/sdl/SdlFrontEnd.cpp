@@ -43,13 +43,14 @@ SdlFrontEnd::SdlFrontEnd(const SdlWindowSettings& settings)
     : _settings(settings), _translator(std::make_unique<SdlEventTranslator>()) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-    // The scene's audio sources keep only weak handles, so the mixer can close before they go.
-    _audio.reset();
     _captureRenderer.reset();
     _sceneRenderer.reset();
     _fonts.reset();
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    // The window goes first: closing the mixer waits for SDL to drain two buffers of sound.
     if (_window != nullptr) SDL_DestroyWindow(_window);
+    // The scene's audio sources keep only weak handles, so the mixer can close before they go.
+    _audio.reset();
     if (_ttfReady) TTF_Quit();
     if (_sdlReady) SDL_Quit();
 }
