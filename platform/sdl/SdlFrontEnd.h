@@ -1,9 +1,10 @@
-// The game in a window: SDL2 video and events (plus audio when a device exists, opened beside the
-// first frames rather than before them; never the joystick or sensor subsystems, which make SDL
-// wake on its own), a resizable HiDPI-aware window, the scene drawn after every frame, the
-// player's mouse, fingers and keys fed to the input system. The loop sleeps in SDL_WaitEventTimeout whenever
-// the engine has nothing to animate, waking for input, for the next timer or when the window must be drawn
-// again; while something moves it runs frames at the screen's target frame rate on the real clock.
+// The game in a window: SDL2 video and events (plus audio when a device exists, opened beside
+// the first frames rather than before them; never the joystick or sensor subsystems, which make
+// SDL wake on its own), a resizable HiDPI-aware window, the scene drawn after every frame, the
+// player's mouse, fingers and keys fed to the input system. The loop sleeps in
+// SDL_WaitEventTimeout whenever the engine has nothing to animate, waking for input, for the next
+// timer or when the window must be drawn again; while something moves it runs frames at the
+// screen's target frame rate on the real clock.
 #pragma once
 
 #include "platform/sdl/FrameTimings.h"
