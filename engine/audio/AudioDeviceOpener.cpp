@@ -20,10 +20,9 @@ AudioDeviceOpener::AudioDeviceOpener(MainThreadInbox& inbox, OpenDevice open)
 AudioDeviceOpener::~AudioDeviceOpener() {
     _link->owner = nullptr;
     Join();
+    // What the worker opened closes with the opener, installed or not (it may have opened after
+    // the last frame); the posted task only points back here.
     if (_installed && &AudioSystem::Device() == _installed.get()) AudioSystem::SetDevice(nullptr);
-    // A device opened after the last frame was never installed; it closes here with the other.
-    _installed.reset();
-    _outcome.device.reset();
 }
 
 void AudioDeviceOpener::Join() {

@@ -30,8 +30,6 @@ public:
 
     // Blocks until the worker is done; what it opened then waits in the inbox for the next frame.
     void Join();
-    // The device in AudioSystem once installed; null before and when none could be opened.
-    IAudioDevice* Installed() const { return _installed.get(); }
 
 private:
     struct Outcome {

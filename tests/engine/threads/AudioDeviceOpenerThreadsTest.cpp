@@ -43,14 +43,12 @@ TEST(AudioDeviceOpener, FramesRunWhileTheDeviceOpensAndItArrivesOnTheNextFrame) 
         loop.StepFrames(3);
         EXPECT_EQ(frames, 3) << "the frames wait for nothing";
         EXPECT_NE(&AudioSystem::Device(), slow.device.get());
-        EXPECT_EQ(opener.Installed(), nullptr);
 
         slow.gate.set_value();
         opener.Join();
         EXPECT_NE(&AudioSystem::Device(), slow.device.get()) << "installed on the main thread only";
         loop.Step();
         EXPECT_EQ(&AudioSystem::Device(), slow.device.get());
-        EXPECT_EQ(opener.Installed(), slow.device.get());
     }
     EXPECT_NE(&AudioSystem::Device(), slow.device.get()) << "the opener takes its device back";
     EXPECT_EQ(slow.device.use_count(), 1) << "and closes it";
@@ -67,7 +65,6 @@ TEST(AudioDeviceOpener, WithoutADeviceItLogsWhyAndTheNullDeviceStays) {
     opener.Join();
     loop.Step();
     EXPECT_EQ(&AudioSystem::Device(), before);
-    EXPECT_EQ(opener.Installed(), nullptr);
     EXPECT_TRUE(log.Contains("audio: no device (no card); sounds are recorded, not played")) << log.AllText();
 }
 
