@@ -32,9 +32,9 @@ public:
     LevelJumpOptions& LevelJump() { return _levelJump; }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
-    // scene. Call it once the front end has sized the screen and set the audio device, since
-    // scenes read both on waking. False (with the error logged) when the game's assets or saved
-    // settings cannot be used.
+    // scene. Call it once the front end has sized the screen, since scenes read it on waking;
+    // the audio device may come later, as sources find it when they play. False (with the error
+    // logged) when the game's assets or saved settings cannot be used.
     bool Start();
     // Loads the widget gallery instead: the front end's own showcase (`velmo --gallery`).
     void StartGallery();

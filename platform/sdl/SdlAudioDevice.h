@@ -20,6 +20,7 @@ public:
     static constexpr int Channels = 16;
 
     // Initialises SDL's audio subsystem and the mixer; none, with the reason, when it cannot.
+    // The front end calls it on a worker thread; the rest runs on the main thread.
     static std::shared_ptr<SdlAudioDevice> Open(std::string& error);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioDeviceOpener.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -43,14 +43,14 @@ SdlFrontEnd::SdlFrontEnd(const SdlWindowSettings& settings)
     : _settings(settings), _translator(std::make_unique<SdlEventTranslator>()) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
-    // The scene's audio sources keep only weak handles, so the mixer can close before they go.
-    if (_audio) Engine::AudioSystem::SetDevice(nullptr);
-    _audio.reset();
     _captureRenderer.reset();
     _sceneRenderer.reset();
     _fonts.reset();
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    // The window goes first: closing the mixer waits for SDL to drain two buffers of sound.
     if (_window != nullptr) SDL_DestroyWindow(_window);
+    // The scene's audio sources keep only weak handles, so the mixer can close before they go.
+    _audio.reset();
     if (_ttfReady) TTF_Quit();
     if (_sdlReady) SDL_Quit();
 }
@@ -84,12 +84,6 @@ std::string SdlFrontEnd::Initialise() {
     SDL_GetRendererInfo(_renderer, &info);
     Log::Info("window: {}x{} pixels, renderer {}, font {}", Screen::Width(), Screen::Height(), info.name,
               fontFile->string());
-    std::string audioError;
-    _audio = SdlAudioDevice::Open(audioError);
-    if (_audio)
-        Engine::AudioSystem::SetDevice(_audio);
-    else
-        Log::Info("audio: no device ({}); sounds are recorded, not played", audioError);
     return {};
 }
 
@@ -162,12 +156,16 @@ void SdlFrontEnd::Present() {
     const auto start = Clock::now();
     SDL_RenderPresent(_renderer);
     _cost.presentMs = MillisecondsSince(start);
+    // Its time stamp is what start-up is measured by.
+    if (_timings.Count() == 0) Log::Info("window: first frame presented");
     _timings.Add(_cost);
     _cost = {};
     _redraw = false;
 }
 
 int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
+    _audio = std::make_unique<Engine::AudioDeviceOpener>(
+        loop.Inbox(), [](std::string& error) { return SdlAudioDevice::Open(error); });
     const int result = _settings.frames > 0 ? RunFrames(loop, input, scenes) : RunLive(loop, input, scenes);
     Log::Info("window: {}", _timings.Summary());
     return result;

@@ -1,9 +1,10 @@
-// The game in a window: SDL2 video and events (plus audio when a device exists; never the
-// joystick or sensor subsystems, which make SDL wake on its own), a resizable HiDPI-aware
-// window, the scene drawn after every frame, the player's mouse, fingers and keys fed to the
-// input system. The loop sleeps in SDL_WaitEventTimeout whenever the engine has nothing to
-// animate, waking for input, for the next timer or when the window must be drawn again; while
-// something moves it runs frames at the screen's target frame rate on the real clock.
+// The game in a window: SDL2 video and events (plus audio when a device exists, opened beside
+// the first frames rather than before them; never the joystick or sensor subsystems, which make
+// SDL wake on its own), a resizable HiDPI-aware window, the scene drawn after every frame, the
+// player's mouse, fingers and keys fed to the input system. The loop sleeps in
+// SDL_WaitEventTimeout whenever the engine has nothing to animate, waking for input, for the next
+// timer or when the window must be drawn again; while something moves it runs frames at the
+// screen's target frame rate on the real clock.
 #pragma once
 
 #include "platform/sdl/FrameTimings.h"
@@ -21,6 +22,7 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace Velmo::Engine {
+class AudioDeviceOpener;
 class FrameLoop;
 class InputSystem;
 class Scene;
@@ -31,7 +33,6 @@ namespace Velmo::Sdl {
 class FontLibrary;
 class CaptureRenderer;
 class SceneRenderer;
-class SdlAudioDevice;
 class SdlEventTranslator;
 
 struct SdlWindowSettings {
@@ -51,16 +52,16 @@ class SdlFrontEnd {
 public:
     using SceneList = std::function<std::vector<Engine::Scene*>()>;
 
-    // Opens the window, its renderer, the font and the audio device, and sizes Screen to the
-    // drawable; without an audio device it logs one line and the null device stays. None,
-    // with the reason in `error`, when the window or the font cannot be had.
+    // Opens the window, its renderer and the font, and sizes Screen to the drawable. None, with
+    // the reason in `error`, when the window or the font cannot be had.
     static std::unique_ptr<SdlFrontEnd> Open(const SdlWindowSettings& settings, std::string& error);
     ~SdlFrontEnd();
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-    // Runs until the player quits or the frame count is reached. 0 on success; 1 when the
-    // screenshot cannot be written.
+    // Runs until the player quits or the frame count is reached. The audio device starts
+    // opening as it begins; without one a line is logged and the null device stays. 0 on
+    // success; 1 when the screenshot cannot be written.
     int Run(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
     const FrameTimings& Timings() const { return _timings; }
 
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::unique_ptr<CaptureRenderer> _captureRenderer;
-    std::shared_ptr<SdlAudioDevice> _audio;
+    std::unique_ptr<Engine::AudioDeviceOpener> _audio;
     std::unique_ptr<SdlEventTranslator> _translator;
     FrameTimings _timings;
     FrameCost _cost;
