@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/look/Palette.h"
+#include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <algorithm>
@@ -50,8 +51,10 @@ void PoseStart(AnimationPlayer& player, const char* clip) {
 
 LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
     GameObject& canvasObject = scene.CreateObject(std::string(CanvasPath));
-    auto& canvas = AddCanvas(canvasObject);
-    canvas.matchWidthOrHeight = 0.5F;
+    // As the game's views: the whole reference fits in any window shape, so no button of the
+    // consent panel falls off a short or narrow window.
+    AddCanvas(canvasObject).matchWidthOrHeight = 1;
+    canvasObject.AddComponent<HighRatioScreenCorrector>();
     // Off from the start: the first frame's input comes before LoadGame starts.
     auto& raycaster = *canvasObject.GetComponent<GraphicRaycaster>();
     raycaster.SetEnabled(false);
@@ -76,7 +79,9 @@ LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
 }
 
 AnimationPlayer& LoadingSceneBuilder::AddTitle(GameObject& canvas) const {
-    GameObject& title = AddLabel(canvas, "Title", "Splash/Title", {0, 320}, {960, 260}, 150);
+    // Above the consent panel, where the start screen shows its title: a title under the panel
+    // would show through it while it fades in.
+    GameObject& title = AddLabel(canvas, "Title", "Splash/Title", {0, 630}, {960, 260}, 150);
     auto& player = title.AddComponent<AnimationPlayer>();
     player.AddClip({SplashClip, SplashLength, WrapMode::Once, PoseTitle});
     PoseStart(player, SplashClip);
@@ -103,9 +108,9 @@ GameObject& LoadingSceneBuilder::AddConsentPanel(GameObject& canvas) const {
     AddRect(panel, {0, -60}, {920, 1000});
     AddImage(panel, Colors.sheet, 0, true).cornerRadius = 36;
     panel.AddComponent<CanvasGroup>();
-    AddLabel(panel, "Heading", "Consent/Title", {0, 380}, {820, 120}, 60).GetComponent<Label>()->color =
+    AddLabel(panel, "Heading", "Consent/Title", {0, 330}, {820, 120}, 60).GetComponent<Label>()->color =
         Colors.ink;
-    AddLabel(panel, "Message", "Consent/Message", {0, 110}, {820, 380}, 40).GetComponent<Label>()->color =
+    AddLabel(panel, "Message", "Consent/Message", {0, 80}, {820, 380}, 40).GetComponent<Label>()->color =
         Colors.ink;
     AddButton(panel, "Accept", "Consent/Accept", {0, -190}, {640, 130}, true);
     AddButton(panel, "Refuse", "Consent/Refuse", {0, -350}, {640, 110}, false);

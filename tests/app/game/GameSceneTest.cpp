@@ -70,17 +70,24 @@ public:
         return std::find(shown.begin(), shown.end(), board) != shown.end();
     }
 
+    // Steps until the loading scene's consent panel waits for an answer; its accept button, or
+    // null when it does not come.
+    GameObject* WaitForConsent() {
+        GameObject* accept = nullptr;
+        const bool waiting = StepUntil([&] {
+            accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
+            return accept != nullptr && accept->ActiveInHierarchy() &&
+                   Reaches(*accept->GetComponent<RectTransform>(),
+                           Middle(*accept->GetComponent<RectTransform>()));
+        });
+        return waiting ? accept : nullptr;
+    }
+
     // Accepts consent on the loading scene and waits for the start screen of the game scene.
     // Null when either does not come.
     GameScene* EnterGame() {
-        GameObject* accept = nullptr;
-        if (!StepUntil([&] {
-                accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
-                return accept != nullptr && accept->ActiveInHierarchy() &&
-                       Reaches(*accept->GetComponent<RectTransform>(),
-                               Middle(*accept->GetComponent<RectTransform>()));
-            }))
-            return nullptr;
+        GameObject* accept = WaitForConsent();
+        if (accept == nullptr) return nullptr;
         Tap(Middle(*accept->GetComponent<RectTransform>()));
         if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
             return nullptr;
@@ -261,6 +268,46 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                 for (GameObject* front : fronts)
                     EXPECT_FALSE(box.Overlaps(ScreenBox::Of(*front))) << front->Path() << " " << box;
             }
+        }
+    }
+}
+
+TEST(GameScene, InEveryWindowShapeTheConsentPanelShowsAllItsButtonsAndTextUncovered) {
+    GameSession game;
+    ASSERT_NE(game.WaitForConsent(), nullptr);
+    GameObject& canvas = *game.runtime.Scenes().Active().Find(LoadingSceneBuilder::CanvasPath);
+    GameObject& panel = *game.runtime.Scenes().Active().Find(LoadingSceneBuilder::ConsentPanelPath);
+    const auto buttons = panel.GetComponentsInChildren<Button>();
+    ASSERT_EQ(buttons.size(), 3U);
+    ASSERT_EQ(canvas.GetComponentsInChildren<Button>().size(), buttons.size());
+    for (const WindowShape shape : WindowShapes) {
+        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        Screen::SetSize(shape.width, shape.height);
+        game.runtime.Loop().StepFrames(3);
+        const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        ExpectEveryButtonOnScreenAndHitFirst(canvas, screen);
+
+        const ScreenBox sheet = ScreenBox::Of(panel);
+        EXPECT_TRUE(sheet.Inside(screen)) << sheet;
+        for (const char* text : {"Heading", "Message"}) {
+            SCOPED_TRACE(text);
+            const ScreenBox box = ScreenBox::Of(*panel.Find(text));
+            EXPECT_TRUE(box.Inside(sheet)) << box;
+            for (Button* button : buttons)
+                EXPECT_FALSE(box.Overlaps(ScreenBox::Of(button->Owner()))) << button->Owner().Path();
+        }
+        for (Button* button : buttons) {
+            SCOPED_TRACE(button->Owner().Path());
+            const ScreenBox box = ScreenBox::Of(button->Owner());
+            EXPECT_TRUE(ScreenBox::Of(*button->Owner().Find("Text")).Inside(box));
+            EXPECT_TRUE(box.Inside(sheet)) << box;
+        }
+        // Drawn under the panel: overlapped, they would show through it as it fades in.
+        for (const char* beside : {"Title", "LoadingText", "LoadingBar"}) {
+            SCOPED_TRACE(beside);
+            const ScreenBox box = ScreenBox::Of(*canvas.Find(beside));
+            EXPECT_TRUE(box.Inside(screen)) << box;
+            EXPECT_FALSE(box.Overlaps(sheet)) << box << sheet;
         }
     }
 }
