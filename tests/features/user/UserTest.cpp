@@ -160,17 +160,19 @@ TEST_F(UserOps, ARewardedVideoIsCountedForTheCooldownBeforeItIsCredited) {
     EXPECT_THAT(events, ElementsAre("seen at 25", "credited 55"));
 }
 
-TEST_F(UserOps, IncomeSavesAfterAnnouncingAndKeepsTheBalanceWhenTheSaveFails) {
+TEST_F(UserOps, IncomeKeepsTheBalanceWhenTheSaveFailsAndIsAnnouncedOnceItIsSaved) {
     const auto user = NewUser();
     store.Inner().SetSaveFails(true);
     LogCapture log;
     user->CreditRewardReceived(5);
     EXPECT_EQ(user->Credits(), 30);
-    ASSERT_EQ(ledger.Values().size(), 1u);
+    EXPECT_THAT(ledger.Values(), IsEmpty()) << "announced before it was durable";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving the record under \"" + user->Guid() + "\" failed"));
     store.Inner().SetSaveFails(false);
     EXPECT_TRUE(user->SaveData());
     EXPECT_EQ(Stored(user->Guid()).credits, 30);
+    ASSERT_EQ(ledger.Values().size(), 1u);
+    EXPECT_EQ(ledger.Values()[0].newStock, 30);
 }
 
 TEST_F(UserOps, TheBalanceStopsAtTheEdgeOfItsRangeInsteadOfWrapping) {

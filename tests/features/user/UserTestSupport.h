@@ -47,6 +47,9 @@ public:
         _commits.push_back(_store.Saved());
         return true;
     }
+    void WhenSaved(std::function<void()> done) override { _store.WhenSaved(std::move(done)); }
+    bool Flush(std::chrono::milliseconds timeout) override { return _store.Flush(timeout); }
+    Velmo::Engine::SaveStatus Status() const override { return _store.Status(); }
 
     Velmo::Engine::MemorySettingsStore& Inner() { return _store; }
     const Velmo::Engine::MemorySettingsStore& Inner() const { return _store; }
