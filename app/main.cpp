@@ -138,7 +138,8 @@ int Run(const Options& options) {
         runtime.Input().StartRecording(recorder);
     }
 
-    const int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options);
+    int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options);
+    if (!runtime.FinishSaving() && result == 0) result = 1;
     if (!options.record.empty()) {
         if (const std::string error = Engine::SaveInputLog(options.record, recorder.Inputs());
             !error.empty()) {

@@ -2,11 +2,27 @@
 
 #include "app/scenes/game/GameSceneBuilder.h"
 #include "app/scenes/loading/Startup.h"
+#include "core/storage/DataStorage.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+
+namespace {
+
+// Long enough for a last commit on a working disk, short enough that closing the window is prompt.
+constexpr std::chrono::milliseconds kExitSaveWait{150};
+
+// Whole-object files go beside the settings store, in the data folder of this run.
+const std::filesystem::path& FileStorageAt(const std::filesystem::path& dataDir) {
+    Velmo::Common::DataStorage::SAVING_LOCATION = dataDir;
+    return dataDir;
+}
+
+}  // namespace
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  LevelJumpOptions* levelJump)
     : _scenes(scenes),
-      _store(dataDir),
+      _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
       _application(GameApplication::DefaultAssets(), _store),
       _gameServices{_application, levelJump},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
@@ -19,4 +35,10 @@ void GameComposition::Start() {
         "Game", {[this](Velmo::Engine::Scene& scene) { _game = BuildGameScene(scene, _gameServices); }});
     RegisterLoadingScene(_scenes, _startup);
     _scenes.Load(0);
+}
+
+bool GameComposition::FinishSaving() {
+    if (_store.Flush(kExitSaveWait)) return true;
+    Velmo::Engine::Log::Error("Exiting with changes that are not saved: {}", _store.Status().reason);
+    return false;
 }
