@@ -102,7 +102,8 @@ void SqliteSettingsStore::Open() {
     }
     if (RefuseLinks()) return;
     std::string reason;
-    auto result = TryOpen(reason);
+    auto result = Inspect(reason);
+    if (result != OpenResult::Unreadable) result = TryOpen(reason);
     if (result == OpenResult::Unreadable) {
         std::filesystem::path aside;
         if (!MoveAside(aside)) return;
@@ -170,6 +171,21 @@ bool SqliteSettingsStore::TryOpenReadOnly(std::string& reason) {
     _table.Clear();
     Close();
     return false;
+}
+
+// A connection that may write would roll back or reset the logs of a damaged file before its
+// damage shows: a read-only look comes first, so that what is moved aside is what was found.
+SqliteSettingsStore::OpenResult SqliteSettingsStore::Inspect(std::string& reason) {
+    if (!std::filesystem::exists(_path)) return OpenResult::Opened;
+    OpenResult result = OpenResult::Failed;
+    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_extended_result_codes(_db, 1);
+        bool isNew = false;
+        result = CheckFile(reason, isNew);
+    }
+    Close();
+    return result;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(std::string& reason) {

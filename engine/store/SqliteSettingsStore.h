@@ -62,6 +62,7 @@ private:
 
     void Open();
     bool RefuseLinks();
+    OpenResult Inspect(std::string& reason);
     OpenResult TryOpen(std::string& reason);
     bool TryOpenReadOnly(std::string& reason);
     OpenResult CheckFile(std::string& reason, bool& isNew);

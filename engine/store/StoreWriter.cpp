@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
 #include <utility>
 
@@ -40,6 +41,19 @@ struct StoreWriter::Statements {
 
 namespace {
 
+SaveStatus FailureStatus(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return {SaveStatus::State::Locked, "another program holds the saved game's lock"};
+    const int error = sqlite3_system_errno(db);
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT)
+        return {SaveStatus::State::Retrying, "the disk is full"};
+    // A file size limit shows as a plain write error, its cause lost on the way.
+    if (rc == SQLITE_IOERR_WRITE)
+        return {SaveStatus::State::Retrying, "the disk refused the write (full, or failing)"};
+    return {SaveStatus::State::Retrying, DescribeSqlite(db, rc)};
+}
+
 int WriteChange(const StoreWriter::Statements& sql, std::string_view key,
                 const std::optional<SettingsValue>& value) {
     if (!value) {
@@ -53,24 +67,23 @@ int WriteChange(const StoreWriter::Statements& sql, std::string_view key,
     return rc == SQLITE_OK ? sql.upsert.Run() : rc;
 }
 
-// One transaction for all of `changes`; SQLITE_OK once it is committed and synced.
-int WriteAll(sqlite3* db, const StoreWriter::Statements& sql, const StoreChanges& changes) {
-    if (const int rc = sql.Prepared(); rc != SQLITE_OK) return rc;
+// One transaction for all of `changes`; SQLITE_OK once it is committed and synced. On failure,
+// `failure` says why, read before the rollback replaces the error.
+int WriteAll(sqlite3* db, const StoreWriter::Statements& sql, const StoreChanges& changes,
+             SaveStatus& failure) {
+    if (const int rc = sql.Prepared(); rc != SQLITE_OK) {
+        failure = FailureStatus(db, rc);
+        return rc;
+    }
     int rc = sql.begin.Run();
     if (rc == SQLITE_DONE && changes.deleteAll) rc = sql.eraseAll.Run();
     for (auto it = changes.values.begin(); rc == SQLITE_DONE && it != changes.values.end(); ++it)
         rc = WriteChange(sql, it->first, it->second);
     if (rc == SQLITE_DONE) rc = sql.commit.Run();
-    if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db)) sql.rollback.Run();
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-SaveStatus FailureStatus(sqlite3* db, int rc) {
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return {SaveStatus::State::Locked, "another program holds the saved game's lock"};
-    if (primary == SQLITE_FULL) return {SaveStatus::State::Retrying, "the disk is full"};
-    return {SaveStatus::State::Retrying, DescribeSqlite(db, rc)};
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    failure = FailureStatus(db, rc);
+    if (!sqlite3_get_autocommit(db)) sql.rollback.Run();
+    return rc;
 }
 
 }  // namespace
@@ -166,8 +179,8 @@ void StoreWriter::CommitPending(std::unique_lock<std::mutex>& lock, const Statem
     const auto taken = _submitted;
     const bool checkpoint = std::exchange(_checkpointWanted, false);
     lock.unlock();
-    const int rc = batch.Empty() ? SQLITE_OK : WriteAll(_db, sql, batch);
-    const auto failure = rc == SQLITE_OK ? SaveStatus{} : FailureStatus(_db, rc);
+    SaveStatus failure;
+    const int rc = batch.Empty() ? SQLITE_OK : WriteAll(_db, sql, batch, failure);
     // Only a log whose commits all went through is folded in: a failed one is retried first.
     const int folded =
         rc == SQLITE_OK && checkpoint
