@@ -114,7 +114,7 @@ void SqliteSettingsStore::Open() {
     if (result == OpenResult::Opened) return StartWriter();
     std::string readOnlyReason;
     if (result == OpenResult::Failed && std::filesystem::exists(_path) && TryOpenReadOnly(readOnlyReason)) {
-        _openStatus = {SaveStatus::State::ReadOnly, reason};
+        _openStatus = {SaveStatus::State::ReadOnly, "its files cannot be written"};
         Log::Error(
             "Settings store {} cannot be written ({}): opened it read-only, nothing of this run is saved",
             _path.string(), reason);

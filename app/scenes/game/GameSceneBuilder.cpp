@@ -17,6 +17,7 @@
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/savestatus/SaveStatusNotice.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/SceneElements.h"
@@ -137,6 +138,7 @@ GameScene BuildGameScene(Velmo::Engine::Scene& scene, GameServices& services) {
     boardCanvas.GetComponent<Velmo::Engine::Canvas>()->worldCamera = views.splash.frame.camera;
     auto& visibility = boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
     const BoardObjects boardObjects = BuildBoard(boardCanvas, board, style);
+    SaveStatusNotice::AddTo(scene, style.referenceResolution);
 
     GameScene built;
     built.board = boardObjects.board;

@@ -3,15 +3,25 @@
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
+#include "core/config/ApplicationConfig.h"
+#include "core/storage/DataStorage.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
+#include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ViewConstants.h"
+#include "game/storage/PersistedKeys.h"
+#include "game/user/IUserProgressStream.h"
+#include "game/user/User.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -21,6 +31,8 @@
 #include <functional>
 
 using namespace Velmo::Engine;
+using Velmo::Common::PersistedKeys;
+using Velmo::Common::PlayerPrefsStream;
 
 namespace {
 
@@ -106,6 +118,57 @@ TEST(GameScene, AFirstLaunchAcceptsConsentThenWalksTheViewsWithTheBoardOnlyWhere
     ASSERT_TRUE(game.TapUntilShown(*scene.settingsButton, ViewConstants::Settings));
     EXPECT_FALSE(game.BoardShown());
     EXPECT_EQ(reachableCells(), 0);
+}
+
+TEST(GameScene, FileStorageFollowsTheDataFolderOfTheRun) {
+    GameSession game;
+    EXPECT_EQ(Velmo::Common::DataStorage::FilePath("probe", Velmo::Common::StorageMethod::Json),
+              game.dir.Path() / "probe.json");
+}
+
+bool NoticeShown(GameRuntime& runtime, std::string& text) {
+    GameObject* banner = runtime.Scenes().Active().Find(std::string(SaveStatusNotice::ObjectName) + "/" +
+                                                        SaveStatusNotice::BannerName);
+    if (banner == nullptr || !banner->ActiveInHierarchy()) return false;
+    text = banner->GetComponentInChildren<Label>()->Text();
+    return true;
+}
+
+TEST(GameScene, ASavedGameThatCannotBeWrittenShowsItsProgressAndSaysNothingIsSaved) {
+    Velmo::Testing::TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Path());
+        PlayerPrefsStream::Configure(store);
+        Velmo::Common::ApplicationConfig config;
+        Localization localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n");
+        Velmo::Common::User::User user(config, localization);
+        user.Progression(17);
+        store.SetInt(PersistedKeys::GdprState, 1);
+    }
+    std::filesystem::create_directory(dir.Path() / "settings.sqlite3-wal");
+    Screen::Configure({1080, 1920, {}, 1, 60});
+    GameRuntime runtime(dir.Path());
+    ASSERT_TRUE(runtime.Start());
+    std::string text;
+    for (int frame = 0; frame < 600 && (runtime.Game() == nullptr || !NoticeShown(runtime, text)); ++frame)
+        runtime.Loop().Step();
+    ASSERT_NE(runtime.Game(), nullptr);
+    ASSERT_TRUE(NoticeShown(runtime, text));
+    EXPECT_NE(text.find("can only be read"), std::string::npos) << text;
+    EXPECT_NE(text.find("nothing you play now is saved"), std::string::npos) << text;
+    int progression = -1;
+    runtime.Game()
+        ->container->Resolve<Velmo::Common::User::IUserProgressStream>()
+        .Subscribe([&progression](int value) { progression = value; })
+        .Dispose();
+    EXPECT_EQ(progression, 17) << "a new player replaced the saved one";
+}
+
+TEST(GameScene, TheSaveNoticeStaysHiddenWhileSavesGoThrough) {
+    GameSession game;
+    for (int frame = 0; frame < 300; ++frame) game.runtime.Loop().Step();
+    std::string text;
+    EXPECT_FALSE(NoticeShown(game.runtime, text)) << text;
 }
 
 }  // namespace

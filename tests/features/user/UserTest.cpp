@@ -269,6 +269,20 @@ TEST_F(UserOps, TheDailyPuzzleStateMovesAsThePuzzleIsDoneAndReset) {
     EXPECT_EQ(saved.dailyPuzzleId, 1);
 }
 
+// A level end is where the log is folded into the main file: a main file kept without its log
+// then loses at most the level in progress.
+TEST_F(UserOps, ANewProgressionAsksForACheckpointRightAfterTheCommitThatCarriesIt) {
+    const auto user = NewUser();
+    user->CreditRewardReceived(3);
+    EXPECT_THAT(store.CheckpointsAfter(), IsEmpty());
+    user->Progression(4);
+    ASSERT_EQ(store.CheckpointsAfter().size(), 1u);
+    const auto commits = store.CheckpointsAfter()[0];
+    ASSERT_GT(commits, 0u);
+    EXPECT_EQ(JsonText::Read<UserData>(store.Commits()[commits - 1].GetString(user->Guid(), "")).progression,
+              4);
+}
+
 TEST_F(UserOps, ProgressionAndLanguageAreSavedAtOnceAndTheHintCounterWithTheNextSave) {
     const auto user = NewUser();
     user->Progression(9);
