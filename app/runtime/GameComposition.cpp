@@ -9,7 +9,7 @@
 namespace {
 
 // Long enough for a last commit on a working disk, short enough that closing the window is prompt.
-constexpr std::chrono::milliseconds kExitSaveWait{150};
+constexpr std::chrono::milliseconds kExitSaveWait{100};
 
 // Whole-object files go beside the settings store, in the data folder of this run.
 const std::filesystem::path& FileStorageAt(const std::filesystem::path& dataDir) {

@@ -198,6 +198,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(std::string& reason
         return result;
     };
     if (rc != SQLITE_OK) return fail(OpenResult::Failed, DescribeSqlite(_db, rc));
+    // SQLite opens a file it may not write read-only without saying so: every commit would fail.
+    if (sqlite3_db_readonly(_db, "main") == 1) return fail(OpenResult::Failed, "the store file is read-only");
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, StoreWriter::LockWaitMs);
 
@@ -249,10 +251,11 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure(bool isNew, std::
     if (rc == SQLITE_OK && isNew) {
         rc = sqlite3_exec(_db, fmt::format("BEGIN; {} COMMIT;", kCreateSchema).c_str(), nullptr, nullptr,
                           nullptr);
-        if (rc != SQLITE_OK) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) return OpenResult::Opened;
+    // The reason first: a rollback would replace the error.
     reason = DescribeSqlite(_db, rc);
+    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return OpenResult::Failed;
 }
 

@@ -22,7 +22,7 @@ class StoreWriter {
 public:
     static constexpr std::chrono::milliseconds RetryInterval{1000};
     // How long one commit waits for another program's lock before it counts as failed.
-    static constexpr int LockWaitMs = 100;
+    static constexpr int LockWaitMs = 50;
     // The writer thread's prepared statements (defined with the writer's source).
     struct Statements;
 
