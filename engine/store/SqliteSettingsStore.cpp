@@ -120,7 +120,7 @@ void SqliteSettingsStore::Open() {
             _path.string(), reason);
         return;
     }
-    _openStatus.reason = reason;
+    _openStatus.reason = "its files cannot be opened or created";
     Log::Error("Cannot open the settings store {}: {}; settings are kept in memory for this run",
                _path.string(), reason);
 }

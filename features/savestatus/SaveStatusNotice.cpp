@@ -12,17 +12,18 @@
 
 namespace {
 
-constexpr Velmo::Engine::Vector2 kBannerSize{-60, 190};
-constexpr float kBannerLift = 40;
+constexpr Velmo::Engine::Vector2 kBannerSize{-60, 170};
+// Below the views' top bar, above the board.
+constexpr float kBannerDrop = 230;
 constexpr float kFontSize = 34;
 constexpr float kCornerRadius = 24;
 
-// Across the bottom of the screen, above the edge, where no view keeps its controls.
-void PlaceAtBottom(Velmo::Engine::RectTransform& rect) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5F, 0};
-    rect.anchoredPosition = {0, kBannerLift};
+// Across the screen under the top bar, where it hides neither the bar's nor the board's controls.
+void PlaceUnderTopBar(Velmo::Engine::RectTransform& rect) {
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5F, 1};
+    rect.anchoredPosition = {0, -kBannerDrop};
     rect.sizeDelta = kBannerSize;
 }
 
@@ -35,7 +36,7 @@ SaveStatusNotice& SaveStatusNotice::AddTo(Velmo::Engine::Scene& scene,
     Velmo::ViewManager::AddCanvas(root, SortOrder).referenceResolution = referenceResolution;
     auto& banner =
         Velmo::ViewManager::AddImageChild(root, BannerName, {}, {}, palette.background, kCornerRadius, false);
-    PlaceAtBottom(*banner.Owner().GetComponent<Velmo::Engine::RectTransform>());
+    PlaceUnderTopBar(*banner.Owner().GetComponent<Velmo::Engine::RectTransform>());
     auto& text = Velmo::ViewManager::AddLabelChild(banner.Owner(), "Text", {}, {-40, -20}, "", kFontSize,
                                                    palette.text);
     auto& textRect = *text.Owner().GetComponent<Velmo::Engine::RectTransform>();
