@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -154,6 +155,9 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit then fails the write, which the settings store reports and retries,
+    // instead of ending the game with the play unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"velmo: draw one path through every cell"};
     app.set_version_flag("--version", std::string("velmo ") + VELMO_VERSION);
     app.footer(
