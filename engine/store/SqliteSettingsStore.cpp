@@ -70,6 +70,20 @@ std::filesystem::path AsideName(const std::filesystem::path& path) {
     return aside;
 }
 
+// The path as a "file:" URI; the characters a URI gives a meaning are escaped, so that no folder
+// name can add parameters or cut the path short.
+std::string FileUri(const std::filesystem::path& path, std::string_view parameters) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(parameters);
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataDir, MainThreadInbox* inbox)
@@ -157,7 +171,7 @@ void SqliteSettingsStore::StartWriter() {
 bool SqliteSettingsStore::TryOpenReadOnly(std::string& reason) {
     // A log that cannot be opened (a folder in its place, no right to read it) leaves the main
     // file, which each checkpoint keeps up to date: read that alone, as an unchanging file.
-    const auto immutable = fmt::format("file:{}?immutable=1", _path.string());
+    const auto immutable = FileUri(_path, "immutable=1");
     for (const auto& [name, flags] : {std::pair{_path.string(), SQLITE_OPEN_READONLY},
                                       std::pair{immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
         _table.Clear();

@@ -119,29 +119,38 @@ TEST(SqliteSettingsStore, ADamagedFileMovesAsideWithItsLogsAndTheFreshStoreStart
 }
 
 // Where the store cannot write its log, the saved game still shows: it is read, never replaced.
+// Folder names that mean something in a URI must not change which file is read.
 TEST(SqliteSettingsStore, AStoreThatCannotBeWrittenOpensReadOnlyAndSavesNothing) {
-    TempDir dir;
-    {
-        SqliteSettingsStore store(dir.Path());
-        store.SetInt("progression", 41);
+    for (const char* folder : {"saves", "saves?mode=memory#%41"}) {
+        SCOPED_TRACE(folder);
+        TempDir root;
+        const auto dir = root.Path() / folder;
+        const auto file = dir / SqliteSettingsStore::FileName;
+        {
+            SqliteSettingsStore store(dir);
+            store.SetInt("progression", 41);
+        }
+        std::filesystem::create_directory(file.string() + "-wal");
+        const auto before = ReadBytes(file);
+        LogCapture log;
+        {
+            SqliteSettingsStore store(dir);
+            EXPECT_TRUE(store.IsOnDisk());
+            EXPECT_EQ(store.Status().state, SaveStatus::State::ReadOnly);
+            EXPECT_EQ(store.GetInt("progression"), 41);
+            store.SetInt("progression", 42);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Flush(std::chrono::milliseconds(0)));
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "opened it read-only, nothing of this run is saved"))
+            << log.AllText();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "1 change(s) of this run are not saved")) << log.AllText();
+        EXPECT_TRUE(ReadBytes(file) == before);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root.Path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{folder}) << "a file was created beside the data folder";
     }
-    std::filesystem::create_directory(StoreFile(dir).string() + "-wal");
-    const auto before = ReadBytes(StoreFile(dir));
-    LogCapture log;
-    {
-        SqliteSettingsStore store(dir.Path());
-        EXPECT_TRUE(store.IsOnDisk());
-        EXPECT_EQ(store.Status().state, SaveStatus::State::ReadOnly);
-        EXPECT_EQ(store.GetInt("progression"), 41);
-        store.SetInt("progression", 42);
-        EXPECT_FALSE(store.Save());
-        EXPECT_FALSE(store.Flush(std::chrono::milliseconds(0)));
-    }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "opened it read-only, nothing of this run is saved"))
-        << log.AllText();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "1 change(s) of this run are not saved")) << log.AllText();
-    EXPECT_TRUE(ReadBytes(StoreFile(dir)) == before);
-    EXPECT_TRUE(AsideFiles(dir).empty());
 }
 
 struct LinkCase {
