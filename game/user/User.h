@@ -52,7 +52,8 @@ public:
 
     // Copies the interface language into the record and saves.
     void LanguageChanged();
-    // False, with the error logged, when the record could not be made durable.
+    // Hands the record to the store's commit; false, with the error logged, when the store cannot
+    // save it.
     bool SaveData();
 
     // The reward is credited separately through DailyPuzzleRewardReceived.
