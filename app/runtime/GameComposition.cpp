@@ -6,6 +6,10 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace {
 
 // Long enough for a last commit on a working disk, short enough that closing the window is prompt.
@@ -17,13 +21,24 @@ const std::filesystem::path& FileStorageAt(const std::filesystem::path& dataDir)
     return dataDir;
 }
 
+// A saved game that is there but cannot be opened at all is never covered by a new player: the
+// game does not start over it.
+Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSettingsStore& store) {
+    const auto status = store.Status();
+    if (status.state == Velmo::Engine::SaveStatus::State::Unsaved && store.FoundFile())
+        throw std::runtime_error(
+            fmt::format("the saved game {} cannot be opened ({}), and a new player would hide it",
+                        store.FilePath().string(), status.reason));
+    return store;
+}
+
 }  // namespace
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  LevelJumpOptions* levelJump)
     : _scenes(scenes),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
-      _application(GameApplication::DefaultAssets(), _store),
+      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store)),
       _gameServices{_application, levelJump},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}

@@ -114,6 +114,9 @@ void SqliteSettingsStore::Open() {
                    _path.parent_path().string(), error.message());
         return;
     }
+    const auto found = std::filesystem::symlink_status(_path, error);
+    _foundFile = std::filesystem::is_symlink(found) ||
+                 (std::filesystem::is_regular_file(found) && std::filesystem::file_size(_path, error) > 0);
     if (RefuseLinks()) return;
     std::string reason;
     auto result = Inspect(reason);

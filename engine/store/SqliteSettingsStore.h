@@ -50,6 +50,8 @@ public:
     SaveStatus Status() const override;
 
     const std::filesystem::path& FilePath() const { return _path; }
+    // True when a store file (or a link in its place) was there before this store opened.
+    bool FoundFile() const { return _foundFile; }
     // True when the store reads from a file, writable or not.
     bool IsOnDisk() const { return _writer != nullptr || _openStatus.state == SaveStatus::State::ReadOnly; }
 
@@ -83,6 +85,7 @@ private:
     // Why nothing is saved, when no writer could start.
     SaveStatus _openStatus{SaveStatus::State::Unsaved, "the store is not open"};
     bool _refusalLogged = false;
+    bool _foundFile = false;
     std::vector<Waiting> _waiting;
     // Reports posted to the inbox check it, so that none reaches a store that is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -101,6 +101,13 @@ def _read_only_file(root, data):
     os.chmod(data / STORE, 0o444)
 
 
+def _unreadable_file(root, data):
+    _reachable_by_nobody(root)
+    _saved_game(data, 13)
+    os.chown(data, NOBODY, NOBODY)
+    os.chmod(data / STORE, 0o000)
+
+
 def _locked(root, data):
     _saved_game(data, 4)
     holder = _connect(data / STORE)
@@ -161,14 +168,16 @@ CASES = [
     {"name": "store: read-only store file", "program": "velmo", "args": AUTOPLAY, "setup": _read_only_file,
      "preexec": _as_nobody, "exit": 1, "message": r"the store file is read-only",
      "check": _expect(11)},
+    {"name": "store: saved game not readable", "program": "velmo", "args": AUTOPLAY, "setup": _unreadable_file,
+     "preexec": _as_nobody, "exit": 2, "message": r"a new player would hide it", "check": _expect(13)},
     {"name": "store: locked by another program", "program": "velmo", "args": AUTOPLAY, "setup": _locked,
      "exit": 1, "message": r"is locked: another program holds the saved game's lock", "check": _expect(4),
      "timeout": 30},
     {"name": "store: store file is a symbolic link", "program": "velmo", "args": AUTOPLAY,
-     "setup": _linked(STORE, False), "exit": 1, "message": r"settings\.sqlite3 is a symbolic link",
+     "setup": _linked(STORE, False), "exit": 2, "message": r"settings\.sqlite3 is a symbolic link",
      "check": _nothing_elsewhere},
     {"name": "store: log file is a symbolic link", "program": "velmo", "args": AUTOPLAY,
-     "setup": _linked(STORE + "-wal", True), "exit": 1, "message": r"settings\.sqlite3-wal is a symbolic link",
+     "setup": _linked(STORE + "-wal", True), "exit": 2, "message": r"settings\.sqlite3-wal is a symbolic link",
      "check": _nothing_elsewhere},
     {"name": "store: main file kept without its log", "program": "velmo", "args": AUTOPLAY,
      "setup": _main_file_without_log, "exit": 0, "message": r"level 6 seed", "check": _expect(6, 3)},

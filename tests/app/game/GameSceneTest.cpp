@@ -8,6 +8,7 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
@@ -162,6 +163,20 @@ TEST(GameScene, ASavedGameThatCannotBeWrittenShowsItsProgressAndSaysNothingIsSav
         .Subscribe([&progression](int value) { progression = value; })
         .Dispose();
     EXPECT_EQ(progression, 17) << "a new player replaced the saved one";
+}
+
+TEST(GameScene, ASavedGameThatCannotBeOpenedAtAllIsNotCoveredByANewPlayer) {
+    Velmo::Testing::TempDir dir;
+    Velmo::Testing::TempDir elsewhere;
+    Velmo::Testing::WriteBytes(elsewhere.Path() / "saved", "a saved game kept elsewhere");
+    std::filesystem::create_symlink(elsewhere.Path() / "saved", dir.Path() / "settings.sqlite3");
+    LogCapture log;
+    GameRuntime runtime(dir.Path());
+    EXPECT_FALSE(runtime.Start());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot start the game: the saved game")) << log.AllText();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "a new player would hide it")) << log.AllText();
+    EXPECT_EQ(runtime.Game(), nullptr);
+    EXPECT_EQ(Velmo::Testing::ReadBytes(elsewhere.Path() / "saved"), "a saved game kept elsewhere");
 }
 
 TEST(GameScene, TheSaveNoticeStaysHiddenWhileSavesGoThrough) {
