@@ -149,6 +149,9 @@ bool StoreWriter::HasWork() const {
 
 void StoreWriter::Run() {
     sqlite3_busy_timeout(_db, LockWaitMs);
+    // A sync that also has to record a longer file costs about twice the CPU of one that rewrites
+    // blocks in place: a small log that is folded in and restarted often is rewritten, not grown.
+    sqlite3_wal_autocheckpoint(_db, AutoCheckpointPages);
     auto sql = std::make_unique<Statements>(_db);
     std::unique_lock lock(_mutex);
     while (true) {
@@ -181,10 +184,11 @@ void StoreWriter::CommitPending(std::unique_lock<std::mutex>& lock, const Statem
     lock.unlock();
     SaveStatus failure;
     const int rc = batch.Empty() ? SQLITE_OK : WriteAll(_db, sql, batch, failure);
-    // Only a log whose commits all went through is folded in: a failed one is retried first.
+    // Only a log whose commits all went through is folded in: a failed one is retried first. The
+    // log restarts from its beginning but keeps its size, so the next commits rewrite it in place.
     const int folded =
         rc == SQLITE_OK && checkpoint
-            ? sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr)
+            ? sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr)
             : SQLITE_OK;
     if (folded != SQLITE_OK)
         Log::Warning("Settings store {}: folding the log into the main file failed: {}", _path,

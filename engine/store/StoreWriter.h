@@ -23,6 +23,8 @@ public:
     static constexpr std::chrono::milliseconds RetryInterval{1000};
     // How long one commit waits for another program's lock before it counts as failed.
     static constexpr int LockWaitMs = 50;
+    // The log is folded into the main file once it holds this many pages (of 1 KiB).
+    static constexpr int AutoCheckpointPages = 64;
     // The writer thread's prepared statements (defined with the writer's source).
     struct Statements;
 
