@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -166,7 +167,8 @@ int Run(const Options& options) {
         runtime.Input().StartRecording(recorder);
     }
 
-    const int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options);
+    int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options);
+    if (!runtime.FinishSaving() && result == 0) result = 1;
     if (!options.record.empty()) {
         if (const std::string error = Engine::SaveInputLog(options.record, recorder.Inputs());
             !error.empty()) {
@@ -181,6 +183,9 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit then fails the write, which the settings store reports and retries,
+    // instead of ending the game with the play unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"velmo: draw one path through every cell"};
     app.set_version_flag("--version", std::string("velmo ") + VELMO_VERSION);
     app.footer(

@@ -2,6 +2,7 @@
 
 #include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
+#include "core/storage/PlayerPrefsStream.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -62,6 +63,29 @@ void AutoplayDriver::Step() {
     _loop.Step();
     if (_scene != nullptr)
         _frames.push_back({std::chrono::steady_clock::now() - start, _scene->board->Hints().size()});
+    PrintWhenSaved();
+}
+
+// Every save of the completion's frame (progression, tries, reward) is handed over by now.
+void AutoplayDriver::PrintWhenSaved() {
+    if (!_completedLine) return;
+    std::weak_ptr<int> alive = _alive;
+    Velmo::Common::PlayerPrefsStream::GetInstance().Store().WhenSaved(
+        [this, alive, line = std::move(*_completedLine)] {
+            if (!alive.lock()) return;
+            _out << line;
+            _out.flush();
+            ++_finished;
+        });
+    _completedLine.reset();
+}
+
+bool AutoplayDriver::SaveFailed() const {
+    const auto status = Velmo::Common::PlayerPrefsStream::GetInstance().Store().Status();
+    if (status.Ok()) return false;
+    Velmo::Engine::Log::Error(
+        "autoplay stops: the game cannot be saved ({}), so the level in play is not reported", status.reason);
+    return true;
 }
 
 // Steps the loading scene until it has built the game scene, answering the consent panel of a
@@ -156,11 +180,9 @@ void AutoplayDriver::OnCompleted(const LevelStartData& level) {
     const int total = _scene->container->Resolve<CountingMoveRegistration>().Moves();
     const int moves = total - _movesAtStart;
     _movesAtStart = total;
-    _out << fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
-                        _scene->board->BoardSeed().value_or(level.LevelId()), _scene->board->Hints().size(),
-                        moves, Credits(*_scene->container));
-    _out.flush();
-    ++_finished;
+    _completedLine = fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
+                                 _scene->board->BoardSeed().value_or(level.LevelId()),
+                                 _scene->board->Hints().size(), moves, Credits(*_scene->container));
 }
 
 bool AutoplayDriver::Run(const AutoplayOptions& options) {
@@ -181,7 +203,10 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         if (!options.replaying && !CanPlay()) return false;
         const int finished = _finished;
         if (!options.replaying) PlayLevel();
-        if (!WaitFor(options.maxFramesPerLevel, [this, finished] { return _finished > finished; }))
+        bool failed = false;
+        if (!WaitFor(options.maxFramesPerLevel,
+                     [this, finished, &failed] { return _finished > finished || (failed = SaveFailed()); }) ||
+            failed)
             return false;
     }
     return true;

@@ -1,9 +1,10 @@
 // Plays the game as a player would, through the input system only: accepts the consent panel of a
 // first launch, opens the board from the splash view once the game scene is built, then on each
 // level makes a few wrong moves and a cut before dragging the solution. Prints one line per finished level
-// once its completion is saved: "level <levelIndex> seed <seed> cells <L> moves <m> credits <c>", with the
-// seed the board was generated from (a failing one is replaced by a fallback). In replay
-// mode it sends no input of its own (the input system replays a recording) and only reports.
+// once the store reports its completion durable, and gives up when the store cannot save: "level <levelIndex>
+// seed <seed> cells <L> moves <m> credits <c>", with the seed the board was generated from (a failing one is
+// replaced by a fallback). In replay mode it sends no input of its own (the input system replays a recording)
+// and only reports.
 #pragma once
 
 #include "app/runtime/GameRuntime.h"
@@ -15,7 +16,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class CellBehaviour;
@@ -59,6 +63,8 @@ private:
     bool CanPlay();
     void PlayLevel();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
+    void PrintWhenSaved();
+    bool SaveFailed() const;
 
     GameRuntime& _runtime;
     Velmo::Engine::FrameLoop& _loop;
@@ -71,4 +77,8 @@ private:
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;
+    // The line of the level just completed, until the saves of its frame are handed to the store.
+    std::optional<std::string> _completedLine;
+    // Store reports that arrive after the driver is gone find it expired.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

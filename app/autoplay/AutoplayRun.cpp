@@ -57,6 +57,7 @@ int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
     if (!options.record.empty()) runtime.Input().StartRecording(recorder);
     if (replay) runtime.Input().StartReplay(std::move(*replay));
     int result = PlayAutoplay(runtime, options, out);
+    if (!runtime.FinishSaving() && result == 0) result = 1;
     if (!options.record.empty()) {
         runtime.Input().StopRecording();
         std::ofstream file(options.record);

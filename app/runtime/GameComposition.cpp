@@ -2,12 +2,43 @@
 
 #include "app/scenes/game/GameSceneBuilder.h"
 #include "app/scenes/loading/Startup.h"
+#include "core/storage/DataStorage.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Long enough for a last commit on a working disk, short enough that closing the window is prompt.
+constexpr std::chrono::milliseconds kExitSaveWait{100};
+
+// Whole-object files go beside the settings store, in the data folder of this run.
+const std::filesystem::path& FileStorageAt(const std::filesystem::path& dataDir) {
+    Velmo::Common::DataStorage::SAVING_LOCATION = dataDir;
+    return dataDir;
+}
+
+// A saved game that is there but cannot be opened at all is never covered by a new player: the
+// game does not start over it.
+Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSettingsStore& store) {
+    const auto status = store.Status();
+    if (status.state == Velmo::Engine::SaveStatus::State::Unsaved && store.FoundFile())
+        throw std::runtime_error(
+            fmt::format("the saved game {} cannot be opened ({}), and a new player would hide it",
+                        store.FilePath().string(), status.reason));
+    return store;
+}
+
+}  // namespace
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump)
     : _scenes(scenes),
-      _store(dataDir),
-      _application(GameApplication::DefaultAssets(), _store, cacheDir),
+      _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
+      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
       _gameServices{_application, levelJump},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}
@@ -19,4 +50,10 @@ void GameComposition::Start() {
                         GameSceneSteps(_gameServices, [this](const GameScene& built) { _game = built; }));
     RegisterLoadingScene(_scenes, _startup);
     _scenes.Load(0);
+}
+
+bool GameComposition::FinishSaving() {
+    if (_store.Flush(kExitSaveWait)) return true;
+    Velmo::Engine::Log::Error("Exiting with changes that are not saved: {}", _store.Status().reason);
+    return false;
 }

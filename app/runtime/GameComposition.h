@@ -26,6 +26,8 @@ public:
 
     // Registers the loading scene (0) and the game scene (1) and loads the loading scene.
     void Start();
+    // Waits briefly for the last saves; false (logged) when some changes could not be saved.
+    bool FinishSaving();
     // The game scene once it is built; null before.
     GameScene* Game() { return _game ? &*_game : nullptr; }
 

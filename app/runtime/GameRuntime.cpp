@@ -33,6 +33,10 @@ void GameRuntime::StartGallery() {
     _scenes.Load(GalleryScene::BuildIndex);
 }
 
+bool GameRuntime::FinishSaving() {
+    return !_composition || _composition->FinishSaving();
+}
+
 GameScene* GameRuntime::Game() {
     return _composition ? _composition->Game() : nullptr;
 }

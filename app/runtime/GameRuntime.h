@@ -38,6 +38,8 @@ public:
     bool Start();
     // Loads the widget gallery instead: the front end's own showcase (`velmo --gallery`).
     void StartGallery();
+    // Waits briefly for the last saves before exit; false (logged) when changes could not be saved.
+    bool FinishSaving();
     // The game scene once the loading scene has built it; null before, and in the gallery.
     GameScene* Game();
     // The scenes alive now, the persistent one first.

@@ -1,5 +1,6 @@
 // The cost of one committed change of the player record on the SQLite settings store, against
-// the floor any durable write pays: writing the same bytes to a file and flushing it. Both run in
+// the floor any durable write pays: writing the same bytes to a file and flushing it; and what
+// the frame thread alone pays for a change. Both run in
 // one folder on the same disk: $VELMO_BENCH_DIR, else a fresh folder under the build's temp dir.
 #include "core/config/ApplicationConfig.h"
 #include "core/storage/PlayerPrefsStream.h"
@@ -13,6 +14,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -58,13 +60,28 @@ struct Player {
     }
 };
 
+// One change of the record made durable: the change and hand-over on the calling thread, the
+// commit on the store's writer thread; the CPU of both threads counts.
 void BM_RecordCommit(benchmark::State& state) {
     Player player;
     Velmo::Engine::LogCapture log;
-    for (auto _ : state) player.user->CreditRewardReceived(1);
+    for (auto _ : state) {
+        player.user->CreditRewardReceived(1);
+        if (!player.store.Flush(std::chrono::seconds(10))) state.SkipWithError("the commit did not finish");
+    }
     if (log.Contains(Velmo::Engine::LogLevel::Error, "")) state.SkipWithError(log.AllText().c_str());
 }
-BENCHMARK(BM_RecordCommit)->UseRealTime();
+BENCHMARK(BM_RecordCommit)->UseRealTime()->MeasureProcessCPUTime();
+
+// What a frame pays for a change of the record: serializing it and handing it to the writer.
+void BM_RecordHandOver(benchmark::State& state) {
+    Player player;
+    Velmo::Engine::LogCapture log;
+    for (auto _ : state) player.user->CreditRewardReceived(1);
+    player.store.Flush(std::chrono::seconds(10));
+    if (log.Contains(Velmo::Engine::LogLevel::Error, "")) state.SkipWithError(log.AllText().c_str());
+}
+BENCHMARK(BM_RecordHandOver);
 
 void BM_WriteFsyncBaseline(benchmark::State& state) {
     Player player;
@@ -84,7 +101,7 @@ void BM_WriteFsyncBaseline(benchmark::State& state) {
     }
     ::close(fd);
 }
-BENCHMARK(BM_WriteFsyncBaseline)->UseRealTime();
+BENCHMARK(BM_WriteFsyncBaseline)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -106,7 +106,7 @@ void DataStorage::WarnReadError(const std::string& error) {
 
 bool DataStorage::CommitPrefs(std::string_view key) {
     if (PlayerPrefsStream::GetInstance().Store().Save()) return true;
-    LogSaveError(key, "the settings store could not commit it");
+    LogSaveError(key, "the settings store cannot save it");
     return false;
 }
 

@@ -59,8 +59,9 @@ public:
         return std::nullopt;
     }
 
-    // Writes the object's JSON text under `key` and commits the store. False, with the error
-    // logged, when it could not be written or committed (the in-memory store keeps it pending).
+    // Writes the object's JSON text under `key` and hands it to the store's commit (the store
+    // reports it durable through WhenSaved). False, with the error logged, when it could not be
+    // written or the store cannot save (the in-memory store keeps it pending).
     template <typename T>
     static bool SaveToPrefs(std::string_view key, const T& data) {
         return PutInPrefs(key, data) && CommitPrefs(key);

@@ -1,7 +1,7 @@
 // Typed access to the settings store, plus a stream per key and value type that starts with the
 // stored value and follows every write made through this class. One instance for the whole run;
 // the application gives it its store once at start (Configure), tests give it one per case.
-// Every write commits at once. Main thread only.
+// Every write is handed to the store's commit at once. Main thread only.
 #pragma once
 
 #include "core/rx/observable/Observable.h"

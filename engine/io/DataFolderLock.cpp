@@ -31,6 +31,7 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::pat
     const auto path = folder / FileName;
     // No O_TRUNC: a refused second game must leave the holder's file as it is.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) return AcquireReadOnly(folder, error);
     if (fd < 0) {
         error = fmt::format("cannot lock the data folder {}: {}: {}", folder.string(), path.string(),
                             std::strerror(errno));
@@ -55,6 +56,27 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::pat
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size())) {
         error = fmt::format("cannot lock the data folder {}: cannot write {}: {}", folder.string(),
                             path.string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    return lock;
+}
+
+std::optional<DataFolderLock> DataFolderLock::AcquireReadOnly(const std::filesystem::path& folder,
+                                                              std::string& error) {
+    const auto path = folder / FileName;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    // Nobody could have taken the lock where it cannot be made, and this game writes nothing there.
+    if (fd < 0 && errno == ENOENT) return DataFolderLock(-1);
+    if (fd < 0) {
+        error = fmt::format("cannot lock the data folder {}: {}: {}", folder.string(), path.string(),
+                            std::strerror(errno));
+        return std::nullopt;
+    }
+    DataFolderLock lock(fd);
+    // A shared hold: a writing game's exclusive lock still refuses us, and we refuse it in turn.
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        error = fmt::format("the data folder {} is in use by another game (process {})", folder.string(),
+                            HolderOf(fd));
         return std::nullopt;
     }
     return lock;

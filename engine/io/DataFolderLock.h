@@ -13,7 +13,8 @@ class DataFolderLock {
 public:
     static constexpr const char* FileName = "velmo.lock";
 
-    // The lock, or none with `error` saying which folder is held and by which process.
+    // The lock, or none with `error` saying which folder is held and by which process. A folder this
+    // game cannot write is only read: its lock is shared, or none when the folder has no lock file.
     static std::optional<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error);
 
     ~DataFolderLock();
@@ -24,6 +25,8 @@ public:
 
 private:
     explicit DataFolderLock(int fd) : _fd(fd) {}
+    static std::optional<DataFolderLock> AcquireReadOnly(const std::filesystem::path& folder,
+                                                         std::string& error);
 
     int _fd;
 };

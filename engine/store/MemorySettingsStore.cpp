@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <utility>
+
 namespace Velmo::Engine {
 
 int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -53,12 +55,31 @@ bool MemorySettingsStore::Save() {
     _saved = _current;
     _dirty = false;
     ++_saveCount;
+    for (auto& done : std::exchange(_whenSaved, {})) done();
     return true;
+}
+
+void MemorySettingsStore::WhenSaved(std::function<void()> done) {
+    if (_dirty) {
+        _whenSaved.push_back(std::move(done));
+    } else {
+        done();
+    }
+}
+
+bool MemorySettingsStore::Flush(std::chrono::milliseconds) {
+    return !_dirty;
+}
+
+SaveStatus MemorySettingsStore::Status() const {
+    if (!_saveFails) return {};
+    return {SaveStatus::State::Retrying, "simulated write failure"};
 }
 
 void MemorySettingsStore::RevertToSaved() {
     _current = _saved;
     _dirty = false;
+    _whenSaved.clear();
 }
 
 }  // namespace Velmo::Engine

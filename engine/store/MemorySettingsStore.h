@@ -4,6 +4,8 @@
 
 #include "engine/store/SettingsStore.h"
 
+#include <vector>
+
 namespace Velmo::Engine {
 
 class MemorySettingsStore final : public ISettingsStore {
@@ -19,6 +21,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    void WhenSaved(std::function<void()> done) override;
+    bool Flush(std::chrono::milliseconds timeout) override;
+    SaveStatus Status() const override;
 
     // Brings the current values back to the last save, as a crash and restart would.
     void RevertToSaved();
@@ -36,6 +41,8 @@ private:
     SettingsTable _saved;
     bool _dirty = false;
     bool _saveFails = false;
+    // Waiting for a save that succeeds, in the order they were asked for.
+    std::vector<std::function<void()>> _whenSaved;
     int _saveCount = 0;
 };
 

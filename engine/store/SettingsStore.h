@@ -3,6 +3,7 @@
 // MemorySettingsStore stands in for it in tests.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,22 @@
 
 namespace Velmo::Engine {
 
+// How saving goes, for the player's save-status notice. `reason` says why when it is not Saving.
+struct SaveStatus {
+    enum class State {
+        Saving,    // every save so far went through, or is on its way
+        Retrying,  // the last commit failed (full disk, write error): changes are kept and retried
+        Locked,    // another program holds the store's write lock: changes are kept and retried
+        ReadOnly,  // the saved game was opened for reading only: nothing of this run is saved
+        Unsaved,   // no store file could be used at all: nothing of this run is saved
+    };
+    State state = State::Saving;
+    std::string reason;
+
+    bool Ok() const { return state == State::Saving; }
+    bool operator==(const SaveStatus&) const = default;
+};
+
 // One stored value. A key holds exactly one of these at a time; writing another type replaces it.
 using SettingsValue = std::variant<int, float, std::string>;
 
@@ -19,8 +36,9 @@ using SettingsValue = std::variant<int, float, std::string>;
 // - A read with a type other than the one stored (GetInt of a key written by SetString, ...)
 //   returns the default, as for an absent key; there is no conversion between types.
 // - HasKey is true whatever the type held.
-// - Set, DeleteKey and DeleteAll take effect for reads at once; Save makes everything written so
-//   far durable in one commit. A store that is destroyed with changes not yet saved saves them.
+// - Set, DeleteKey and DeleteAll take effect for reads at once; Save hands everything written so
+//   far over to be made durable in one commit, which may finish later (WhenSaved tells when).
+//   A store that is destroyed with changes not yet saved saves them.
 // - Strings are byte strings: any bytes, including zeros, come back unchanged.
 // Main thread only.
 class ISettingsStore {
@@ -38,9 +56,21 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    // Commits every change since the last Save. True once the changes are durable; false (with
-    // an error logged) when they could not be written: they stay pending for the next Save.
+    // Hands every change since the last Save over to be committed. True when the store takes them:
+    // they become durable (WhenSaved), retried as long as it takes. False (with an error logged)
+    // when this store cannot save at all: the changes stay pending in memory.
     virtual bool Save() = 0;
+
+    // Runs `done` on the main thread once every change handed to Save so far is durable: at once
+    // when it already is. Never runs while those changes are not durable.
+    virtual void WhenSaved(std::function<void()> done) = 0;
+    // Asks for the store's log to be folded into its main file once the saves so far are durable,
+    // so that a main file copied or kept without its log still holds them.
+    virtual void Checkpoint() {}
+    // Saves what is pending, then waits up to `timeout` for every change to be durable; true once
+    // it is.
+    virtual bool Flush(std::chrono::milliseconds timeout) = 0;
+    virtual SaveStatus Status() const = 0;
 };
 
 // The values of a store as the game currently sees them, with the typed reads of the rules above.

@@ -1,12 +1,17 @@
 #include "engine/store/SqliteSettingsStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/loop/MainThreadInbox.h"
+#include "engine/store/SqliteStatement.h"
+#include "engine/store/StoreWriter.h"
 
 #include <fmt/chrono.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <utility>
 
 namespace Velmo::Engine {
 
@@ -19,34 +24,8 @@ constexpr const char* kCreateSchema =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
     "PRAGMA user_version = 1;";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
-constexpr const char* kUpsert =
-    "INSERT INTO settings(key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kDeleteOne = "DELETE FROM settings WHERE key = ?1";
-constexpr const char* kDeleteAll = "DELETE FROM settings";
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    int PrepareResult() const { return _rc; }
-    sqlite3_stmt* Get() const { return _stmt; }
-    int Step() const { return sqlite3_step(_stmt); }
-    // Runs a statement that returns no rows, then makes it ready for new bindings.
-    bool Run() const {
-        const int rc = sqlite3_step(_stmt);
-        sqlite3_reset(_stmt);
-        sqlite3_clear_bindings(_stmt);
-        return rc == SQLITE_DONE;
-    }
-
-private:
-    sqlite3_stmt* _stmt = nullptr;
-    int _rc = SQLITE_OK;
-};
+// The files SQLite keeps beside the store: each belongs to the store file it sits next to.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 bool IsUnreadable(int rc) {
     const int primary = rc & 0xff;
@@ -55,13 +34,13 @@ bool IsUnreadable(int rc) {
 
 // The first column of the first row of `sql`; `rc` is SQLITE_ROW when there was one.
 int QueryInt(sqlite3* db, const char* sql, int& rc) {
-    const Statement query(db, sql);
+    const SqliteStatement query(db, sql);
     rc = query.PrepareResult() == SQLITE_OK ? query.Step() : query.PrepareResult();
     return rc == SQLITE_ROW ? sqlite3_column_int(query.Get(), 0) : 0;
 }
 
 std::string QueryText(sqlite3* db, const char* sql, int& rc) {
-    const Statement query(db, sql);
+    const SqliteStatement query(db, sql);
     rc = query.PrepareResult() == SQLITE_OK ? query.Step() : query.PrepareResult();
     if (rc != SQLITE_ROW) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.Get(), 0));
@@ -74,52 +53,6 @@ std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
     return text;
-}
-
-std::string Describe(sqlite3* db, int rc) {
-    return fmt::format("{} (code {})", sqlite3_errmsg(db), rc);
-}
-
-std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-    const int size = sqlite3_column_bytes(stmt, column);
-    return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
-}
-
-std::optional<SettingsValue> ReadValue(sqlite3_stmt* stmt, int typeColumn, int valueColumn) {
-    const int storage = sqlite3_column_type(stmt, valueColumn);
-    switch (sqlite3_column_int(stmt, typeColumn)) {
-        case 0:
-            if (storage != SQLITE_INTEGER) return std::nullopt;
-            return SettingsValue(sqlite3_column_int(stmt, valueColumn));
-        case 1:
-            if (storage != SQLITE_FLOAT) return std::nullopt;
-            return SettingsValue(static_cast<float>(sqlite3_column_double(stmt, valueColumn)));
-        case 2:
-            if (storage != SQLITE_BLOB && storage != SQLITE_TEXT) return std::nullopt;
-            return SettingsValue(ColumnBytes(stmt, valueColumn));
-        default:
-            return std::nullopt;
-    }
-}
-
-int BindValue(sqlite3_stmt* stmt, int column, const SettingsValue& value) {
-    if (const auto* i = std::get_if<int>(&value)) return sqlite3_bind_int(stmt, column, *i);
-    if (const auto* f = std::get_if<float>(&value)) return sqlite3_bind_double(stmt, column, *f);
-    const auto& text = std::get<std::string>(value);
-    return sqlite3_bind_blob(stmt, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-int BindKey(sqlite3_stmt* stmt, std::string_view key) {
-    return sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
-bool WriteChange(const Statement& upsert, const Statement& erase, std::string_view key,
-                 const std::optional<SettingsValue>& value) {
-    if (!value) return BindKey(erase.Get(), key) == SQLITE_OK && erase.Run();
-    return BindKey(upsert.Get(), key) == SQLITE_OK &&
-           sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(value->index())) == SQLITE_OK &&
-           BindValue(upsert.Get(), 3, *value) == SQLITE_OK && upsert.Run();
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
@@ -137,14 +70,38 @@ std::filesystem::path AsideName(const std::filesystem::path& path) {
     return aside;
 }
 
+// The path as a "file:" URI; the characters a URI gives a meaning are escaped, so that no folder
+// name can add parameters or cut the path short.
+std::string FileUri(const std::filesystem::path& path, std::string_view parameters) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(parameters);
+}
+
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataDir) : _path(dataDir / FileName) {
+SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataDir, MainThreadInbox* inbox)
+    : _path(dataDir / FileName), _inbox(inbox) {
     Open();
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (!_pending.empty() || _pendingDeleteAll) Save();
+    Save();
+    if (_writer) {
+        const auto lost = _writer->Stop();
+        if (lost > 0)
+            Log::Error("Settings store {}: {} change(s) could not be saved and are lost: {}", _path.string(),
+                       lost, _writer->Status().reason);
+    } else if (!_pending.Empty()) {
+        Log::Error("Settings store {}: {} change(s) of this run are not saved: {}", _path.string(),
+                   _pending.Count(), _openStatus.reason);
+    }
     Close();
 }
 
@@ -152,12 +109,18 @@ void SqliteSettingsStore::Open() {
     std::error_code error;
     std::filesystem::create_directories(_path.parent_path(), error);
     if (error) {
+        _openStatus.reason = "the data folder cannot be created";
         Log::Error("Cannot create the data folder {}: {}; settings are kept in memory for this run",
                    _path.parent_path().string(), error.message());
         return;
     }
+    const auto found = std::filesystem::symlink_status(_path, error);
+    _foundFile = std::filesystem::is_symlink(found) ||
+                 (std::filesystem::is_regular_file(found) && std::filesystem::file_size(_path, error) > 0);
+    if (RefuseLinks()) return;
     std::string reason;
-    auto result = TryOpen(reason);
+    auto result = Inspect(reason);
+    if (result != OpenResult::Unreadable) result = TryOpen(reason);
     if (result == OpenResult::Unreadable) {
         std::filesystem::path aside;
         if (!MoveAside(aside)) return;
@@ -165,13 +128,86 @@ void SqliteSettingsStore::Open() {
                    _path.string(), reason, aside.string());
         result = TryOpen(reason);
     }
-    if (result != OpenResult::Opened)
-        Log::Error("Cannot open the settings store {}: {}; settings are kept in memory for this run",
-                   _path.string(), reason);
+    if (result == OpenResult::Opened) return StartWriter();
+    std::string readOnlyReason;
+    if (result == OpenResult::Failed && std::filesystem::exists(_path) && TryOpenReadOnly(readOnlyReason)) {
+        _openStatus = {SaveStatus::State::ReadOnly, "its files cannot be written"};
+        Log::Error(
+            "Settings store {} cannot be written ({}): opened it read-only, nothing of this run is saved",
+            _path.string(), reason);
+        return;
+    }
+    _openStatus.reason = "its files cannot be opened or created";
+    Log::Error("Cannot open the settings store {}: {}; settings are kept in memory for this run",
+               _path.string(), reason);
+}
+
+// A link would make the store read or write a file elsewhere, outside the data folder.
+bool SqliteSettingsStore::RefuseLinks() {
+    std::vector<std::filesystem::path> files{_path};
+    for (const char* companion : kCompanions) files.push_back(WithSuffix(_path, companion));
+    for (const auto& file : files) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) continue;
+        _openStatus.reason = file.filename().string() + " is a symbolic link";
+        Log::Error(
+            "Settings store {}: {} is a symbolic link, and the store only uses real files of its data "
+            "folder; settings are kept in memory for this run",
+            _path.string(), file.string());
+        return true;
+    }
+    return false;
+}
+
+void SqliteSettingsStore::StartWriter() {
+    sqlite3* db = std::exchange(_db, nullptr);
+    std::weak_ptr<int> alive = _alive;
+    auto report = [this, alive, inbox = _inbox] {
+        if (inbox)
+            inbox->Post([this, alive] {
+                if (alive.lock()) DeliverSaved();
+            });
+    };
+    _writer = std::make_unique<StoreWriter>(db, _path.string(), std::move(report));
+}
+
+bool SqliteSettingsStore::TryOpenReadOnly(std::string& reason) {
+    // A log that cannot be opened (a folder in its place, no right to read it) leaves the main
+    // file, which each checkpoint keeps up to date: read that alone, as an unchanging file.
+    const auto immutable = FileUri(_path, "immutable=1");
+    for (const auto& [name, flags] : {std::pair{_path.string(), SQLITE_OPEN_READONLY},
+                                      std::pair{immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+        _table.Clear();
+        Close();
+        if (sqlite3_open_v2(name.c_str(), &_db, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) continue;
+        bool isNew = false;
+        if (CheckFile(reason, isNew) == OpenResult::Opened && !isNew &&
+            LoadValues(reason) == OpenResult::Opened)
+            return true;
+    }
+    _table.Clear();
+    Close();
+    return false;
+}
+
+// A connection that may write would roll back or reset the logs of a damaged file before its
+// damage shows: a read-only look comes first, so that what is moved aside is what was found.
+SqliteSettingsStore::OpenResult SqliteSettingsStore::Inspect(std::string& reason) {
+    if (!std::filesystem::exists(_path)) return OpenResult::Opened;
+    OpenResult result = OpenResult::Failed;
+    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_extended_result_codes(_db, 1);
+        bool isNew = false;
+        result = CheckFile(reason, isNew);
+    }
+    Close();
+    return result;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(std::string& reason) {
-    int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(_path.c_str(), &_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto fail = [&](OpenResult result, std::string why) {
         reason = std::move(why);
         _table.Clear();
@@ -179,9 +215,11 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(std::string& reason
         Close();
         return result;
     };
-    if (rc != SQLITE_OK) return fail(OpenResult::Failed, Describe(_db, rc));
+    if (rc != SQLITE_OK) return fail(OpenResult::Failed, DescribeSqlite(_db, rc));
+    // SQLite opens a file it may not write read-only without saying so: every commit would fail.
+    if (sqlite3_db_readonly(_db, "main") == 1) return fail(OpenResult::Failed, "the store file is read-only");
     sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_timeout(_db, StoreWriter::LockWaitMs);
 
     // Nothing is written before the file is known to be ours or new: a file moved aside stays as it was.
     bool isNew = false;
@@ -194,7 +232,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(std::string& reason
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::CheckFile(std::string& reason, bool& isNew) {
     auto failed = [&](int rc) {
-        reason = Describe(_db, rc);
+        reason = DescribeSqlite(_db, rc);
         return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     };
     // The first read parses the header: this is where a file that is no database shows.
@@ -221,7 +259,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure(bool isNew, std::
     // The page size of an existing file is fixed, so this only applies to a new store.
     if (isNew) rc = sqlite3_exec(_db, "PRAGMA page_size = 1024", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        reason = Describe(_db, rc);
+        reason = DescribeSqlite(_db, rc);
         return OpenResult::Failed;
     }
     const auto mode = QueryText(_db, "PRAGMA journal_mode = WAL", rc);
@@ -231,17 +269,18 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure(bool isNew, std::
     if (rc == SQLITE_OK && isNew) {
         rc = sqlite3_exec(_db, fmt::format("BEGIN; {} COMMIT;", kCreateSchema).c_str(), nullptr, nullptr,
                           nullptr);
-        if (rc != SQLITE_OK) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) return OpenResult::Opened;
-    reason = Describe(_db, rc);
+    // The reason first: a rollback would replace the error.
+    reason = DescribeSqlite(_db, rc);
+    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return OpenResult::Failed;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadValues(std::string& reason) {
-    Statement select(_db, kSelectAll);
+    const SqliteStatement select(_db, kSelectAll);
     if (select.PrepareResult() != SQLITE_OK) {
-        reason = "it holds another schema: " + Describe(_db, select.PrepareResult());
+        reason = "it holds another schema: " + DescribeSqlite(_db, select.PrepareResult());
         return OpenResult::Unreadable;
     }
     int rc;
@@ -256,30 +295,34 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadValues(std::string& rea
         }
     }
     if (rc == SQLITE_DONE) return OpenResult::Opened;
-    reason = Describe(_db, rc);
+    reason = DescribeSqlite(_db, rc);
     return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
 }
 
+// The log files go first: a fresh store must never find, and replay, a log of the damaged file.
 bool SqliteSettingsStore::MoveAside(std::filesystem::path& aside) {
     aside = AsideName(_path);
     std::error_code error;
-    std::filesystem::rename(_path, aside, error);
-    if (error) {
+    for (const char* companion : kCompanions) {
+        const auto from = WithSuffix(_path, companion);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, error))) continue;
+        std::filesystem::rename(from, WithSuffix(aside, companion), error);
+        if (!error) continue;
+        _openStatus.reason = "the damaged store could not be moved aside";
         Log::Error(
-            "Settings store {} is unreadable and could not be moved to {}: {}; settings are kept in "
-            "memory for this run",
-            _path.string(), aside.string(), error.message());
+            "Settings store {} is unreadable and its {} could not be moved beside {}: {}; settings are "
+            "kept in memory for this run",
+            _path.string(), from.filename().string(), aside.string(), error.message());
         return false;
     }
-    // The journal files belong to the moved file: they follow it, so the pair still opens together.
-    for (const char* companion : {"-wal", "-shm"}) {
-        const auto from = WithSuffix(_path, companion);
-        if (!std::filesystem::exists(from)) continue;
-        std::filesystem::rename(from, WithSuffix(aside, companion), error);
-        if (error)
-            Log::Error("Could not move {} beside {}: {}", from.string(), aside.string(), error.message());
-    }
-    return true;
+    std::filesystem::rename(_path, aside, error);
+    if (!error) return true;
+    _openStatus.reason = "the damaged store could not be moved aside";
+    Log::Error(
+        "Settings store {} is unreadable and could not be moved to {}: {}; settings are kept in memory "
+        "for this run",
+        _path.string(), aside.string(), error.message());
+    return false;
 }
 
 void SqliteSettingsStore::Close() {
@@ -322,8 +365,8 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
 void SqliteSettingsStore::DeleteAll() {
     _table.Clear();
     _unreadable.clear();
-    _pending.clear();
-    _pendingDeleteAll = true;
+    _pending = StoreChanges{};
+    _pending.deleteAll = true;
 }
 
 void SqliteSettingsStore::Record(std::string_view key, std::optional<SettingsValue> value) {
@@ -334,54 +377,55 @@ void SqliteSettingsStore::Record(std::string_view key, std::optional<SettingsVal
     } else {
         _table.Erase(key);
     }
-    const auto it = _pending.find(key);
-    if (it == _pending.end()) {
-        _pending.emplace(std::string(key), std::move(value));
-    } else {
-        it->second = std::move(value);
-    }
+    _pending.Record(key, std::move(value));
 }
 
 bool SqliteSettingsStore::Save() {
-    if (_pending.empty() && !_pendingDeleteAll) return true;
-    if (!_db) {
-        Log::Error("Settings store {} is not open: {} change(s) are kept in memory only", _path.string(),
-                   _pending.size() + (_pendingDeleteAll ? 1 : 0));
+    if (_pending.Empty()) return true;
+    if (!_writer) {
+        // Once per run: every save of a store that cannot save would say the same.
+        if (!std::exchange(_refusalLogged, true))
+            Log::Error("Settings store {} is not open: {} change(s) are kept in memory only ({})",
+                       _path.string(), _pending.Count(), _openStatus.reason);
         return false;
     }
-    std::string reason;
-    if (!WritePending(reason)) {
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("Settings store save to {} failed: {}; the changes stay pending", _path.string(), reason);
-        return false;
-    }
-    _pending.clear();
-    _pendingDeleteAll = false;
+    _writer->Submit(std::exchange(_pending, {}));
     return true;
 }
 
-bool SqliteSettingsStore::WritePending(std::string& reason) {
-    int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && _pendingDeleteAll) rc = sqlite3_exec(_db, kDeleteAll, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = Describe(_db, rc);
-        return false;
-    }
-    const Statement upsert(_db, kUpsert);
-    const Statement erase(_db, kDeleteOne);
-    if (upsert.PrepareResult() != SQLITE_OK || erase.PrepareResult() != SQLITE_OK) {
-        reason = Describe(_db, sqlite3_errcode(_db));
-        return false;
-    }
-    for (const auto& [key, value] : _pending) {
-        if (!WriteChange(upsert, erase, key, value)) {
-            reason = Describe(_db, sqlite3_errcode(_db));
-            return false;
-        }
-    }
-    rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) reason = Describe(_db, rc);
-    return rc == SQLITE_OK;
+void SqliteSettingsStore::WhenSaved(std::function<void()> done) {
+    if (!_writer) return;
+    const auto submitted = _writer->Submitted();
+    if (_writer->Durable() >= submitted && _waiting.empty()) return done();
+    _waiting.push_back({submitted, std::move(done)});
+}
+
+void SqliteSettingsStore::DeliverSaved() {
+    if (!_writer) return;
+    const auto durable = _writer->Durable();
+    std::size_t ready = 0;
+    while (ready < _waiting.size() && _waiting[ready].submitted <= durable) ++ready;
+    if (ready == 0) return;
+    std::vector<Waiting> due(std::make_move_iterator(_waiting.begin()),
+                             std::make_move_iterator(_waiting.begin() + static_cast<long>(ready)));
+    _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<long>(ready));
+    for (auto& waiting : due) waiting.done();
+}
+
+void SqliteSettingsStore::Checkpoint() {
+    if (_writer) _writer->RequestCheckpoint();
+}
+
+bool SqliteSettingsStore::Flush(std::chrono::milliseconds timeout) {
+    Save();
+    if (!_writer) return _pending.Empty();
+    const bool durable = _writer->WaitAllDurable(timeout);
+    DeliverSaved();
+    return durable;
+}
+
+SaveStatus SqliteSettingsStore::Status() const {
+    return _writer ? _writer->Status() : _openStatus;
 }
 
 }  // namespace Velmo::Engine

@@ -59,3 +59,9 @@ struct GalleryPalette {
     Velmo::Engine::Color yellow{1, 0.85F, 0.25F, 1};
     Velmo::Engine::Color sky{0.4F, 0.75F, 1, 1};
 };
+
+// The save-status notice: a warning that stands out on every view.
+struct NoticePalette {
+    Velmo::Engine::Color background{0.64F, 0.13F, 0.12F, 0.95F};
+    Velmo::Engine::Color text{1, 1, 1, 1};
+};

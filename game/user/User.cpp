@@ -31,6 +31,13 @@ int ClampedSum(int balance, std::int64_t change) {
     return static_cast<int>(std::clamp(balance + change, min, max));
 }
 
+// A movement is announced once the balance it leaves is durable: whoever hears of it may rely on
+// it surviving a crash.
+void AnnounceWhenSaved(Rx::Subject<CreditMovement>& ledger, CreditMovement movement) {
+    PlayerPrefsStream::GetInstance().Store().WhenSaved(
+        [&ledger, movement = std::move(movement)] { ledger.OnNext(movement); });
+}
+
 // What a clamped change really moved the balance by.
 int Moved(int before, int after) {
     return ClampedSum(after, -static_cast<std::int64_t>(before));
@@ -89,9 +96,12 @@ void User::AllowCultureSwitch() {
     _localization.SetCultureFollowsLanguage(true);
 }
 
+// A new progression ends a level: the store folds its log into the main file then, so that a main
+// file kept without its log (a backup, a cleaner) loses at most the level in progress.
 void User::Progression(int progression) {
     _userdata.progression = progression;
     SaveData();
+    PlayerPrefsStream::GetInstance().Store().Checkpoint();
 }
 
 void User::LanguageChanged() {
@@ -121,9 +131,10 @@ void User::Receive(int amount, CreditMovementReason reason, std::string_view obj
     if (_userdata.credits - static_cast<std::int64_t>(before) != amount)
         Engine::Log::Warning("Credits {} + {} is beyond the balance's range: the balance stops at {}", before,
                              amount, _userdata.credits);
-    CreditSubject().OnNext(CreditMovement{Moved(before, _userdata.credits), reason, std::string(objectId),
-                                          _userdata.credits, 0, 0, std::nullopt});
     SaveData();
+    AnnounceWhenSaved(CreditSubject(),
+                      CreditMovement{Moved(before, _userdata.credits), reason, std::string(objectId),
+                                     _userdata.credits, 0, 0, std::nullopt});
 }
 
 void User::DailyBonusReceived(int amount) {
@@ -170,10 +181,11 @@ bool User::UseHint(int amount, const LevelDesign::LevelStartData& levelStartData
         DataStorage::PutInPrefs(_userdata.guid, _userdata);
         return false;
     }
-    CreditSubject().OnNext(CreditMovement{Moved(creditsBefore, _userdata.credits), CreditMovementReason::Hint,
-                                          std::to_string(levelStartData.LevelId()), _userdata.credits,
-                                          levelStartData.LevelIndex(), levelStartData.DifficultyIndex(),
-                                          LevelDesign::ToString(levelStartData.LatticeType())});
+    AnnounceWhenSaved(CreditSubject(),
+                      CreditMovement{Moved(creditsBefore, _userdata.credits), CreditMovementReason::Hint,
+                                     std::to_string(levelStartData.LevelId()), _userdata.credits,
+                                     levelStartData.LevelIndex(), levelStartData.DifficultyIndex(),
+                                     LevelDesign::ToString(levelStartData.LatticeType())});
     return true;
 }
 

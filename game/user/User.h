@@ -1,6 +1,7 @@
 // The player: owns the player record and is the only way to change it, saving every change at
 // once. Every change of the credit balance is announced on one ledger shared by the whole
-// application. Main thread only; ledger subscribers run before the operation returns.
+// application, once the balance it leaves is durable (at once on a store that saves at once, a
+// frame or so later on the disk store). Main thread only.
 #pragma once
 
 #include "core/rx/observable/Observable.h"
@@ -51,7 +52,8 @@ public:
 
     // Copies the interface language into the record and saves.
     void LanguageChanged();
-    // False, with the error logged, when the record could not be made durable.
+    // Hands the record to the store's commit; false, with the error logged, when the store cannot
+    // save it.
     bool SaveData();
 
     // The reward is credited separately through DailyPuzzleRewardReceived.

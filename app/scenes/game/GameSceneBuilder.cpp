@@ -20,6 +20,7 @@
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/savestatus/SaveStatusNotice.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
@@ -166,6 +167,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.board = BoardBuilder::Build(boardCanvas);
     parts.boardArea = &PlaceBoard(boardCanvas, views);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
+    SaveStatusNotice::AddTo(scene, style.referenceResolution);
 }
 
 GameScene Compose(GameSceneParts& parts) {

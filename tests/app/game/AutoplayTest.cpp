@@ -5,18 +5,19 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> RunAutoplay(const std::vector<std::string>& arguments) {
+std::vector<std::string> RunAutoplay(const std::vector<std::string>& arguments, int expectedExit = 0) {
     UserTest::ChildProcess autoplay(GAMEPLAY_AUTOPLAY, arguments);
     std::vector<std::string> lines;
     for (std::string line; autoplay.ReadLine(line);) lines.push_back(line);
     const int status = autoplay.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expectedExit) << "status " << status;
     return lines;
 }
 
@@ -37,6 +38,19 @@ TEST(Autoplay, PlaysLevelsInOrderAndContinuesFromTheStoredProgression) {
     ASSERT_EQ(second.size(), 2U);
     EXPECT_EQ(LevelOf(second[0]), 3) << second[0];
     EXPECT_EQ(LevelOf(second[1]), 4) << second[1];
+}
+
+// Its log replaced by a folder, the saved game can be read but not written.
+TEST(Autoplay, ASavedGameThatCannotBeWrittenIsNeitherReplacedNorReportedAsPlayed) {
+    Velmo::Testing::TempDir dir;
+    ASSERT_EQ(RunAutoplay({dir.Path().string(), "3"}).size(), 3U);
+    const auto log = dir.Path() / "settings.sqlite3-wal";
+    std::filesystem::create_directory(log);
+    EXPECT_TRUE(RunAutoplay({dir.Path().string(), "2"}, 1).empty()) << "levels reported that were not saved";
+    std::filesystem::remove(log);
+    const auto after = RunAutoplay({dir.Path().string(), "1"});
+    ASSERT_EQ(after.size(), 1U);
+    EXPECT_EQ(LevelOf(after[0]), 3) << "the saved progression was lost: " << after[0];
 }
 
 TEST(Autoplay, AReplayOfARecordedSessionReachesTheSameResult) {

@@ -3,8 +3,14 @@
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
+#include "core/config/ApplicationConfig.h"
+#include "core/storage/DataStorage.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -13,7 +19,11 @@
 #include "engine/ui/Selectable.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
+#include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ViewConstants.h"
+#include "game/storage/PersistedKeys.h"
+#include "game/user/IUserProgressStream.h"
+#include "game/user/User.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -25,6 +35,8 @@
 
 using namespace Velmo::Engine;
 namespace VM = Velmo::ViewManager;
+using Velmo::Common::PersistedKeys;
+using Velmo::Common::PlayerPrefsStream;
 
 namespace {
 
@@ -353,6 +365,71 @@ TEST(GameScene, TheHintButtonCentresItsCaptionCoinAndPriceAsOneLine) {
     EXPECT_TRUE(std::all_of(runs[2].text.begin() + 1, runs[2].text.end(), [](char c) {
         return c >= '0' && c <= '9';
     })) << runs[2].text;
+}
+
+TEST(GameScene, FileStorageFollowsTheDataFolderOfTheRun) {
+    GameSession game;
+    EXPECT_EQ(Velmo::Common::DataStorage::FilePath("probe", Velmo::Common::StorageMethod::Json),
+              game.dir.Path() / "probe.json");
+}
+
+bool NoticeShown(GameRuntime& runtime, std::string& text) {
+    GameObject* banner = runtime.Scenes().Active().Find(std::string(SaveStatusNotice::ObjectName) + "/" +
+                                                        SaveStatusNotice::BannerName);
+    if (banner == nullptr || !banner->ActiveInHierarchy()) return false;
+    text = banner->GetComponentInChildren<Label>()->Text();
+    return true;
+}
+
+TEST(GameScene, ASavedGameThatCannotBeWrittenShowsItsProgressAndSaysNothingIsSaved) {
+    Velmo::Testing::TempDir dir;
+    {
+        SqliteSettingsStore store(dir.Path());
+        PlayerPrefsStream::Configure(store);
+        Velmo::Common::ApplicationConfig config;
+        Localization localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n");
+        Velmo::Common::User::User user(config, localization);
+        user.Progression(17);
+        store.SetInt(PersistedKeys::GdprState, 1);
+    }
+    std::filesystem::create_directory(dir.Path() / "settings.sqlite3-wal");
+    Screen::Configure({1080, 1920, {}, 1, 60});
+    GameRuntime runtime(dir.Path());
+    ASSERT_TRUE(runtime.Start());
+    std::string text;
+    for (int frame = 0; frame < 600 && (runtime.Game() == nullptr || !NoticeShown(runtime, text)); ++frame)
+        runtime.Loop().Step();
+    ASSERT_NE(runtime.Game(), nullptr);
+    ASSERT_TRUE(NoticeShown(runtime, text));
+    EXPECT_NE(text.find("can only be read"), std::string::npos) << text;
+    EXPECT_NE(text.find("nothing you play now is saved"), std::string::npos) << text;
+    int progression = -1;
+    runtime.Game()
+        ->container->Resolve<Velmo::Common::User::IUserProgressStream>()
+        .Subscribe([&progression](int value) { progression = value; })
+        .Dispose();
+    EXPECT_EQ(progression, 17) << "a new player replaced the saved one";
+}
+
+TEST(GameScene, ASavedGameThatCannotBeOpenedAtAllIsNotCoveredByANewPlayer) {
+    Velmo::Testing::TempDir dir;
+    Velmo::Testing::TempDir elsewhere;
+    Velmo::Testing::WriteBytes(elsewhere.Path() / "saved", "a saved game kept elsewhere");
+    std::filesystem::create_symlink(elsewhere.Path() / "saved", dir.Path() / "settings.sqlite3");
+    LogCapture log;
+    GameRuntime runtime(dir.Path());
+    EXPECT_FALSE(runtime.Start());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot start the game: the saved game")) << log.AllText();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "a new player would hide it")) << log.AllText();
+    EXPECT_EQ(runtime.Game(), nullptr);
+    EXPECT_EQ(Velmo::Testing::ReadBytes(elsewhere.Path() / "saved"), "a saved game kept elsewhere");
+}
+
+TEST(GameScene, TheSaveNoticeStaysHiddenWhileSavesGoThrough) {
+    GameSession game;
+    for (int frame = 0; frame < 300; ++frame) game.runtime.Loop().Step();
+    std::string text;
+    EXPECT_FALSE(NoticeShown(game.runtime, text)) << text;
 }
 
 }  // namespace

@@ -101,6 +101,88 @@ TEST_P(UnreadableStoreFile, IsMovedAsideUntouchedAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableStoreFile, testing::ValuesIn(kUnreadable),
                          [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
+// A damaged file keeps its log as found: a fresh store must never find, replay or reset it.
+TEST(SqliteSettingsStore, ADamagedFileMovesAsideWithItsLogsAndTheFreshStoreStartsEmpty) {
+    TempDir dir;
+    WriteBytes(StoreFile(dir), "damaged main file");
+    WriteBytes(StoreFile(dir).string() + "-wal", "a log of the damaged file");
+    {
+        SqliteSettingsStore fresh(dir.Path());
+        EXPECT_TRUE(fresh.IsOnDisk());
+        fresh.SetInt("new", 1);
+    }
+    const auto aside = AsideFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), "damaged main file");
+    EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), "a log of the damaged file");
+    EXPECT_EQ(SqliteSettingsStore(dir.Path()).GetInt("new"), 1);
+}
+
+// Where the store cannot write its log, the saved game still shows: it is read, never replaced.
+// Folder names that mean something in a URI must not change which file is read.
+TEST(SqliteSettingsStore, AStoreThatCannotBeWrittenOpensReadOnlyAndSavesNothing) {
+    for (const char* folder : {"saves", "saves?mode=memory#%41"}) {
+        SCOPED_TRACE(folder);
+        TempDir root;
+        const auto dir = root.Path() / folder;
+        const auto file = dir / SqliteSettingsStore::FileName;
+        {
+            SqliteSettingsStore store(dir);
+            store.SetInt("progression", 41);
+        }
+        std::filesystem::create_directory(file.string() + "-wal");
+        const auto before = ReadBytes(file);
+        LogCapture log;
+        {
+            SqliteSettingsStore store(dir);
+            EXPECT_TRUE(store.IsOnDisk());
+            EXPECT_EQ(store.Status().state, SaveStatus::State::ReadOnly);
+            EXPECT_EQ(store.GetInt("progression"), 41);
+            store.SetInt("progression", 42);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Flush(std::chrono::milliseconds(0)));
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "opened it read-only, nothing of this run is saved"))
+            << log.AllText();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "1 change(s) of this run are not saved")) << log.AllText();
+        EXPECT_TRUE(ReadBytes(file) == before);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root.Path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{folder}) << "a file was created beside the data folder";
+    }
+}
+
+struct LinkCase {
+    const char* name;
+    const char* suffix;
+};
+
+class LinkedStoreFile : public testing::TestWithParam<LinkCase> {};
+
+// A link would have the store read or create files outside the data folder.
+TEST_P(LinkedStoreFile, IsRefusedAndNothingIsWrittenAtItsTarget) {
+    TempDir dir;
+    TempDir elsewhere;
+    const auto target = elsewhere.Path() / "target";
+    std::filesystem::create_symlink(target, StoreFile(dir).string() + GetParam().suffix);
+    LogCapture log;
+    {
+        SqliteSettingsStore store(dir.Path());
+        EXPECT_FALSE(store.IsOnDisk());
+        EXPECT_EQ(store.Status().state, SaveStatus::State::Unsaved);
+        store.SetInt("k", 1);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is a symbolic link")) << log.AllText();
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path())) << "the store wrote through the link";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LinkedStoreFile,
+                         testing::Values(LinkCase{"Store", ""}, LinkCase{"Journal", "-journal"},
+                                         LinkCase{"Log", "-wal"}, LinkCase{"SharedMemory", "-shm"}),
+                         [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+
 TEST(SqliteSettingsStore, SecondUnreadableFileDoesNotReplaceTheFirstMovedAside) {
     TempDir dir;
     WriteBytes(StoreFile(dir), "first broken file");

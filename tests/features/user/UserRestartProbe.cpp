@@ -1,7 +1,7 @@
 // One run of the game's user side on the settings store in DATA_DIR, for the restart test.
 // "write": logs in, changes the record and the keys through every path, prints the player
-// identifier and ends at once, without any destructor or exit handler (as a killed game would).
-// "read": logs in and prints what it found as one JSON line.
+// identifier once the store reports all of it durable and ends at once, without any destructor or exit
+// handler (as a killed game would). "read": logs in and prints what it found as one JSON line.
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/levels/LevelStartData.h"
 #include "game/storage/PersistedKeys.h"
@@ -45,6 +45,7 @@ int Write(UserTest::UserScene& scene) {
     // A record change last: no later write commits it in its place.
     if (!user->UseHint(4, LevelStartData{Level{77, 0, 0, Level::LatticeType::daily_puzzle}, 0, false, 0}))
         return 1;
+    if (!prefs.Store().Flush(std::chrono::seconds(10))) return 1;
     std::printf("%s\n", user->Guid().c_str());
     std::fflush(stdout);
     std::_Exit(0);

@@ -160,17 +160,19 @@ TEST_F(UserOps, ARewardedVideoIsCountedForTheCooldownBeforeItIsCredited) {
     EXPECT_THAT(events, ElementsAre("seen at 25", "credited 55"));
 }
 
-TEST_F(UserOps, IncomeSavesAfterAnnouncingAndKeepsTheBalanceWhenTheSaveFails) {
+TEST_F(UserOps, IncomeKeepsTheBalanceWhenTheSaveFailsAndIsAnnouncedOnceItIsSaved) {
     const auto user = NewUser();
     store.Inner().SetSaveFails(true);
     LogCapture log;
     user->CreditRewardReceived(5);
     EXPECT_EQ(user->Credits(), 30);
-    ASSERT_EQ(ledger.Values().size(), 1u);
+    EXPECT_THAT(ledger.Values(), IsEmpty()) << "announced before it was durable";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving the record under \"" + user->Guid() + "\" failed"));
     store.Inner().SetSaveFails(false);
     EXPECT_TRUE(user->SaveData());
     EXPECT_EQ(Stored(user->Guid()).credits, 30);
+    ASSERT_EQ(ledger.Values().size(), 1u);
+    EXPECT_EQ(ledger.Values()[0].newStock, 30);
 }
 
 TEST_F(UserOps, TheBalanceStopsAtTheEdgeOfItsRangeInsteadOfWrapping) {
@@ -265,6 +267,20 @@ TEST_F(UserOps, TheDailyPuzzleStateMovesAsThePuzzleIsDoneAndReset) {
     const auto saved = Stored(user->Guid());
     EXPECT_EQ(saved.dailyPuzzleDone, -1);
     EXPECT_EQ(saved.dailyPuzzleId, 1);
+}
+
+// A level end is where the log is folded into the main file: a main file kept without its log
+// then loses at most the level in progress.
+TEST_F(UserOps, ANewProgressionAsksForACheckpointRightAfterTheCommitThatCarriesIt) {
+    const auto user = NewUser();
+    user->CreditRewardReceived(3);
+    EXPECT_THAT(store.CheckpointsAfter(), IsEmpty());
+    user->Progression(4);
+    ASSERT_EQ(store.CheckpointsAfter().size(), 1u);
+    const auto commits = store.CheckpointsAfter()[0];
+    ASSERT_GT(commits, 0u);
+    EXPECT_EQ(JsonText::Read<UserData>(store.Commits()[commits - 1].GetString(user->Guid(), "")).progression,
+              4);
 }
 
 TEST_F(UserOps, ProgressionAndLanguageAreSavedAtOnceAndTheHintCounterWithTheNextSave) {

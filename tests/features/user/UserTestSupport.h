@@ -24,7 +24,7 @@ inline std::string ReadFixture(const std::string& name) {
 }
 
 // A memory store that keeps a copy of its values at every successful commit, so a test can
-// check what was durable at each step.
+// check what was durable at each step, and notes when a checkpoint was asked for.
 class CommitLogStore final : public Velmo::Engine::ISettingsStore {
 public:
     int GetInt(std::string_view key, int defaultValue) const override {
@@ -47,14 +47,21 @@ public:
         _commits.push_back(_store.Saved());
         return true;
     }
+    void WhenSaved(std::function<void()> done) override { _store.WhenSaved(std::move(done)); }
+    void Checkpoint() override { _checkpointsAfter.push_back(_commits.size()); }
+    bool Flush(std::chrono::milliseconds timeout) override { return _store.Flush(timeout); }
+    Velmo::Engine::SaveStatus Status() const override { return _store.Status(); }
 
     Velmo::Engine::MemorySettingsStore& Inner() { return _store; }
     const Velmo::Engine::MemorySettingsStore& Inner() const { return _store; }
     const std::vector<Velmo::Engine::SettingsTable>& Commits() const { return _commits; }
+    // For each checkpoint asked for, how many commits came before it.
+    const std::vector<std::size_t>& CheckpointsAfter() const { return _checkpointsAfter; }
 
 private:
     Velmo::Engine::MemorySettingsStore _store;
     std::vector<Velmo::Engine::SettingsTable> _commits;
+    std::vector<std::size_t> _checkpointsAfter;
 };
 
 class PrefsTest : public ::testing::Test {

@@ -1,0 +1,82 @@
+#include "features/savestatus/SaveStatusNotice.h"
+
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/look/Palette.h"
+#include "ui/widgets/SceneElements.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr Velmo::Engine::Vector2 kBannerSize{-60, 170};
+// Below the views' top bar, above the board.
+constexpr float kBannerDrop = 230;
+constexpr float kFontSize = 34;
+constexpr float kCornerRadius = 24;
+
+// Across the screen under the top bar, where it hides neither the bar's nor the board's controls.
+void PlaceUnderTopBar(Velmo::Engine::RectTransform& rect) {
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5F, 1};
+    rect.anchoredPosition = {0, -kBannerDrop};
+    rect.sizeDelta = kBannerSize;
+}
+
+}  // namespace
+
+SaveStatusNotice& SaveStatusNotice::AddTo(Velmo::Engine::Scene& scene,
+                                          Velmo::Engine::Vector2 referenceResolution) {
+    const NoticePalette palette;
+    auto& root = scene.CreateObject(ObjectName);
+    Velmo::ViewManager::AddCanvas(root, SortOrder).referenceResolution = referenceResolution;
+    auto& banner =
+        Velmo::ViewManager::AddImageChild(root, BannerName, {}, {}, palette.background, kCornerRadius, false);
+    PlaceUnderTopBar(*banner.Owner().GetComponent<Velmo::Engine::RectTransform>());
+    auto& text = Velmo::ViewManager::AddLabelChild(banner.Owner(), "Text", {}, {-40, -20}, "", kFontSize,
+                                                   palette.text);
+    auto& textRect = *text.Owner().GetComponent<Velmo::Engine::RectTransform>();
+    textRect.anchorMin = {0, 0};
+    textRect.anchorMax = {1, 1};
+    banner.Owner().SetActive(false);
+
+    auto& notice = root.AddComponent<SaveStatusNotice>();
+    notice._banner = &banner.Owner();
+    notice._text = &text;
+    return notice;
+}
+
+std::string SaveStatusNotice::Message(const Velmo::Engine::SaveStatus& status) {
+    using State = Velmo::Engine::SaveStatus::State;
+    switch (status.state) {
+        case State::Saving:
+            return {};
+        case State::Retrying:
+            return fmt::format("Your progress is not saved: {}. The game keeps trying.", status.reason);
+        case State::Locked:
+            return "Your progress is not saved: another program is using the saved game. The game keeps "
+                   "trying.";
+        case State::ReadOnly:
+            return fmt::format("Your saved game can only be read ({}): nothing you play now is saved.",
+                               status.reason);
+        case State::Unsaved:
+            return fmt::format("The saved game cannot be used ({}): nothing you play now is saved.",
+                               status.reason);
+    }
+    return {};
+}
+
+void SaveStatusNotice::Update() {
+    const auto status = Velmo::Common::PlayerPrefsStream::GetInstance().Store().Status();
+    if (status != _shown) Show(status);
+}
+
+void SaveStatusNotice::Show(const Velmo::Engine::SaveStatus& status) {
+    _shown = status;
+    _text->SetText(Message(status));
+    _banner->SetActive(!status.Ok());
+}
