@@ -3,28 +3,32 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/look/Palette.h"
+#include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-constexpr Velmo::Engine::Vector2 kBannerSize{-60, 170};
+constexpr float kBannerMargin = 60;
+constexpr float kBannerHeight = 170;
 // Below the views' top bar, above the board.
 constexpr float kBannerDrop = 230;
 constexpr float kFontSize = 34;
 constexpr float kCornerRadius = 24;
 
-// Across the screen under the top bar, where it hides neither the bar's nor the board's controls.
-void PlaceUnderTopBar(Velmo::Engine::RectTransform& rect) {
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
+// Across the reference width under the top bar, where it hides neither the bar's nor the board's
+// controls; a wide window centres it rather than stretching it over the board.
+void PlaceUnderTopBar(Velmo::Engine::RectTransform& rect, Velmo::Engine::Vector2 referenceResolution) {
+    rect.anchorMin = {0.5F, 1};
+    rect.anchorMax = {0.5F, 1};
     rect.pivot = {0.5F, 1};
     rect.anchoredPosition = {0, -kBannerDrop};
-    rect.sizeDelta = kBannerSize;
+    rect.sizeDelta = {referenceResolution.x - kBannerMargin, kBannerHeight};
 }
 
 }  // namespace
@@ -33,10 +37,14 @@ SaveStatusNotice& SaveStatusNotice::AddTo(Velmo::Engine::Scene& scene,
                                           Velmo::Engine::Vector2 referenceResolution) {
     const NoticePalette palette;
     auto& root = scene.CreateObject(ObjectName);
-    Velmo::ViewManager::AddCanvas(root, SortOrder).referenceResolution = referenceResolution;
+    auto& canvas = Velmo::ViewManager::AddCanvas(root, SortOrder);
+    canvas.referenceResolution = referenceResolution;
+    // Scaled as the views are, so the banner keeps its place under their top bar in any window shape.
+    canvas.matchWidthOrHeight = 1;
+    root.AddComponent<HighRatioScreenCorrector>();
     auto& banner =
         Velmo::ViewManager::AddImageChild(root, BannerName, {}, {}, palette.background, kCornerRadius, false);
-    PlaceUnderTopBar(*banner.Owner().GetComponent<Velmo::Engine::RectTransform>());
+    PlaceUnderTopBar(*banner.Owner().GetComponent<Velmo::Engine::RectTransform>(), referenceResolution);
     auto& text = Velmo::ViewManager::AddLabelChild(banner.Owner(), "Text", {}, {-40, -20}, "", kFontSize,
                                                    palette.text);
     auto& textRect = *text.Owner().GetComponent<Velmo::Engine::RectTransform>();

@@ -409,6 +409,20 @@ TEST(GameScene, ASavedGameThatCannotBeWrittenShowsItsProgressAndSaysNothingIsSav
         .Subscribe([&progression](int value) { progression = value; })
         .Dispose();
     EXPECT_EQ(progression, 17) << "a new player replaced the saved one";
+
+    GameObject& banner = *runtime.Scenes().Active().Find(std::string(SaveStatusNotice::ObjectName) + "/" +
+                                                         SaveStatusNotice::BannerName);
+    for (const WindowShape shape : WindowShapes) {
+        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        Screen::SetSize(shape.width, shape.height);
+        runtime.Loop().StepFrames(3);
+        const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        const ScreenBox notice = ScreenBox::Of(banner);
+        EXPECT_TRUE(notice.Inside(screen)) << notice;
+        GameObject& boardView = ViewRoot(*runtime.Game(), ViewConstants::Gameboard);
+        EXPECT_FALSE(notice.Overlaps(ScreenBox::Of(*boardView.Find("TopBar")))) << notice;
+        EXPECT_FALSE(notice.Overlaps(ScreenBox::Of(*boardView.Find("HintArea")))) << notice;
+    }
 }
 
 TEST(GameScene, ASavedGameThatCannotBeOpenedAtAllIsNotCoveredByANewPlayer) {
