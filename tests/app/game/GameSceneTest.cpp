@@ -345,10 +345,11 @@ TEST(GameScene, InEveryWindowShapeTheConsentPanelShowsAllItsButtonsAndTextUncove
     ASSERT_EQ(buttons.size(), 3U);
     ASSERT_EQ(canvas.GetComponentsInChildren<Button>().size(), buttons.size());
     for (const WindowShape shape : WindowShapes) {
-        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        SCOPED_TRACE(::testing::Message() << shape);
         Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
         game.runtime.Loop().StepFrames(3);
-        const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        const ScreenBox screen = shape.SafeBox();
         ExpectEveryButtonOnScreenAndHitFirst(canvas, screen);
 
         const ScreenBox sheet = ScreenBox::Of(panel);
