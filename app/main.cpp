@@ -48,6 +48,8 @@ struct Options {
     bool frameReport = false;
     std::optional<int> level;
     bool console = false;
+    std::optional<std::string> window;
+    std::optional<std::string> safeArea;
 };
 
 bool HasDisplay() {
@@ -97,8 +99,19 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
     return 0;
 }
 
-int RunWindow(GameRuntime& runtime, const Options& options) {
+// The window's shape from --window and --safe-area; none, with the reason logged, for a bad value.
+std::optional<Sdl::WindowShape> ChosenWindowShape(const Options& options) {
+    std::string error;
+    std::optional<Sdl::WindowShape> shape =
+        options.window ? Sdl::WindowShape::WithSize(*options.window, error) : Sdl::WindowShape{};
+    if (shape && options.safeArea && !shape->SetNotch(*options.safeArea, error)) shape.reset();
+    if (!shape) Log::Error("{}", error);
+    return shape;
+}
+
+int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowShape& shape) {
     Sdl::SdlWindowSettings settings;
+    settings.shape = shape;
     settings.frames = options.screenshot.empty() ? options.frames.value_or(0) : options.afterFrames;
     settings.screenshot = options.screenshot;
     std::string error;
@@ -128,6 +141,8 @@ int Run(const Options& options) {
             return BadInput;
         }
     }
+    const auto shape = ChosenWindowShape(options);
+    if (!shape) return BadInput;
     if (headless && !options.screenshot.empty()) {
         Log::Error("--screenshot needs a window, and there is {}",
                    options.headless ? "--headless" : "no display");
@@ -167,7 +182,7 @@ int Run(const Options& options) {
         runtime.Input().StartRecording(recorder);
     }
 
-    int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options);
+    int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options, *shape);
     if (!runtime.FinishSaving() && result == 0) result = 1;
     if (!options.record.empty()) {
         if (const std::string error = Engine::SaveInputLog(options.record, recorder.Inputs());
@@ -212,6 +227,15 @@ int main(int argc, char** argv) {
     app.add_option("--replay", options.replay, "Replay recorded input from this file instead of the player's")
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    app.add_option("--window", options.window,
+                   "Open the window at this size in window units, WIDTHxHEIGHT (default: 540x960)");
+    app.add_option(
+           "--safe-area", options.safeArea,
+           std::string("Simulate a phone's notch and gesture bar: black bands of TOP,BOTTOM window units "
+                       "that the views keep clear of (alone: ") +
+               Sdl::WindowShape::DefaultNotch + ")")
+        ->expected(0, 1)
+        ->default_str(Sdl::WindowShape::DefaultNotch);
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")

@@ -10,12 +10,22 @@ void BoardAreaBehaviour::Setup(RectTransform& board, std::map<int, const RectTra
 void BoardAreaBehaviour::Place(int view) {
     const auto found = _areas.find(view);
     if (_board == nullptr || found == _areas.end()) return;
-    const RectTransform& area = *found->second;
-    _board->anchorMin = area.anchorMin;
-    _board->anchorMax = area.anchorMax;
-    _board->pivot = area.pivot;
-    _board->anchoredPosition = area.anchoredPosition;
-    _board->sizeDelta = area.sizeDelta;
+    _placedView = view;
+    _placed = LayoutOf(*found->second);
+    _board->anchorMin = _placed.anchorMin;
+    _board->anchorMax = _placed.anchorMax;
+    _board->pivot = _placed.pivot;
+    _board->anchoredPosition = _placed.anchoredPosition;
+    _board->sizeDelta = _placed.sizeDelta;
+}
+
+void BoardAreaBehaviour::LateUpdate() {
+    const auto found = _areas.find(_placedView);
+    if (found != _areas.end() && LayoutOf(*found->second) != _placed) Place(_placedView);
+}
+
+BoardAreaBehaviour::Layout BoardAreaBehaviour::LayoutOf(const RectTransform& rect) {
+    return {rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition, rect.sizeDelta};
 }
 
 void BoardAreaBehaviour::Start() {

@@ -67,9 +67,9 @@ std::string SdlFrontEnd::Initialise() {
     _sdlReady = true;
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
-    _window =
-        SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         _settings.width, _settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               _settings.shape.width, _settings.shape.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) return std::string("cannot open the window: ") + SDL_GetError();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -99,6 +99,8 @@ void SdlFrontEnd::UpdateScreenSize() {
     info.width = pixelWidth;
     info.height = pixelHeight;
     info.dpiScale = windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+    info.safeArea = _settings.shape.SafeArea(
+        {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, info.dpiScale);
     info.targetFrameRate = Screen::TargetFrameRate();
     Screen::Configure(info);
     _redraw = true;
@@ -149,7 +151,20 @@ void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds de
 void SdlFrontEnd::Draw(const SceneList& scenes) {
     const auto start = Clock::now();
     _sceneRenderer->Render(scenes());
+    DrawNotch();
     _cost.renderMs = MillisecondsSince(start);
+}
+
+void SdlFrontEnd::DrawNotch() {
+    const Engine::Rect safe = Screen::SafeArea();
+    const int top = Screen::Height() - static_cast<int>(safe.y + safe.height);
+    const int bottom = static_cast<int>(safe.y);
+    const SDL_Rect bands[] = {{0, 0, Screen::Width(), top},
+                              {0, Screen::Height() - bottom, Screen::Width(), bottom}};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& band : bands)
+        if (band.h > 0) SDL_RenderFillRect(_renderer, &band);
 }
 
 void SdlFrontEnd::Present() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/sdl/FrameTimings.h"
+#include "platform/sdl/WindowShape.h"
 
 #include <chrono>
 #include <cstdint>
@@ -37,9 +38,9 @@ class SdlEventTranslator;
 
 struct SdlWindowSettings {
     std::string title = "velmo";
-    // SDL window coordinates; the drawable may have more pixels on a HiDPI screen.
-    int width = 540;
-    int height = 960;
+    // SDL window coordinates; the drawable may have more pixels on a HiDPI screen. Its unsafe
+    // bands are drawn black, as a phone's notch and gesture bar would hide what is under them.
+    WindowShape shape;
     // With a count, frames run back to back on fixed steps of FrameLoop::DefaultFrame (the
     // same virtual time as the headless game) and the window closes after that many: for
     // screenshots and measurements.
@@ -76,6 +77,7 @@ private:
     void Handle(const SDL_Event& event, Engine::InputSystem& input);
     void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta);
     void Draw(const SceneList& scenes);
+    void DrawNotch();
     void Present();
     int RunFrames(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
     int RunLive(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);

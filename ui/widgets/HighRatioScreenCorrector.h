@@ -5,8 +5,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
-#include <utility>
+#include "ui/widgets/CanvasCorrection.h"
 
 namespace Velmo::Engine {
 class Canvas;
@@ -22,11 +21,6 @@ protected:
     void Update() override;
 
 private:
-    void Apply(Velmo::Engine::Canvas& canvas, std::pair<int, int> screen) const;
-
     Velmo::Engine::Canvas* _canvas = nullptr;
-    std::pair<int, int> _originalReferenceResolution;
-    std::pair<int, int> _appliedScreenRect;
-    float _originalRatio = 1;
-    float _originalFov = 0;
+    CanvasCorrection _correction;
 };

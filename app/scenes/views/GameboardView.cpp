@@ -16,6 +16,7 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     auto& bar = elements.Panel(root, "TopBar", {}, palette.topBar, 0);
     PinTop(*bar.Transform(), style.topBarHeight);
     GameObject& top = bar.Owner();
+    ViewElements::KeepClear<SafeAreaTopAdd>(top, view.frame);
     const Vector2 icon{style.iconButton, style.iconButton};
     view.homeButton =
         &elements.IconButton(top, "HomeButton", "arrow", "", Placement::Left(style.margin, icon));
@@ -42,6 +43,7 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     const float hintHeight = style.secondaryButton.y;
     auto& hint = elements.Area(root, "HintArea", Placement::Bottom(style.margin * 2, {0, hintHeight}));
     view.hintArea = hint.GetComponent<RectTransform>();
+    ViewElements::KeepClear<SafeAreaBottomAdd>(hint, view.frame);
     // Across the screen inside the margins, however narrow the phone.
     view.hintArea->anchorMin.x = 0;
     view.hintArea->anchorMax.x = 1;
@@ -58,6 +60,8 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     view.boardArea = board.GetComponent<RectTransform>();
     Inset(*view.boardArea, style.margin, style.margin * 3 + hintHeight, style.margin,
           style.topBarHeight + style.margin);
+    ViewElements::KeepClear<SafeAreaTopReduce>(board, view.frame);
+    ViewElements::KeepClear<SafeAreaBottomReduce>(board, view.frame);
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;

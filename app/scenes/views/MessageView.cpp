@@ -18,6 +18,7 @@ MessageView MessageView::Build(Scene& scene, const ViewElements& elements, const
         elements.Panel(root, "Banner", Placement::Top(style.topBarHeight + style.margin, {984, 240}),
                        elements.Palette().surface, style.cornerRadius);
     banner.Owner().AddComponent<CanvasGroup>();
+    ViewElements::KeepClear<SafeAreaTopAdd>(banner.Owner(), view.frame);
     view.title = &elements.Term(banner.Owner(), "Title", term, Placement::Center({0, 0}, {920, 200}),
                                 style.headingSize, elements.Palette().primary, labels);
     view.titleAnimation = &banner.Owner().AddComponent<AnimationPlayer>();

@@ -34,6 +34,7 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
 
     auto& bar = elements.Panel(root, "TopBar", {}, palette.topBar, 0);
     PinTop(*bar.Transform(), style.topBarHeight);
+    ViewElements::KeepClear<SafeAreaTopAdd>(bar.Owner(), view.frame);
     view.backButton =
         &elements.IconButton(bar.Owner(), "BackButton", "arrow", "",
                              Placement::Left(style.margin, {style.iconButton, style.iconButton}));
@@ -43,6 +44,7 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
 
     auto& content = elements.Area(root, "Content", {});
     Inset(*content.GetComponent<RectTransform>(), 0, 0, 0, style.topBarHeight);
+    ViewElements::KeepClear<SafeAreaTopReduce>(content, view.frame);
     content.AddComponent<CanvasGroup>();
     view.contentAnimation = &content.AddComponent<AnimationPlayer>();
     view.contentAnimation->AddClip(PopInClip("intro", style.crossFade, 0.97F));

@@ -20,6 +20,7 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
     const Vector2 headerSize{984, 390};
     GameObject& header = elements.Area(root, "Header", Placement::Top(headerDown, headerSize));
     header.AddComponent<CanvasGroup>();
+    ViewElements::KeepClear<SafeAreaTopAdd>(header, view.frame);
     view.title = &elements.Term(header, "Title", "Splash/Title", Placement::Top(0, {984, 260}),
                                 style.titleSize, palette.primary, labels);
     elements.Term(header, "Tagline", "Splash/Tagline", Placement::Top(290, {900, 100}), style.bodySize,
@@ -32,19 +33,24 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
                                                   Placement::Bottom(dailyUp, style.secondaryButton),
                                                   ButtonKind::Secondary, labels);
     view.dailyPuzzleButton->Owner().SetActive(false);
+    ViewElements::KeepClear<SafeAreaBottomAdd>(view.dailyPuzzleButton->Owner(), view.frame);
     const float playUp = dailyUp + style.secondaryButton.y + style.margin;
     view.playButton =
         &elements.TextButton(root, "PlayButton", "Splash/Play",
                              Placement::Bottom(playUp, style.primaryButton), ButtonKind::Primary, labels);
+    ViewElements::KeepClear<SafeAreaBottomAdd>(view.playButton->Owner(), view.frame);
 
     auto& board = elements.Area(root, "BoardArea", {});
     view.boardArea = board.GetComponent<RectTransform>();
     Inset(*view.boardArea, style.margin, playUp + style.primaryButton.y + style.margin, style.margin,
           headerDown + headerSize.y + style.margin);
+    ViewElements::KeepClear<SafeAreaTopReduce>(board, view.frame);
+    ViewElements::KeepClear<SafeAreaBottomReduce>(board, view.frame);
 
     view.settingsButton =
         &elements.IconButton(root, "SettingsButton", "", "\u2699",
                              {{1, 1}, {-style.margin, -style.margin}, {style.iconButton, style.iconButton}});
+    ViewElements::KeepClear<SafeAreaTopAdd>(view.settingsButton->Owner(), view.frame);
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;

@@ -7,6 +7,7 @@
 #include "app/scenes/views/ViewStyle.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/i18n/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -17,6 +18,10 @@
 #include "ui/viewmanager/AnimationPreClickButton.h"
 #include "ui/widgets/ImprovedToggle.h"
 #include "ui/widgets/LocalizedLabel.h"
+#include "ui/widgets/SafeAreaBottomAdd.h"
+#include "ui/widgets/SafeAreaBottomReduce.h"
+#include "ui/widgets/SafeAreaTopAdd.h"
+#include "ui/widgets/SafeAreaTopReduce.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +52,12 @@ public:
     Velmo::Engine::Localization& Localization() const { return _localization; }
 
     ViewFrame Frame(Velmo::Engine::Scene& scene, const std::string& name, int sortOrder = 0) const;
+    // Keeps `object`, drawn on `frame`'s canvas, clear of the screen's unsafe bands with a
+    // SafeArea mover of type M.
+    template <class M>
+    static void KeepClear(Velmo::Engine::GameObject& object, const ViewFrame& frame) {
+        object.AddComponent<M>().canvasScaler = frame.canvas;
+    }
 
     Velmo::Engine::GameObject& Area(Velmo::Engine::GameObject& parent, const std::string& name,
                                     const Placement& placement) const;

@@ -210,13 +210,54 @@ ScreenBox FreeSpaceOfTheBoardView(GameObject& boardView, const ScreenBox& screen
             ScreenBox::Of(*boardView.Find("TopBar")).bottom};
 }
 
+// A window and, for a phone's notch and gesture bar, the unsafe bands along its top and bottom.
 struct WindowShape {
     int width;
     int height;
+    int notchTop = 0;
+    int notchBottom = 0;
+
+    Rect SafeArea() const {
+        return {0, static_cast<float>(notchBottom), static_cast<float>(width),
+                static_cast<float>(height - notchTop - notchBottom)};
+    }
+    ScreenBox SafeBox() const {
+        const Rect safe = SafeArea();
+        return {safe.x, safe.y, safe.x + safe.width, safe.y + safe.height};
+    }
 };
 
-constexpr WindowShape WindowShapes[] = {{540, 960},  {1280, 720}, {800, 600},
-                                        {1000, 300}, {400, 700},  {2560, 1440}};
+std::ostream& operator<<(std::ostream& out, const WindowShape& shape) {
+    return out << shape.width << "x" << shape.height << " notch " << shape.notchTop << "/"
+               << shape.notchBottom;
+}
+
+// Tall, wide and small windows, the same shapes with a notch, and a phone's tall notched screen.
+constexpr WindowShape WindowShapes[] = {
+    {540, 960},          {1280, 720},         {800, 600},         {1000, 300},
+    {400, 700},          {2560, 1440},        {450, 1000},        {540, 960, 64, 32},
+    {450, 1000, 88, 40}, {1280, 720, 48, 24}, {400, 700, 40, 20}, {1080, 2340, 90, 60},
+};
+
+// Each cell's box on the screen.
+std::vector<ScreenBox> CellBoxes(const BoardBehaviour& board) {
+    std::vector<ScreenBox> boxes;
+    for (CellBehaviour* cell : board.Hints()) boxes.push_back(ScreenBox::Of(cell->Owner()));
+    return boxes;
+}
+
+// Cells stay square whatever the window's shape, and the board is centred across its space.
+void ExpectSquareCellsCentredIn(const BoardBehaviour& board, const ScreenBox& space) {
+    const auto boxes = CellBoxes(board);
+    ASSERT_FALSE(boxes.empty());
+    ScreenBox all = boxes.front();
+    for (const ScreenBox& box : boxes) {
+        EXPECT_NEAR(box.right - box.left, box.top - box.bottom, 1.0F) << box;
+        all = {std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right),
+               std::max(all.top, box.top)};
+    }
+    EXPECT_NEAR(all.left - space.left, space.right - all.right, 2.0F) << all << space;
+}
 
 // Progressions: the first board (3 x 3), and the first of the largest boards (9 x 11).
 struct BoardCase {
@@ -245,9 +286,10 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                 << "view " << view << " has buttons to check";
         }
         for (const WindowShape shape : WindowShapes) {
-            SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+            SCOPED_TRACE(::testing::Message() << shape);
             Screen::SetSize(shape.width, shape.height);
-            const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+            Screen::SetSafeArea(shape.SafeArea());
+            const ScreenBox screen = shape.SafeBox();
             for (const int view : viewsWithButtons) {
                 SCOPED_TRACE(::testing::Message() << "view " << view);
                 scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
@@ -266,6 +308,7 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                     << ScreenBox::Of(cell->Owner()) << free;
                 EXPECT_TRUE(game.Reaches(*cell, GameSession::Middle(*cell)));
             }
+            ExpectSquareCellsCentredIn(*scene->board, free);
 
             scene->viewManager->GoToView(ViewConstants::Splash, VM::ViewManager::Action::Auto, false, false);
             game.runtime.Loop().StepFrames(3);
@@ -284,6 +327,27 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
     }
 }
 
+TEST(GameScene, ANotchedWindowResizedWhileTheBoardShowsKeepsTheBoardInItsSpace) {
+    // The tallest board, so that a board left where it was would cross the bars.
+    const BoardCase& largest = BoardCases[1];
+    GameSession game(largest.level);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == largest.size; }));
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    GameObject& boardView = ViewRoot(*scene, ViewConstants::Gameboard);
+    for (const WindowShape shape : WindowShapes) {
+        if (shape.notchTop == 0) continue;
+        SCOPED_TRACE(::testing::Message() << shape);
+        Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
+        game.runtime.Loop().StepFrames(3);
+        const ScreenBox free = FreeSpaceOfTheBoardView(boardView, shape.SafeBox());
+        for (CellBehaviour* cell : scene->board->Hints())
+            EXPECT_TRUE(ScreenBox::Of(cell->Owner()).Inside(free)) << ScreenBox::Of(cell->Owner()) << free;
+    }
+}
+
 TEST(GameScene, InEveryWindowShapeTheConsentPanelShowsAllItsButtonsAndTextUncovered) {
     GameSession game;
     ASSERT_NE(game.WaitForConsent(), nullptr);
@@ -293,10 +357,11 @@ TEST(GameScene, InEveryWindowShapeTheConsentPanelShowsAllItsButtonsAndTextUncove
     ASSERT_EQ(buttons.size(), 3U);
     ASSERT_EQ(canvas.GetComponentsInChildren<Button>().size(), buttons.size());
     for (const WindowShape shape : WindowShapes) {
-        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        SCOPED_TRACE(::testing::Message() << shape);
         Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
         game.runtime.Loop().StepFrames(3);
-        const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        const ScreenBox screen = shape.SafeBox();
         ExpectEveryButtonOnScreenAndHitFirst(canvas, screen);
 
         const ScreenBox sheet = ScreenBox::Of(panel);

@@ -110,6 +110,10 @@ TEST(VelmoCommand, RefusesWhatItCannotUseWithAClearMessage) {
           "--data-dir", dir},
          2,
          "cannot save the recording"},
+        {{"--window", "540x20000", "--data-dir", dir}, 2, "--window 540x20000: each side must be from"},
+        {{"--window", "540x960", "--safe-area=400,0", "--data-dir", dir},
+         2,
+         "--safe-area 400,0: each band must be from 0 to a third"},
     };
     for (const Case& c : cases) {
         const auto result = RunVelmo(c.arguments);

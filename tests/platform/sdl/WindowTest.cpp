@@ -253,3 +253,21 @@ TEST_F(Window, AFirstLaunchReplayedInTheWindowOpensTheBoardWhereTheHeadlessGameP
             << cell->Owner().Name() << ": " << Text(tile) << " instead of " << Text(tileColour);
     }
 }
+
+TEST_F(Window, OpensAtTheAskedSizeWithTheSimulatedNotchPaintedOverTheFrame) {
+    const auto shot = Screenshot({"--window", "400x700", "--safe-area=40,20"}, false);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 400);
+    ASSERT_EQ(shot->height, 700);
+    const Rgb black{0, 0, 0};
+    // Screen positions have their origin in the lower-left corner.
+    for (const float x : {1.0F, 200.0F, 398.0F}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Pixel(*shot, {x, 700 - 1}), black) << "top of the notch";
+        EXPECT_EQ(Pixel(*shot, {x, 700 - 39.5F}), black) << "bottom of the notch";
+        EXPECT_NE(Pixel(*shot, {x, 700 - 40.5F}), black) << "the frame under the notch";
+        EXPECT_EQ(Pixel(*shot, {x, 0.5F}), black) << "the gesture bar";
+        EXPECT_EQ(Pixel(*shot, {x, 19.5F}), black) << "top of the gesture bar";
+        EXPECT_NE(Pixel(*shot, {x, 20.5F}), black) << "the frame over the gesture bar";
+    }
+}
