@@ -2,6 +2,7 @@
 
 #include "app/scenes/game/GameSceneBuilder.h"
 #include "app/scenes/loading/Startup.h"
+#include "features/sound/SoundManagerBuilder.h"
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump)
@@ -15,6 +16,8 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
 GameComposition::~GameComposition() = default;
 
 void GameComposition::Start() {
+    // One effect pool for the whole run, kept across scene loads.
+    SoundManagerBuilder::Build(_scenes.Persistent());
     _gameScene.Register("Game",
                         GameSceneSteps(_gameServices, [this](const GameScene& built) { _game = built; }));
     RegisterLoadingScene(_scenes, _startup);

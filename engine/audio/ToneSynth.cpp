@@ -1,4 +1,4 @@
-#include "platform/sdl/ToneSynth.h"
+#include "engine/audio/ToneSynth.h"
 
 #include "engine/math/Vector.h"
 #include "engine/random/Random.h"
@@ -8,7 +8,7 @@
 #include <map>
 #include <numbers>
 
-namespace Velmo::Sdl {
+namespace Velmo::Engine {
 
 namespace {
 
@@ -54,7 +54,7 @@ Recipe Blip(std::string_view clip) {
     return {{pitch, pitch, 0.08F}};
 }
 
-float Oscillator(Wave wave, float phase, Engine::Random& noise) {
+float Oscillator(Wave wave, float phase, Random& noise) {
     switch (wave) {
         case Wave::Sine:
             return std::sin(2 * std::numbers::pi_v<float> * phase);
@@ -82,19 +82,27 @@ SynthesizedClip ToneSynth::Synthesize(std::string_view clip, int sampleRate) {
     const auto found = Recipes().find(clip);
     const Recipe recipe = found != Recipes().end() ? found->second : Blip(clip);
     SynthesizedClip result{{}, found != Recipes().end()};
-    Engine::Random noise(7);
+    Random noise(7);
     for (const Note& note : recipe) {
         const auto count = static_cast<std::size_t>(note.seconds * static_cast<float>(sampleRate));
         float phase = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(count);
-            phase += Engine::Lerp(note.from, note.to, t) / static_cast<float>(sampleRate);
+            phase += Lerp(note.from, note.to, t) / static_cast<float>(sampleRate);
             const float value =
                 Oscillator(note.wave, phase, noise) * note.volume * Envelope(i, count, sampleRate);
             result.samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767)));
         }
     }
     return result;
+}
+
+std::optional<Duration> ToneSynth::Length(std::string_view clip) {
+    const auto found = Recipes().find(clip);
+    if (found == Recipes().end()) return std::nullopt;
+    float seconds = 0;
+    for (const Note& note : found->second) seconds += note.seconds;
+    return std::chrono::duration_cast<Duration>(std::chrono::duration<float>(seconds));
 }
 
 const std::vector<std::string_view>& ToneSynth::KnownClips() {
@@ -106,4 +114,4 @@ const std::vector<std::string_view>& ToneSynth::KnownClips() {
     return names;
 }
 
-}  // namespace Velmo::Sdl
+}  // namespace Velmo::Engine
