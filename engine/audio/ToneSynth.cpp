@@ -12,37 +12,53 @@ namespace Velmo::Engine {
 
 namespace {
 
-enum class Wave { Sine, Triangle, Square, Noise };
+enum class Wave { Sine, Bell, Triangle, Noise };
 
-// One sound after the previous: a pitch sweeping from `from` to `to` Hz.
+// One sound after the previous: a pitch sweeping from `from` to `to` Hz, fading by `decay` (the
+// exponent of its fall over the note) so chimes ring out instead of stopping flat.
 struct Note {
     float from;
     float to;
     float seconds;
     Wave wave = Wave::Sine;
     float volume = 0.5F;
+    float decay = 0;
 };
 
 using Recipe = std::vector<Note>;
 
+// Every clip peaks well below full scale, so the few that sound together are not clipped.
+constexpr float Headroom = 0.7F;
+
 const std::map<std::string_view, Recipe>& Recipes() {
     static const std::map<std::string_view, Recipe> recipes{
-        {"buttonOk", {{880, 880, 0.07F}}},
-        {"buttonPlay", {{660, 660, 0.06F}, {990, 990, 0.09F}}},
-        {"buttonSettings", {{520, 520, 0.07F, Wave::Triangle}}},
-        {"buttonHints", {{700, 700, 0.05F}, {880, 880, 0.05F}, {1050, 1050, 0.08F}}},
-        {"buttonBack", {{660, 440, 0.1F, Wave::Triangle}}},
-        {"newScaneryUnlocked", {{523, 523, 0.1F}, {659, 659, 0.1F}, {784, 784, 0.1F}, {1046, 1046, 0.22F}}},
-        {"boardApparition", {{220, 660, 0.22F, Wave::Triangle, 0.4F}}},
+        {"buttonOk", {{880, 880, 0.08F, Wave::Bell, 0.5F, 3}}},
+        {"buttonPlay", {{660, 660, 0.06F, Wave::Bell}, {990, 990, 0.12F, Wave::Bell, 0.5F, 3}}},
+        {"buttonSettings", {{520, 520, 0.07F, Wave::Triangle, 0.5F, 2}}},
+        {"buttonHints",
+         {{700, 700, 0.05F, Wave::Bell},
+          {880, 880, 0.05F, Wave::Bell},
+          {1050, 1050, 0.12F, Wave::Bell, 0.5F, 3}}},
+        {"buttonBack", {{660, 440, 0.1F, Wave::Triangle, 0.5F, 1}}},
+        {"newScaneryUnlocked",
+         {{523, 523, 0.1F, Wave::Bell},
+          {659, 659, 0.1F, Wave::Bell},
+          {784, 784, 0.1F, Wave::Bell},
+          {1046, 1046, 0.35F, Wave::Bell, 0.5F, 4}}},
+        {"boardApparition", {{220, 660, 0.22F, Wave::Triangle, 0.45F, 1}}},
         {"reward",
-         {{784, 784, 0.07F, Wave::Square, 0.3F},
-          {988, 988, 0.07F, Wave::Square, 0.3F},
-          {1175, 1175, 0.16F, Wave::Square, 0.3F}}},
-        {"titleApparition", {{330, 880, 0.25F, Wave::Triangle, 0.4F}}},
-        {"levelFinished", {{523, 523, 0.12F}, {659, 659, 0.12F}, {784, 784, 0.12F}, {1046, 1046, 0.3F}}},
-        {"gameSelection", {{1200, 1200, 0.03F, Wave::Sine, 0.35F}}},
-        {"gameDeselection", {{700, 700, 0.03F, Wave::Sine, 0.35F}}},
-        {"gaugeComplete", {{880, 1320, 0.2F}, {0, 0, 0.08F, Wave::Noise, 0.12F}}},
+         {{784, 784, 0.07F, Wave::Bell},
+          {988, 988, 0.07F, Wave::Bell},
+          {1175, 1175, 0.25F, Wave::Bell, 0.5F, 4}}},
+        {"titleApparition", {{330, 880, 0.25F, Wave::Triangle, 0.45F, 1}}},
+        {"levelFinished",
+         {{523, 523, 0.12F, Wave::Bell},
+          {659, 659, 0.12F, Wave::Bell},
+          {784, 784, 0.12F, Wave::Bell},
+          {1046, 1046, 0.4F, Wave::Bell, 0.5F, 4}}},
+        {"gameSelection", {{1200, 1200, 0.035F, Wave::Sine, 0.5F, 1}}},
+        {"gameDeselection", {{700, 560, 0.04F, Wave::Sine, 0.5F, 1}}},
+        {"gaugeComplete", {{880, 1320, 0.2F, Wave::Bell}, {0, 0, 0.08F, Wave::Noise, 0.15F, 3}}},
     };
     return recipes;
 }
@@ -51,17 +67,19 @@ Recipe Blip(std::string_view clip) {
     std::uint32_t hash = 2166136261U;
     for (const char c : clip) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619U;
     const auto pitch = static_cast<float>(400 + hash % 400);
-    return {{pitch, pitch, 0.08F}};
+    return {{pitch, pitch, 0.08F, Wave::Bell}};
 }
 
 float Oscillator(Wave wave, float phase, Random& noise) {
     switch (wave) {
         case Wave::Sine:
             return std::sin(2 * std::numbers::pi_v<float> * phase);
+        case Wave::Bell:
+            // A soft octave over the tone rounds it like a struck bar.
+            return 0.8F * std::sin(2 * std::numbers::pi_v<float> * phase) +
+                   0.2F * std::sin(4 * std::numbers::pi_v<float> * phase);
         case Wave::Triangle:
             return 4 * std::abs(phase - std::floor(phase + 0.5F)) - 1;
-        case Wave::Square:
-            return phase - std::floor(phase) < 0.5F ? 1.0F : -1.0F;
         case Wave::Noise:
             return noise.Value() * 2 - 1;
     }
@@ -89,8 +107,8 @@ SynthesizedClip ToneSynth::Synthesize(std::string_view clip, int sampleRate) {
         for (std::size_t i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(count);
             phase += Lerp(note.from, note.to, t) / static_cast<float>(sampleRate);
-            const float value =
-                Oscillator(note.wave, phase, noise) * note.volume * Envelope(i, count, sampleRate);
+            const float value = Oscillator(note.wave, phase, noise) * note.volume * Headroom *
+                                std::exp(-note.decay * t) * Envelope(i, count, sampleRate);
             result.samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767)));
         }
     }

@@ -72,3 +72,15 @@ TEST(ToneSynth, TheRecordingDeviceHoldsAClipForAsLongAsItsSoundLasts) {
     EXPECT_FALSE(device.IsPlaying(voice));
     EXPECT_FALSE(ToneSynth::Length("no such clip").has_value());
 }
+
+TEST(ToneSynth, TheLastStepTheFinishedLevelAndARewardSoundingAtOnceDoNotClip) {
+    std::vector<int> mix;
+    for (const char* name : {"gameSelection", "levelFinished", "reward"}) {
+        const auto samples = ToneSynth::Synthesize(name, Rate).samples;
+        mix.resize(std::max(mix.size(), samples.size()));
+        for (std::size_t i = 0; i < samples.size(); ++i) mix[i] += samples[i];
+    }
+    const int peak = std::abs(
+        *std::max_element(mix.begin(), mix.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_LT(peak, 32767);
+}
