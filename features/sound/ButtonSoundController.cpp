@@ -10,17 +10,17 @@ void ButtonSoundController::Init(ButtonSoundsData& buttons) {
 }
 
 void ButtonSoundController::Initialize() {
-    SoundOnClick(_buttons->ok, [] { SoundManager::Instance()->Ok(); });
-    SoundOnClick(_buttons->back, [] { SoundManager::Instance()->Back(); });
-    SoundOnClick(_buttons->play, [] { SoundManager::Instance()->Play(); });
-    SoundOnClick(_buttons->settings, [] { SoundManager::Instance()->Settings(); });
+    SoundOnClick(_buttons->ok, &SoundManager::Ok);
+    SoundOnClick(_buttons->back, &SoundManager::Back);
+    SoundOnClick(_buttons->play, &SoundManager::Play);
+    SoundOnClick(_buttons->settings, &SoundManager::Settings);
 }
 
 void ButtonSoundController::SoundOnClick(const std::vector<Velmo::Engine::Button*>& buttons,
-                                         const std::function<void()>& play) {
+                                         void (SoundManager::*play)()) {
     for (Velmo::Engine::Button* button : buttons) {
         _disposable.Add(Velmo::ViewManager::ClickEventsOf(*button).Subscribe([play](Velmo::Common::Rx::Unit) {
-            if (SoundManager::Instance() != nullptr) play();
+            if (SoundManager* manager = SoundManager::Instance()) (manager->*play)();
         }));
     }
 }

@@ -3,13 +3,13 @@
 
 #include "core/streams/BaseController.h"
 
-#include <functional>
 #include <vector>
 
 namespace Velmo::Engine {
 class Button;
 }
 
+class SoundManager;
 struct ButtonSoundsData;
 
 class ButtonSoundController final : public Velmo::Common::Rx::BaseController {
@@ -18,7 +18,7 @@ public:
     void Initialize() override;
 
 private:
-    void SoundOnClick(const std::vector<Velmo::Engine::Button*>& buttons, const std::function<void()>& play);
+    void SoundOnClick(const std::vector<Velmo::Engine::Button*>& buttons, void (SoundManager::*play)());
 
     ButtonSoundsData* _buttons = nullptr;
 };
