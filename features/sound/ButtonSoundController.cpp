@@ -5,6 +5,8 @@
 #include "features/sound/SoundManager.h"
 #include "ui/widgets/ButtonClickStream.h"
 
+namespace Rx = Velmo::Common::Rx;
+
 void ButtonSoundController::Init(ButtonSoundsData& buttons) {
     _buttons = &buttons;
 }
@@ -19,7 +21,7 @@ void ButtonSoundController::Initialize() {
 void ButtonSoundController::SoundOnClick(const std::vector<Velmo::Engine::Button*>& buttons,
                                          void (SoundManager::*play)()) {
     for (Velmo::Engine::Button* button : buttons) {
-        _disposable.Add(Velmo::ViewManager::ClickEventsOf(*button).Subscribe([play](Velmo::Common::Rx::Unit) {
+        _disposable.Add(Velmo::ViewManager::ClickEventsOf(*button).Subscribe([play](Rx::Unit) {
             if (SoundManager* manager = SoundManager::Instance()) (manager->*play)();
         }));
     }
