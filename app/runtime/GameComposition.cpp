@@ -5,6 +5,7 @@
 #include "core/storage/DataStorage.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "features/sound/SoundManagerBuilder.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,8 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
 GameComposition::~GameComposition() = default;
 
 void GameComposition::Start() {
+    // One effect pool for the whole run, kept across scene loads.
+    SoundManagerBuilder::Build(_scenes.Persistent());
     _gameScene.Register("Game",
                         GameSceneSteps(_gameServices, [this](const GameScene& built) { _game = built; }));
     RegisterLoadingScene(_scenes, _startup);

@@ -1,5 +1,6 @@
 #include "engine/audio/NullAudioDevice.h"
 
+#include "engine/audio/ToneSynth.h"
 #include "engine/loop/FrameLoop.h"
 
 namespace Velmo::Engine {
@@ -9,13 +10,16 @@ Duration NullAudioDevice::Now() {
 }
 
 IAudioDevice::Voice NullAudioDevice::Play(const std::string& clip, float volume, bool loop) {
-    const auto length = _lengths.find(clip);
     const Duration now = Now();
     _played.push_back({clip, volume, loop, now});
     const Voice voice = _nextVoice++;
-    _voices[voice] = {now + (length != _lengths.end() ? length->second : _defaultLength), loop, false,
-                      volume};
+    _voices[voice] = {now + LengthOf(clip), loop, false, volume};
     return voice;
+}
+
+Duration NullAudioDevice::LengthOf(const std::string& clip) const {
+    if (const auto set = _lengths.find(clip); set != _lengths.end()) return set->second;
+    return ToneSynth::Length(clip).value_or(_defaultLength);
 }
 
 void NullAudioDevice::Stop(Voice voice) {

@@ -1,5 +1,6 @@
 // An audio device that plays nothing and records what it was asked, for the headless game and
-// tests. A clip "plays" for its length in engine time (one second unless told otherwise).
+// tests. A clip "plays" for its length in engine time: the length set for it, else the length of
+// its synthesised sound, else one second.
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
@@ -43,6 +44,7 @@ private:
     };
 
     static Duration Now();
+    Duration LengthOf(const std::string& clip) const;
 
     std::vector<PlayedSound> _played;
     std::map<Voice, VoiceState> _voices;

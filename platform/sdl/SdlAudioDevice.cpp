@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include "engine/audio/ToneSynth.h"
 #include "engine/log/Log.h"
-#include "platform/sdl/ToneSynth.h"
 
 #include <SDL.h>
 
@@ -46,7 +46,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 Mix_Chunk* SdlAudioDevice::ChunkOf(const std::string& name) {
     if (const auto found = _clips.find(name); found != _clips.end()) return found->second->chunk;
-    SynthesizedClip made = ToneSynth::Synthesize(name, _sampleRate);
+    Engine::SynthesizedClip made = Engine::ToneSynth::Synthesize(name, _sampleRate);
     if (!made.known && _reported.insert(name).second)
         Log::Warning("no sound is made for the clip '{}'; it plays a plain blip", name);
     auto clip = std::make_unique<Clip>();

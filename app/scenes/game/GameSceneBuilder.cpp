@@ -21,6 +21,8 @@
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
 #include "features/savestatus/SaveStatusNotice.h"
+#include "features/sound/GameSoundPlayer.h"
+#include "features/sound/SoundInstaller.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
@@ -52,6 +54,8 @@ public:
     Velmo::Common::User::UserInstaller user;
     UserUsedHintsInstaller userUsedHints;
     SimpleUserWantsToUseHintInstaller simpleHint;
+    GameSoundPlayer soundPlayer;
+    SoundInstaller sound;
 
 protected:
     void OnDestroy() override {
@@ -120,10 +124,22 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.endOfGameAnimation = {steps.endOfGame.titleAnimation, ""};
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
+    context.gameFlow.soundPlayer = &context.soundPlayer;
     context.user.useHintButtons = {built.hintButton};
     context.user.bindUserUsedHint = true;
     context.user.features.userUsedHints = &context.userUsedHints;
     context.user.features.simpleUserWantsToUseHint = &context.simpleHint;
+}
+
+// Each button's click sound; the hint button sounds only when a hint is bought.
+ButtonSoundsData ButtonSounds(const GameViews& views) {
+    const GameboardView& board = views.gameboard;
+    const SettingsView& settings = views.settings;
+    return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
+                   views.popups.collectButton},
+            .back = {board.homeButton, settings.backButton},
+            .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
+            .settings = {views.splash.settingsButton, board.settingsButton}};
 }
 
 // What each step of the build hands to the next.
@@ -193,6 +209,8 @@ GameScene Compose(GameSceneParts& parts) {
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);
+    context.sound.buttons = ButtonSounds(views);
+    container.Install(context.sound);
     container.Build();
 
     views.CreateViewContexts(container);

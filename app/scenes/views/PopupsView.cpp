@@ -1,5 +1,6 @@
 #include "app/scenes/views/PopupsView.h"
 
+#include "engine/audio/SoundAnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -38,6 +39,8 @@ PopupsView PopupsView::Build(Scene& scene, const ViewElements& elements) {
                                               ButtonKind::Primary, labels);
     auto& panelAnimation = content.AddComponent<AnimationPlayer>();
     panelAnimation.AddClip(PopInClip("show", style.crossFade, 0.9F));
+    // The bonus is a reward: it chimes each time the panel comes up.
+    content.AddComponent<SoundAnimationPlayer>()._audioClip = "reward";
     content.SetActive(false);
     view.spaces = {Popups::SpacesDefinition{{Popups::SpaceDefinition{&content, {&panelAnimation, ""}}}}};
 

@@ -6,6 +6,8 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/storage/DataStorage.h"
 #include "core/storage/PlayerPrefsStream.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/log/Log.h"
@@ -31,7 +33,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 using namespace Velmo::Engine;
 namespace VM = Velmo::ViewManager;
@@ -509,6 +513,75 @@ TEST(GameScene, TheSaveNoticeStaysHiddenWhileSavesGoThrough) {
     for (int frame = 0; frame < 300; ++frame) game.runtime.Loop().Step();
     std::string text;
     EXPECT_FALSE(NoticeShown(game.runtime, text)) << text;
+}
+
+// Records what the game asks to hear from the moment it is made until it goes.
+struct RecordedSounds {
+    RecordedSounds() { AudioSystem::SetDevice(device); }
+    ~RecordedSounds() { AudioSystem::SetDevice(nullptr); }
+
+    // Whether every one of `clips` was asked for since the last call.
+    bool Heard(std::initializer_list<std::string_view> clips) {
+        const auto& played = device->Played();
+        const auto since = played.begin() + static_cast<long>(_seen);
+        _seen = played.size();
+        return std::all_of(clips.begin(), clips.end(), [&](std::string_view clip) {
+            return std::any_of(since, played.end(),
+                               [clip](const PlayedSound& sound) { return sound.clip == clip; });
+        });
+    }
+
+    std::shared_ptr<NullAudioDevice> device = std::make_shared<NullAudioDevice>();
+
+private:
+    std::size_t _seen = 0;
+};
+
+TEST(GameScene, TheButtonsTheBoardTheHintsAndTheEndOfALevelAreHeard) {
+    RecordedSounds sounds;
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(sounds.Heard({"titleApparition"}));
+
+    ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
+    EXPECT_TRUE(sounds.Heard({"buttonSettings"}));
+    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
+    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Splash; }, 10));
+
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    ASSERT_TRUE(game.StepUntil([scene] { return scene->board->IsInputEnabled(); }));
+    EXPECT_TRUE(sounds.Heard({"buttonPlay", "boardApparition"}));
+
+    const auto& solution = scene->board->Hints();
+    auto& input = game.runtime.Input();
+    input.Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*solution[0])));
+    input.Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*solution[1])));
+    input.Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*solution[2])));
+    game.runtime.Loop().Step();
+    EXPECT_TRUE(sounds.Heard({"gameSelection"}));
+    input.Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*solution[1])));
+    input.Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*solution[1])));
+    game.runtime.Loop().Step();
+    EXPECT_TRUE(sounds.Heard({"gameDeselection"}));
+
+    game.Tap(GameSession::Middle(*scene->hintButton));
+    EXPECT_TRUE(sounds.Heard({"buttonHints"}));
+
+    // A cell a frame, as a finger drags.
+    input.Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*solution.front())));
+    for (const CellBehaviour* cell : solution) {
+        input.Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*cell)));
+        game.runtime.Loop().Step();
+    }
+    input.Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*solution.back())));
+    ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::EndOfGame; }));
+    EXPECT_TRUE(sounds.Heard({"levelFinished"}));
+
+    ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Gameboard; }));
+    ASSERT_TRUE(game.TapUntilShown(*scene->homeButton, ViewConstants::Splash));
+    EXPECT_TRUE(sounds.Heard({"buttonBack"}));
 }
 
 }  // namespace

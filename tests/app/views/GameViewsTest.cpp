@@ -17,7 +17,14 @@
 #include "ui/viewmanager/IViewHistoryStream.h"
 
 #include <gmock/gmock.h>
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "features/sound/SoundManager.h"
+#include "features/sound/SoundManagerBuilder.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -160,6 +167,24 @@ TEST(GameViews, TheDeviceBackKeyClosesThePopupAndTheBoardGoesHome) {
     game.loop.StepFrames(3);
     EXPECT_EQ(game.Shown(), ViewConstants::Splash);
     EXPECT_EQ(game.changes.Values().back(), Change(0, 1, Action::Back));
+}
+
+TEST(GameViews, TheDailyBonusPanelChimesWhenItComesUp) {
+    auto device = std::make_shared<NullAudioDevice>();
+    AudioSystem::SetDevice(device);
+    ViewsScene game;
+    ::SoundManagerBuilder::Build(game.scene).SetAvailable(true);
+    GameViews& views = *game.views;
+    const auto rewards = [&device] {
+        return std::count_if(device->Played().begin(), device->Played().end(),
+                             [](const PlayedSound& sound) { return sound.clip == "reward"; });
+    };
+    game.Scene().Resolve<Popups::IPopupWaitingQueueStream>().Add(views.popupsInstaller.dailyBonusPopupData);
+    EXPECT_EQ(rewards(), 0) << "not before the panel shows";
+    game.loop.Advance(std::chrono::seconds(1));
+    ASSERT_TRUE(views.popups.dailyBonusPanel->ActiveInHierarchy());
+    EXPECT_EQ(rewards(), 1);
+    AudioSystem::SetDevice(nullptr);
 }
 
 TEST(GameViews, EveryButtonIsOnScreenAndTheFirstThingATapAtItsMiddleHits) {

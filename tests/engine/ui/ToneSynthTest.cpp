@@ -1,4 +1,7 @@
-#include "platform/sdl/ToneSynth.h"
+#include "engine/audio/ToneSynth.h"
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +10,7 @@
 #include <set>
 #include <string>
 
-using namespace Velmo::Sdl;
+using namespace Velmo::Engine;
 
 namespace {
 constexpr int Rate = 44100;
@@ -55,4 +58,29 @@ TEST(ToneSynth, LengthFollowsTheSampleRate) {
     const auto slow = ToneSynth::Synthesize("buttonOk", 22050).samples.size();
     const auto fast = ToneSynth::Synthesize("buttonOk", 44100).samples.size();
     EXPECT_NEAR(static_cast<double>(fast), 2.0 * static_cast<double>(slow), 2);
+}
+
+TEST(ToneSynth, TheRecordingDeviceHoldsAClipForAsLongAsItsSoundLasts) {
+    FrameLoop loop;
+    NullAudioDevice device;
+    const auto samples = ToneSynth::Synthesize("levelFinished", Rate).samples.size();
+    const auto lasts = std::chrono::microseconds(static_cast<long>(samples * 1'000'000 / Rate));
+    const auto voice = device.Play("levelFinished", 1, false);
+    loop.Advance(lasts - std::chrono::milliseconds(5), std::chrono::milliseconds(5));
+    EXPECT_TRUE(device.IsPlaying(voice));
+    loop.Advance(std::chrono::milliseconds(10), std::chrono::milliseconds(5));
+    EXPECT_FALSE(device.IsPlaying(voice));
+    EXPECT_FALSE(ToneSynth::Length("no such clip").has_value());
+}
+
+TEST(ToneSynth, TheLastStepTheFinishedLevelAndARewardSoundingAtOnceDoNotClip) {
+    std::vector<int> mix;
+    for (const char* name : {"gameSelection", "levelFinished", "reward"}) {
+        const auto samples = ToneSynth::Synthesize(name, Rate).samples;
+        mix.resize(std::max(mix.size(), samples.size()));
+        for (std::size_t i = 0; i < samples.size(); ++i) mix[i] += samples[i];
+    }
+    const int peak = std::abs(
+        *std::max_element(mix.begin(), mix.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_LT(peak, 32767);
 }

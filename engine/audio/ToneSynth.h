@@ -3,11 +3,14 @@
 // gets a plain blip whose pitch follows from the name, so every clip is audible.
 #pragma once
 
+#include "engine/loop/Scheduler.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-namespace Velmo::Sdl {
+namespace Velmo::Engine {
 
 struct SynthesizedClip {
     // Mono, signed 16-bit.
@@ -19,8 +22,10 @@ struct SynthesizedClip {
 class ToneSynth {
 public:
     static SynthesizedClip Synthesize(std::string_view clip, int sampleRate);
+    // How long the clip sounds; none for a name without a recipe.
+    static std::optional<Duration> Length(std::string_view clip);
     // The clip names that have recipes: the sound events of the game.
     static const std::vector<std::string_view>& KnownClips();
 };
 
-}  // namespace Velmo::Sdl
+}  // namespace Velmo::Engine

@@ -1,0 +1,47 @@
+#include "engine/audio/SoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace Velmo::Engine {
+
+SoundManager*& SoundManager::Stored() {
+    static SoundManager* instance = nullptr;
+    return instance;
+}
+
+void SoundManager::Awake() {
+    if (Stored() == nullptr) {
+        Stored() = this;
+        return;
+    }
+    Log::Error("Multiple SoundManager not allowed ({})", Owner().Path());
+}
+
+void SoundManager::OnDestroy() {
+    if (Stored() == this) Stored() = nullptr;
+}
+
+void SoundManager::PlaySingle(const std::string& clip) {
+    if (!_available) return;
+    const auto idle = std::find_if(efxSource.begin(), efxSource.end(),
+                                   [](const AudioSource* source) { return !source->IsPlaying(); });
+    if (idle == efxSource.end()) {
+        Log::Warning("Cannot find availabble audioSource, maybe you should add 1 ({})", Owner().Path());
+        return;
+    }
+    (*idle)->clip = clip;
+    (*idle)->loop = false;
+    (*idle)->Play();
+}
+
+void SoundManager::PlayMusic(const std::string& clip) {
+    if (!_available || musicSource == nullptr) return;
+    musicSource->clip = clip;
+    musicSource->Play();
+}
+
+}  // namespace Velmo::Engine
