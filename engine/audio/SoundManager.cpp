@@ -30,9 +30,15 @@ void SoundManager::PlaySingle(const std::string& clip) {
     const auto idle = std::find_if(efxSource.begin(), efxSource.end(),
                                    [](const AudioSource* source) { return !source->IsPlaying(); });
     if (idle == efxSource.end()) {
-        Log::Warning("Cannot find availabble audioSource, maybe you should add 1 ({})", Owner().Path());
+        // Once per busy spell: a burst of effects in one frame would otherwise flood the log.
+        if (_droppedWhileBusy++ == 0)
+            Log::Warning("Cannot find availabble audioSource, maybe you should add 1 ({})", Owner().Path());
         return;
     }
+    if (_droppedWhileBusy > 1)
+        Log::Warning("{} more effects were dropped while every audio source was busy ({})",
+                     _droppedWhileBusy - 1, Owner().Path());
+    _droppedWhileBusy = 0;
     (*idle)->clip = clip;
     (*idle)->loop = false;
     (*idle)->Play();

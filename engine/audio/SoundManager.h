@@ -42,6 +42,8 @@ private:
     static SoundManager*& Stored();
 
     bool _available = false;
+    // Effects dropped since the pool was last found busy; the first one is logged.
+    int _droppedWhileBusy = 0;
 };
 
 }  // namespace Velmo::Engine

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -69,6 +71,24 @@ TEST(SoundManager, AFourthEffectOverThreeBusyPlayersIsDroppedAndTheFirstPlayerTo
     EXPECT_EQ(world.Played().back(), "next");
     EXPECT_EQ(world.manager->efxSource[1]->clip, "next") << "the first player that ended, not a new one";
     EXPECT_TRUE(world.manager->efxSource[0]->IsPlaying()) << "the long clip goes on";
+}
+
+TEST(SoundManager, ABurstOverABusyPoolIsLoggedOnceAndSummedUpWhenAPlayerIsFreeAgain) {
+    SoundWorld world;
+    LogCapture log;
+    world.device->SetClipLength("long", 500ms);
+    for (int i = 0; i < 3; ++i) world.manager->PlaySingle("long");
+    for (int i = 0; i < 40; ++i) world.manager->PlaySingle("dropped");
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& line) { return line.level == LogLevel::Warning; }),
+              1)
+        << log.AllText();
+
+    world.loop.Advance(600ms, 50ms);
+    world.manager->PlaySingle("next");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "39 more effects were dropped")) << log.AllText();
+    EXPECT_EQ(world.Played().back(), "next");
 }
 
 TEST(SoundManager, WhileUnavailableNoEffectAndNoMusicStarts) {
