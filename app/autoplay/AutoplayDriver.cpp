@@ -70,9 +70,11 @@ void AutoplayDriver::Step() {
 void AutoplayDriver::PrintWhenSaved() {
     if (!_completedLine) return;
     std::weak_ptr<int> alive = _alive;
+    _savingSince = std::chrono::steady_clock::now();
     Velmo::Common::PlayerPrefsStream::GetInstance().Store().WhenSaved(
         [this, alive, line = std::move(*_completedLine)] {
             if (!alive.lock()) return;
+            _savingSince.reset();
             _out << line;
             _out.flush();
             ++_finished;
@@ -112,10 +114,19 @@ void AutoplayDriver::AnswerConsent() {
 }
 
 bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& condition) {
-    for (int i = 0; i < maxFrames; ++i) {
+    for (int frames = 0; frames < maxFrames;) {
         if (condition()) return true;
         if (_stopRequested && _stopRequested()) return false;
         Step();
+        // A durable save takes the disk's time, not the game's: a busy disk must not use up the
+        // level's frames, only the save's own limit.
+        if (!_savingSince) {
+            ++frames;
+        } else if (std::chrono::steady_clock::now() - *_savingSince > MaxSaveWait) {
+            Velmo::Engine::Log::Error("autoplay stops: a level's save was not durable within {} s",
+                                      std::chrono::duration_cast<std::chrono::seconds>(MaxSaveWait).count());
+            return false;
+        }
     }
     return condition();
 }
@@ -201,11 +212,12 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
             }))
             return false;
         if (!options.replaying && !CanPlay()) return false;
-        const int finished = _finished;
         if (!options.replaying) PlayLevel();
+        // Counted against the levels played, not the reports seen so far: a replay's input keeps the
+        // recording's pace while a slow disk delays reports, so two of them may land in one wait.
         bool failed = false;
         if (!WaitFor(options.maxFramesPerLevel,
-                     [this, finished, &failed] { return _finished > finished || (failed = SaveFailed()); }) ||
+                     [this, played, &failed] { return _finished > played || (failed = SaveFailed()); }) ||
             failed)
             return false;
     }

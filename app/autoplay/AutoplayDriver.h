@@ -52,6 +52,9 @@ public:
     int FinishedLevels() const { return _finished; }
 
 private:
+    // How long a completed level may wait for its save on a slow disk before autoplay gives up.
+    static constexpr std::chrono::seconds MaxSaveWait{60};
+
     void Step();
     bool ReachGame(const AutoplayOptions& options);
     void AnswerConsent();
@@ -79,6 +82,8 @@ private:
     Velmo::Common::Rx::Disposable _completions;
     // The line of the level just completed, until the saves of its frame are handed to the store.
     std::optional<std::string> _completedLine;
+    // Since when a completed level waits for its save to be durable, while it does.
+    std::optional<std::chrono::steady_clock::time_point> _savingSince;
     // Store reports that arrive after the driver is gone find it expired.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

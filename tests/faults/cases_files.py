@@ -355,9 +355,11 @@ CASES = [
         'name': 'remote configuration cache in the data folder',
         'program': 'velmo',
         'setup': remote_config_server,
-        'args': ['--headless', '--autoplay', '3', '--data-dir', '{data}'],
-        'exit': 0,
-        'message': r'Remote config fetch succeded',
+        # The fetch runs beside the frames: play on until it has landed, however slow the machine.
+        'args': ['--headless', '--autoplay', '100000', '--data-dir', '{data}'],
+        'interrupt': (signal.SIGTERM, lambda root, data, out: (data / 'remote_config.json').is_file()),
+        'exit': 1,
+        'message': r'autoplay stopped on request',
         'check': cache_in_data,
     },
     {
