@@ -8,7 +8,7 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
     : _scenes(scenes),
       _store(dataDir),
       _application(GameApplication::DefaultAssets(), _store, cacheDir),
-      _gameServices{_application, levelJump},
+      _gameServices{_application, levelJump, &_analytics},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}
 

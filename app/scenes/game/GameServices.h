@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/scenes/game/GameApplication.h"
+#include "core/services/IAnalyticsUserProperties.h"
 
 #include <vector>
 
@@ -21,6 +22,8 @@ struct GameServices {
     GameApplication& application;
     // Development builds: the debug console's level jump.
     LevelJumpOptions* levelJump = nullptr;
+    // Hears the consent switch's answers; must be set unless consent is forced.
+    Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
 };
 
 struct GameScene {

@@ -1,7 +1,10 @@
 #include "app/scenes/views/SettingsView.h"
 
+#include "engine/i18n/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+
+#include <fmt/format.h>
 
 using namespace Velmo::Engine;
 using Velmo::ViewManager::AnimationPreClickButton;
@@ -20,6 +23,36 @@ SlideToggle SwitchRow(GameObject& parent, const ViewElements& elements, const st
     caption.horizontalAlignment = HorizontalAlignment::Left;
     caption.wordWrap = false;
     return elements.Toggle(card.Owner(), "Toggle", {{1, 0.5F}, {-style.margin, 0}, style.toggleSize});
+}
+
+// A dimmed cover of the whole screen with a card of six language buttons.
+void AddLanguagePanel(SettingsView& view, const ViewElements& elements,
+                      std::vector<LocalizedLabel*>& labels) {
+    const ViewStyle& style = elements.Style();
+    auto& cover = elements.Panel(*view.frame.root, "LanguagePanel", {}, {0, 0, 0, 0.45F}, 0);
+    cover.Transform()->Stretch();
+    view.languagePanel = &cover.Owner();
+    view.languagePanelClose = &view.languagePanel->AddComponent<Button>();
+
+    const Vector2 button{style.secondaryButton.x, style.secondaryButton.y};
+    const float step = button.y + style.gap;
+    const float heading = 160;
+    const Vector2 cardSize{button.x + 2 * style.margin,
+                           heading + step * Localization::Languages().size() - style.gap + 2 * style.margin};
+    auto& card = elements.Panel(*view.languagePanel, "Card", Placement::Center({0, 0}, cardSize),
+                                elements.Palette().surface, style.cornerRadius);
+    elements.Term(card.Owner(), "Title", "Settings/Language",
+                  Placement::Top(style.margin, {button.x, heading}), style.headingSize,
+                  elements.Palette().text, labels);
+    float down = style.margin + heading;
+    for (std::size_t i = 0; i < Localization::Languages().size(); ++i, down += step) {
+        const Language& language = Localization::Languages()[i];
+        auto& choice = elements.ValueButton(card.Owner(), fmt::format("Button{}", language.name),
+                                            Placement::Top(down, button), ButtonKind::Secondary);
+        choice.Owner().Find("Label")->GetComponent<Label>()->SetText(std::string(language.nativeName));
+        view.languageButtons[i] = &choice;
+    }
+    view.languagePanel->SetActive(false);
 }
 
 }  // namespace
@@ -67,6 +100,8 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.rateButton =
         &elements.TextButton(content, "RateButton", "Settings/RateMe",
                              Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+
+    AddLanguagePanel(view, elements, labels);
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;
