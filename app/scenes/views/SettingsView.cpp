@@ -25,16 +25,18 @@ SlideToggle SwitchRow(GameObject& parent, const ViewElements& elements, const st
     return elements.Toggle(card.Owner(), "Toggle", {{1, 0.5F}, {-style.margin, 0}, style.toggleSize});
 }
 
-// A dimmed cover of the whole screen with a card of six language buttons.
+// A dimmed cover of the whole screen with a card of six language buttons. Cover and card are
+// siblings, so a tap on the card outside its buttons does not reach the cover's close button.
 void AddLanguagePanel(SettingsView& view, const ViewElements& elements,
                       std::vector<LocalizedLabel*>& labels) {
     const ViewStyle& style = elements.Style();
-    auto& cover = elements.Panel(*view.frame.root, "LanguagePanel", {}, {0, 0, 0, 0.45F}, 0);
+    view.languagePanel = &elements.Area(*view.frame.root, "LanguagePanel", {});
+    view.languagePanel->GetComponent<RectTransform>()->Stretch();
+    auto& cover = elements.Panel(*view.languagePanel, "Cover", {}, {0, 0, 0, 0.45F}, 0);
     cover.Transform()->Stretch();
-    view.languagePanel = &cover.Owner();
-    view.languagePanelClose = &view.languagePanel->AddComponent<Button>();
+    view.languagePanelClose = &cover.Owner().AddComponent<Button>();
 
-    const Vector2 button{style.secondaryButton.x, style.secondaryButton.y};
+    const Vector2 button = style.secondaryButton;
     const float step = button.y + style.gap;
     const float heading = 160;
     const Vector2 cardSize{button.x + 2 * style.margin,
