@@ -1,6 +1,7 @@
 #include "features/preferences/UserUseVibrationStream.h"
 
 #include "core/rx/operators/Select.h"
+#include "core/rx/sources/Create.h"
 #include "core/rx/sources/Values.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "game/storage/PersistedKeys.h"
@@ -15,8 +16,11 @@ void UserUseVibrationStream::Init(Velmo::Common::ApplicationConfig& applicationC
         SetObservable(Rx::Return(false));
         return;
     }
+    // The key is read per subscriber: a stream requested once would start every later
+    // subscriber with the setting of start-up, however often the player moved the switch since.
     const bool defaultOn = applicationConfig.DefaultVibrationOn();
-    SetObservable(
-        PlayerPrefsStream::GetInstance().GetBoolStreamForKey(PersistedKeys::ToggleVibration, false) |
-        Rx::Select([defaultOn](bool inverted) { return defaultOn != inverted; }));
+    SetObservable(Rx::Defer([defaultOn] {
+        return PlayerPrefsStream::GetInstance().GetBoolStreamForKey(PersistedKeys::ToggleVibration, false) |
+               Rx::Select([defaultOn](bool inverted) { return defaultOn != inverted; });
+    }));
 }

@@ -17,7 +17,10 @@ void LanguageChoiceBehaviour::Setup(const SettingsView& view) {
 }
 
 void LanguageChoiceBehaviour::Init(
-    Velmo::Common::User::IUserLanguageSelectedStream& userLanguageSelectedStream) {
+    Velmo::Common::User::IUserLanguageSelectedStream& userLanguageSelectedStream,
+    Velmo::ViewManager::IViewChangedStream& viewChangedStream) {
+    _disposable.Add(
+        viewChangedStream.Subscribe([this](const Velmo::ViewManager::ViewChangeData&) { Show(false); }));
     _disposable.Add(userLanguageSelectedStream.Subscribe([this](const std::string& code) {
         if (const auto* language = Velmo::Engine::Localization::FindLanguage(code))
             _value->SetText(std::string(language->nativeName));

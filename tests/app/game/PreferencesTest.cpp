@@ -193,4 +193,18 @@ TEST(Preferences, ATapBesideTheLanguageCardClosesThePanelAndATapOnTheCardDoesNot
     EXPECT_EQ(run.Languages().CurrentLanguageCode(), "en");
 }
 
+TEST(Preferences, TheBackKeyLeavesTheSettingsWithTheLanguagePanelClosed) {
+    Velmo::Testing::TempDir data;
+    GameStart run(data.Path());
+    ASSERT_TRUE(run.OpenSettings(true));
+    ASSERT_TRUE(run.Tap("SettingsView/Content/LanguageButton"));
+    ASSERT_TRUE(
+        run.StepUntil([&run] { return run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy(); }));
+    run.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
+    run.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    ASSERT_TRUE(run.StepUntil([&run] { return run.Shown() == ViewConstants::Splash; }, 10));
+    ASSERT_TRUE(run.OpenSettings(false));
+    EXPECT_FALSE(run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy());
+}
+
 }  // namespace
