@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-void BoardShakeBehaviour::Setup(Velmo::Engine::RectTransform& board, IHaptics* rumble) {
+void BoardShakeBehaviour::Setup(Velmo::Engine::RectTransform& board, std::weak_ptr<IHaptics> rumble) {
     _board = &board;
-    _rumble = rumble;
+    _rumble = std::move(rumble);
 }
 
 float BoardShakeBehaviour::Amplitude(HapticKind kind) {
@@ -31,7 +31,7 @@ float BoardShakeBehaviour::Amplitude(HapticKind kind) {
 // A newer pattern replaces the running one rather than adding to it, so a quick drag never
 // builds up into a large swing.
 void BoardShakeBehaviour::Play(HapticKind kind) {
-    if (_rumble != nullptr) _rumble->Play(kind);
+    if (const auto rumble = _rumble.lock()) rumble->Play(kind);
     if (_board == nullptr) return;
     _amplitude = Amplitude(kind);
     _startsAt = Now();

@@ -6,14 +6,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/feedback/IHaptics.h"
 
+#include <memory>
+
 class BoardShakeBehaviour final : public Velmo::Engine::Component, public IHaptics {
 public:
     // Seconds a shake lasts.
     static constexpr float Duration = 0.25F;
 
-    // `board` is the transform that wobbles; `rumble`, when given, plays every pattern too and
-    // must outlive the component.
-    void Setup(Velmo::Engine::RectTransform& board, IHaptics* rumble = nullptr);
+    // `board` is the transform that wobbles; `rumble`, while it lives, plays every pattern too.
+    void Setup(Velmo::Engine::RectTransform& board, std::weak_ptr<IHaptics> rumble = {});
 
     bool IsSupported() const override { return true; }
     void Play(HapticKind kind) override;
@@ -28,7 +29,7 @@ private:
     float Now() const;
 
     Velmo::Engine::RectTransform* _board = nullptr;
-    IHaptics* _rumble = nullptr;
+    std::weak_ptr<IHaptics> _rumble;
     float _amplitude = 0;
     float _startsAt = 0;
     float _endsAt = 0;

@@ -189,7 +189,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.board = BoardBuilder::Build(boardCanvas);
     parts.boardArea = &PlaceBoard(boardCanvas, views);
     parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
-    parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>());
+    parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
 }
 

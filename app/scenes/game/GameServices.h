@@ -3,6 +3,9 @@
 
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAnalyticsUserProperties.h"
+#include "game/feedback/IHaptics.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -24,6 +27,8 @@ struct GameServices {
     LevelJumpOptions* levelJump = nullptr;
     // Hears the consent switch's answers; must be set unless consent is forced.
     Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
+    // The front end's controller rumble, played with the board's shake; empty without one.
+    std::weak_ptr<IHaptics> rumble;
 };
 
 struct GameScene {
