@@ -120,6 +120,7 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
         Log::Error("{}", error);
         return 1;
     }
+    runtime.SetRumble(frontEnd->Rumble());
     if (!StartScene(runtime, options)) return 1;
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }

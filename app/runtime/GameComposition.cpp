@@ -36,11 +36,12 @@ Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSett
 }  // namespace
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
-                                 const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump)
+                                 const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump,
+                                 std::weak_ptr<IHaptics> rumble)
     : _scenes(scenes),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
       _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
-      _gameServices{_application, levelJump},
+      _gameServices{_application, levelJump, &_analytics, std::move(rumble)},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}
 

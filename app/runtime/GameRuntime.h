@@ -7,6 +7,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenRunner.h"
+#include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
 
 #include <filesystem>
@@ -28,6 +29,8 @@ public:
     Velmo::Engine::InputSystem& Input() { return _input; }
     Velmo::Engine::SceneManager& Scenes() { return _scenes; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
+    // The front end's controller rumble, for the game started next; empty: the board only shakes.
+    void SetRumble(std::weak_ptr<IHaptics> rumble) { _rumble = std::move(rumble); }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
 
@@ -55,5 +58,6 @@ private:
     std::filesystem::path _dataDir;
     std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
+    std::weak_ptr<IHaptics> _rumble;
     std::unique_ptr<GameComposition> _composition;
 };

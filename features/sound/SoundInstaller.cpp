@@ -2,7 +2,6 @@
 
 #include "core/di/Container.h"
 #include "features/sound/ButtonSoundController.h"
-#include "features/sound/SoundOnStream.h"
 #include "features/sound/SoundPreferenceController.h"
 #include "features/sound/ViewSoundController.h"
 #include "game/feedback/IUserUseSoundStream.h"
@@ -15,5 +14,4 @@ void SoundInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesTo<ButtonSoundController>().AsSingle().NonLazy();
     container.BindInterfacesTo<ViewSoundController>().AsSingle().NonLazy();
     container.BindInterfacesTo<SoundPreferenceController>().AsSingle().NonLazy();
-    if (bindSoundOn) container.Bind<IUserUseSoundStream>().To<SoundOnStream>().AsSingle();
 }

@@ -11,6 +11,7 @@
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlControllerRumble.h"
 #include "platform/sdl/SdlEventTranslator.h"
 
 #include <SDL.h>
@@ -51,6 +52,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     if (_window != nullptr) SDL_DestroyWindow(_window);
     // The scene's audio sources keep only weak handles, so the mixer can close before they go.
     _audio.reset();
+    _rumble.reset();
     if (_ttfReady) TTF_Quit();
     if (_sdlReady) SDL_Quit();
 }
@@ -65,6 +67,7 @@ std::string SdlFrontEnd::Initialise() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
     _sdlReady = true;
+    _rumble = SdlControllerRumble::Open();
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
     _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -85,6 +88,10 @@ std::string SdlFrontEnd::Initialise() {
     Log::Info("window: {}x{} pixels, renderer {}, font {}", Screen::Width(), Screen::Height(), info.name,
               fontFile->string());
     return {};
+}
+
+std::weak_ptr<IHaptics> SdlFrontEnd::Rumble() const {
+    return _rumble;
 }
 
 void SdlFrontEnd::UpdateScreenSize() {

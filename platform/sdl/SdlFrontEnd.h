@@ -1,12 +1,13 @@
 // The game in a window: SDL2 video and events (plus audio when a device exists, opened beside
-// the first frames rather than before them; never the joystick or sensor subsystems, which make
-// SDL wake on its own), a resizable HiDPI-aware window, the scene drawn after every frame, the
-// player's mouse, fingers and keys fed to the input system. The loop sleeps in
-// SDL_WaitEventTimeout whenever the engine has nothing to animate, waking for input, for the next
-// timer or when the window must be drawn again; while something moves it runs frames at the
-// screen's target frame rate on the real clock.
+// the first frames rather than before them; never the sensor subsystem, and the joystick one
+// only while a controller that can rumble is connected, since both make SDL wake on their own), a resizable
+// HiDPI-aware window, the scene drawn after every frame, the player's mouse, fingers and keys fed to the
+// input system. The loop sleeps in SDL_WaitEventTimeout whenever the engine has nothing to animate, waking
+// for input, for the next timer or when the window must be drawn again; while something moves it runs frames
+// at the screen's target frame rate on the real clock.
 #pragma once
 
+#include "game/feedback/IHaptics.h"
 #include "platform/sdl/FrameTimings.h"
 #include "platform/sdl/WindowShape.h"
 
@@ -34,6 +35,7 @@ namespace Velmo::Sdl {
 class FontLibrary;
 class CaptureRenderer;
 class SceneRenderer;
+class SdlControllerRumble;
 class SdlEventTranslator;
 
 struct SdlWindowSettings {
@@ -65,6 +67,8 @@ public:
     // success; 1 when the screenshot cannot be written.
     int Run(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
     const FrameTimings& Timings() const { return _timings; }
+    // The connected controllers' rumble; empty when none can rumble, and once the window is gone.
+    std::weak_ptr<IHaptics> Rumble() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::unique_ptr<CaptureRenderer> _captureRenderer;
     std::unique_ptr<Engine::AudioDeviceOpener> _audio;
+    std::shared_ptr<SdlControllerRumble> _rumble;
     std::unique_ptr<SdlEventTranslator> _translator;
     FrameTimings _timings;
     FrameCost _cost;

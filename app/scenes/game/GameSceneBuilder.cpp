@@ -5,8 +5,10 @@
 #include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
+#include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
+#include "app/scenes/views/SettingsControlsInstaller.h"
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
 #include "engine/scene/GameObject.h"
@@ -16,13 +18,17 @@
 #include "engine/ui/RectTransform.h"
 #include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
+#include "features/board/BoardShakeBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/preferences/PreferenceControllersInstaller.h"
+#include "features/preferences/PreferenceStreamsInstaller.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "features/sound/GameSoundPlayer.h"
 #include "features/sound/SoundInstaller.h"
+#include "features/startup/GDPRToggleController.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
@@ -56,6 +62,8 @@ public:
     SimpleUserWantsToUseHintInstaller simpleHint;
     GameSoundPlayer soundPlayer;
     SoundInstaller sound;
+    PreferenceStreamsInstaller preferenceStreams;
+    PreferenceControllersInstaller preferenceControllers;
 
 protected:
     void OnDestroy() override {
@@ -129,6 +137,16 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.bindUserUsedHint = true;
     context.user.features.userUsedHints = &context.userUsedHints;
     context.user.features.simpleUserWantsToUseHint = &context.simpleHint;
+    context.user.features.preferenceStreams = &context.preferenceStreams;
+    context.user.features.preferenceControllers = &context.preferenceControllers;
+}
+
+// The consent switch is left out where consent is forced on and not the player's to change.
+void ComposeSettings(DI::Container& container, const GameServices& services, const SettingsView& settings) {
+    container.Install<SettingsControlsInstaller>(settings);
+    if (services.application.Config().forceSetAccepted) return;
+    container.BindInstance(*services.analytics);
+    container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
 }
 
 // Each button's click sound; the hint button sounds only when a hint is bought.
@@ -156,6 +174,8 @@ struct GameSceneParts {
     GameHudBehaviour* hud = nullptr;
     GameboardVisibilityBehaviour* visibility = nullptr;
     BoardAreaBehaviour* boardArea = nullptr;
+    BoardShakeBehaviour* boardShake = nullptr;
+    LanguageChoiceBehaviour* languageChoice = nullptr;
     BoardObjects board;
 };
 
@@ -170,6 +190,9 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.hintCost->_locKey = GameboardView::HintCaptionTerm;
     parts.hud = &board.frame.root->AddComponent<GameHudBehaviour>();
     parts.hud->Setup(*board.levelLabel, *board.creditsLabel);
+    const SettingsView& settings = parts.context->views->settings;
+    parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
+    parts.languageChoice->Setup(settings);
 }
 
 void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
@@ -182,6 +205,8 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.visibility = &boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
     parts.board = BoardBuilder::Build(boardCanvas);
     parts.boardArea = &PlaceBoard(boardCanvas, views);
+    parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
+    parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
 }
@@ -206,6 +231,8 @@ GameScene Compose(GameSceneParts& parts) {
     auto& container = *context.container;
     container.Install(views.SceneInstaller());
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
+    container.Bind<IHaptics>().FromInstance(*parts.boardShake);
+    ComposeSettings(container, parts.services, views.settings);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);
@@ -221,6 +248,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.hud);
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
+    container.Inject(*parts.languageChoice);
     built.container = &container;
     return built;
 }

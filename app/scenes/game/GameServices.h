@@ -2,6 +2,10 @@
 #pragma once
 
 #include "app/scenes/game/GameApplication.h"
+#include "core/services/IAnalyticsUserProperties.h"
+#include "game/feedback/IHaptics.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -21,6 +25,10 @@ struct GameServices {
     GameApplication& application;
     // Development builds: the debug console's level jump.
     LevelJumpOptions* levelJump = nullptr;
+    // Hears the consent switch's answers; must be set unless consent is forced.
+    Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
+    // The front end's controller rumble, played with the board's shake; empty without one.
+    std::weak_ptr<IHaptics> rumble;
 };
 
 struct GameScene {

@@ -1,7 +1,10 @@
 #include "app/scenes/views/SettingsView.h"
 
+#include "engine/i18n/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+
+#include <fmt/format.h>
 
 using namespace Velmo::Engine;
 using Velmo::ViewManager::AnimationPreClickButton;
@@ -20,6 +23,38 @@ SlideToggle SwitchRow(GameObject& parent, const ViewElements& elements, const st
     caption.horizontalAlignment = HorizontalAlignment::Left;
     caption.wordWrap = false;
     return elements.Toggle(card.Owner(), "Toggle", {{1, 0.5F}, {-style.margin, 0}, style.toggleSize});
+}
+
+// A dimmed cover of the whole screen with a card of six language buttons. Cover and card are
+// siblings, so a tap on the card outside its buttons does not reach the cover's close button.
+void AddLanguagePanel(SettingsView& view, const ViewElements& elements,
+                      std::vector<LocalizedLabel*>& labels) {
+    const ViewStyle& style = elements.Style();
+    view.languagePanel = &elements.Area(*view.frame.root, "LanguagePanel", {});
+    view.languagePanel->GetComponent<RectTransform>()->Stretch();
+    auto& cover = elements.Panel(*view.languagePanel, "Cover", {}, {0, 0, 0, 0.45F}, 0);
+    cover.Transform()->Stretch();
+    view.languagePanelClose = &cover.Owner().AddComponent<Button>();
+
+    const Vector2 button = style.secondaryButton;
+    const float step = button.y + style.gap;
+    const float heading = 160;
+    const Vector2 cardSize{button.x + 2 * style.margin,
+                           heading + step * Localization::Languages().size() - style.gap + 2 * style.margin};
+    auto& card = elements.Panel(*view.languagePanel, "Card", Placement::Center({0, 0}, cardSize),
+                                elements.Palette().surface, style.cornerRadius);
+    elements.Term(card.Owner(), "Title", "Settings/Language",
+                  Placement::Top(style.margin, {button.x, heading}), style.headingSize,
+                  elements.Palette().text, labels);
+    float down = style.margin + heading;
+    for (std::size_t i = 0; i < Localization::Languages().size(); ++i, down += step) {
+        const Language& language = Localization::Languages()[i];
+        auto& choice = elements.ValueButton(card.Owner(), fmt::format("Button{}", language.name),
+                                            Placement::Top(down, button), ButtonKind::Secondary);
+        choice.Owner().Find("Label")->GetComponent<Label>()->SetText(std::string(language.nativeName));
+        view.languageButtons[i] = &choice;
+    }
+    view.languagePanel->SetActive(false);
 }
 
 }  // namespace
@@ -69,6 +104,8 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.rateButton =
         &elements.TextButton(content, "RateButton", "Settings/RateMe",
                              Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+
+    AddLanguagePanel(view, elements, labels);
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;

@@ -1,10 +1,13 @@
 // The settings screen: a title bar with the back button, the sound, vibration and consent
-// switches, and the language, contact and rate buttons. The switches and buttons are wired by
-// the features that own those settings.
+// switches, and the language, contact and rate buttons. The language button opens a panel over
+// the screen with a button per language. The switches and buttons are wired by the features
+// that own those settings.
 #pragma once
 
 #include "app/scenes/views/ViewElements.h"
 #include "ui/viewmanager/ViewBehaviour.h"
+
+#include <array>
 
 struct SettingsView {
     ViewFrame frame;
@@ -16,6 +19,11 @@ struct SettingsView {
     Velmo::ViewManager::AnimationPreClickButton* languageButton = nullptr;
     // Shows the current language next to the button's caption.
     Velmo::Engine::Label* languageValue = nullptr;
+    // Hidden until the language button is pressed; a tap beside its card closes it.
+    Velmo::Engine::GameObject* languagePanel = nullptr;
+    Velmo::Engine::Button* languagePanelClose = nullptr;
+    // In the order of the language table, each captioned with its language's own name.
+    std::array<Velmo::ViewManager::AnimationPreClickButton*, 6> languageButtons{};
     Velmo::ViewManager::AnimationPreClickButton* contactButton = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* rateButton = nullptr;
     Velmo::Engine::AnimationPlayer* contentAnimation = nullptr;

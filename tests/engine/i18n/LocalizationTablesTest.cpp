@@ -31,6 +31,16 @@ std::set<int> Placeholders(const std::string& text) {
     return found;
 }
 
+// Every replacement field with its format ("{0:02}") and every inline tag ("<sprite name=credit>"),
+// as many times as the text holds it.
+std::multiset<std::string> FieldsAndTags(const std::string& text) {
+    static const std::regex piece(R"(\{[^{}]*\}|<[^<>]*>)");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), piece); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
 TEST(LocalizationTables, EveryLanguageLoadsWithoutComplaint) {
     LogCapture log;
     const Localization localization(kTables);
@@ -53,6 +63,19 @@ TEST(LocalizationTables, EveryLanguageTranslatesEveryEnglishTermWithTheSamePlace
             LogCapture log;
             Localization::FormatText(translation, 1, 2, 3);
             EXPECT_FALSE(log.Contains(LogLevel::Warning, "Malformed format"))
+                << language.name << ": " << term;
+        }
+    }
+}
+
+TEST(LocalizationTables, EveryTranslationKeepsTheEnglishFieldsWithTheirFormatsAndTags) {
+    EXPECT_EQ(FieldsAndTags("Next in {0:02}:{1:02} <sprite name=credit> {0:02}"),
+              (std::multiset<std::string>{"{0:02}", "{0:02}", "{1:02}", "<sprite name=credit>"}));
+    const auto english = ReadTable("en");
+    for (const auto& language : Localization::Languages()) {
+        const auto table = ReadTable(language.code);
+        for (const auto& [term, text] : english.items()) {
+            EXPECT_EQ(FieldsAndTags(table.value(term, "")), FieldsAndTags(text.get<std::string>()))
                 << language.name << ": " << term;
         }
     }

@@ -1,0 +1,33 @@
+#include "app/scenes/views/LanguageChoiceBehaviour.h"
+
+#include "engine/i18n/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "ui/widgets/ButtonClickStream.h"
+
+namespace Rx = Velmo::Common::Rx;
+
+using Velmo::ViewManager::ClickStreamOf;
+
+void LanguageChoiceBehaviour::Setup(const SettingsView& view) {
+    _panel = view.languagePanel;
+    _value = view.languageValue;
+    _disposable.Add(ClickStreamOf(*view.languageButton).Subscribe([this](Rx::Unit) { Show(true); }));
+    _disposable.Add(ClickStreamOf(*view.languagePanelClose).Subscribe([this](Rx::Unit) { Show(false); }));
+}
+
+void LanguageChoiceBehaviour::Init(
+    Velmo::Common::User::IUserLanguageSelectedStream& userLanguageSelectedStream,
+    Velmo::ViewManager::IViewChangedStream& viewChangedStream) {
+    _disposable.Add(
+        viewChangedStream.Subscribe([this](const Velmo::ViewManager::ViewChangeData&) { Show(false); }));
+    _disposable.Add(userLanguageSelectedStream.Subscribe([this](const std::string& code) {
+        if (const auto* language = Velmo::Engine::Localization::FindLanguage(code))
+            _value->SetText(std::string(language->nativeName));
+        Show(false);
+    }));
+}
+
+void LanguageChoiceBehaviour::Show(bool shown) {
+    _panel->SetActive(shown);
+}

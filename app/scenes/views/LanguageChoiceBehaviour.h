@@ -1,0 +1,28 @@
+// Opens and closes the settings screen's language panel, and names the language in use beside
+// the language button. A language taking effect closes the panel, and so does leaving the
+// screen (the back key included), so the screen never reopens behind a stale panel.
+#pragma once
+
+#include "app/scenes/views/SettingsView.h"
+#include "core/rx/disposables/CompositeDisposable.h"
+#include "engine/scene/Component.h"
+#include "game/user/IUserLanguageSelectedStream.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+class LanguageChoiceBehaviour final : public Velmo::Engine::Component {
+public:
+    void Setup(const SettingsView& view);
+    // Injected by the scene's container.
+    void Init(Velmo::Common::User::IUserLanguageSelectedStream& userLanguageSelectedStream,
+              Velmo::ViewManager::IViewChangedStream& viewChangedStream);
+
+protected:
+    void OnDestroy() override { _disposable.Dispose(); }
+
+private:
+    void Show(bool shown);
+
+    Velmo::Engine::GameObject* _panel = nullptr;
+    Velmo::Engine::Label* _value = nullptr;
+    Velmo::Common::Rx::CompositeDisposable _disposable;
+};

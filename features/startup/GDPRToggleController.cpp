@@ -1,0 +1,25 @@
+#include "features/startup/GDPRToggleController.h"
+
+#include "core/storage/PlayerPrefsStream.h"
+#include "features/startup/GDPR.h"
+
+namespace Velmo::Common {
+
+void GDPRToggleController::Init(DI::Id<"ToggleGDPR", ImprovedToggle&> toggle,
+                                Platform::IAnalyticsUserProperties& analytics,
+                                Platform::IAdConsent* adConsent) {
+    _toggle = &toggle.value;
+    _analytics = &analytics;
+    _adConsent = adConsent;
+}
+
+void GDPRToggleController::Initialize() {
+    auto& store = PlayerPrefsStream::GetInstance().Store();
+    _disposable.Add(_toggle->AsObservable().Subscribe([this, &store](bool active) {
+        GDPR::SetAccepted(store, *_analytics, active, false);
+        if (_adConsent != nullptr) GDPR::SetState(store, *_adConsent);
+    }));
+    _toggle->SetSelected(GDPR::WasAccepted(store));
+}
+
+}  // namespace Velmo::Common

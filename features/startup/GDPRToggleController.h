@@ -1,0 +1,26 @@
+// The settings screen's consent switch: opens showing whether consent was given, and each move
+// of it stores the new answer, reports it and hands it to the ad SDK.
+#pragma once
+
+#include "core/di/Id.h"
+#include "core/services/IAdConsent.h"
+#include "core/services/IAnalyticsUserProperties.h"
+#include "core/streams/BaseController.h"
+#include "ui/widgets/ImprovedToggle.h"
+
+namespace Velmo::Common {
+
+class GDPRToggleController final : public Rx::BaseController {
+public:
+    // Without an ad SDK the answer is only stored and reported.
+    void Init(DI::Id<"ToggleGDPR", ImprovedToggle&> toggle, Platform::IAnalyticsUserProperties& analytics,
+              Platform::IAdConsent* adConsent);
+    void Initialize() override;
+
+private:
+    ImprovedToggle* _toggle = nullptr;
+    Platform::IAnalyticsUserProperties* _analytics = nullptr;
+    Platform::IAdConsent* _adConsent = nullptr;
+};
+
+}  // namespace Velmo::Common
