@@ -128,6 +128,7 @@ def environment(case, root, data):
     # The game reads VELMO_* settings from the environment: only the case's own may count.
     env = {k: v for k, v in os.environ.items()
            if k not in ('DISPLAY', 'WAYLAND_DISPLAY') and not k.startswith('VELMO_')}
+    env['VELMO_ASSETS'] = os.environ['VELMO_FAULTS_ASSETS']
     home = root / 'home'
     folders = {'HOME': home, 'XDG_DATA_HOME': home / '.local' / 'share', 'XDG_CACHE_HOME': home / '.cache',
                'XDG_CONFIG_HOME': home / '.config'}
@@ -236,6 +237,27 @@ def message_line(case, result):
     return re.sub(r'^\[[0-9:.]+\] ', '', line)[:100]
 
 
+def reachable(programs, shared):
+    """The programs and the assets where a case run as another user can reach them: a build or a
+    clone often sits below a folder only its owner may enter."""
+    shared.chmod(0o755)
+    placed = {}
+    for name, path in programs.items():
+        target = shared / name
+        try:
+            os.link(path, target)
+        except OSError:
+            shutil.copy2(path, target)
+        placed[name] = str(target)
+    assets = shared / 'assets'
+    shutil.copytree(Path(__file__).resolve().parents[2] / 'assets', assets)
+    for folder, _, files in os.walk(assets):
+        os.chmod(folder, 0o755)
+        for file in files:
+            os.chmod(os.path.join(folder, file), 0o644)
+    return placed, assets
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('velmo')
@@ -243,12 +265,15 @@ def main():
     parser.add_argument('-k', dest='only', default='', help='run only the cases whose name holds this')
     parser.add_argument('-j', dest='jobs', type=int, default=4, help='cases run at once')
     arguments = parser.parse_args()
-    programs = {'velmo': os.path.abspath(arguments.velmo), 'velmo-levels': os.path.abspath(arguments.velmo_levels)}
-    os.environ['VELMO_FAULTS_VELMO'] = programs['velmo']
-    os.environ['VELMO_FAULTS_VELMO_LEVELS'] = programs['velmo-levels']
+    built = {'velmo': os.path.abspath(arguments.velmo), 'velmo-levels': os.path.abspath(arguments.velmo_levels)}
     cases = [case for case in load_cases() if arguments.only in case['name']]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        outcomes = list(pool.map(lambda case: run_guarded(case, programs), cases))
+    with tempfile.TemporaryDirectory(prefix='velmo-faults-programs-') as shared:
+        programs, assets = reachable(built, Path(shared))
+        os.environ['VELMO_FAULTS_VELMO'] = programs['velmo']
+        os.environ['VELMO_FAULTS_VELMO_LEVELS'] = programs['velmo-levels']
+        os.environ['VELMO_FAULTS_ASSETS'] = str(assets)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+            outcomes = list(pool.map(lambda case: run_guarded(case, programs), cases))
 
     width = max([len(case['name']) for case in cases] + [4])
     print(f'{"case":<{width}}  exit  message')
