@@ -40,8 +40,7 @@ SaveStatusNotice& SaveStatusNotice::AddTo(Velmo::Engine::Scene& scene,
     auto& canvas = Velmo::ViewManager::AddCanvas(root, SortOrder);
     canvas.referenceResolution = referenceResolution;
     // Scaled as the views are, so the banner keeps its place under their top bar in any window shape.
-    canvas.matchWidthOrHeight = 1;
-    root.AddComponent<HighRatioScreenCorrector>();
+    HighRatioScreenCorrector::Fit(canvas);
     auto& banner =
         Velmo::ViewManager::AddImageChild(root, BannerName, {}, {}, palette.background, kCornerRadius, false);
     PlaceUnderTopBar(*banner.Owner().GetComponent<Velmo::Engine::RectTransform>(), referenceResolution);

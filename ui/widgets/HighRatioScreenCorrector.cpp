@@ -8,6 +8,11 @@
 using Velmo::Engine::Canvas;
 using Velmo::Engine::Screen;
 
+HighRatioScreenCorrector& HighRatioScreenCorrector::Fit(Canvas& canvas) {
+    canvas.matchWidthOrHeight = 1;
+    return canvas.Owner().AddComponent<HighRatioScreenCorrector>();
+}
+
 void HighRatioScreenCorrector::Awake() {
     _canvas = Owner().GetComponent<Canvas>();
     if (_canvas == nullptr) {

@@ -16,6 +16,10 @@ public:
     // The camera widens by the growth of the reference height times this factor, never narrows.
     static constexpr float CameraRatio = 0.9F;
 
+    // Makes `canvas` keep its whole reference on screen in any window shape: it matches the
+    // reference height and carries a corrector. Call once its reference and camera are set.
+    static HighRatioScreenCorrector& Fit(Velmo::Engine::Canvas& canvas);
+
 protected:
     void Awake() override;
     void Update() override;

@@ -93,7 +93,6 @@ GameObject& AddBoardCanvas(Velmo::Engine::Scene& scene, const ViewStyle& style) 
     GameObject& object = scene.CreateObject("BoardCanvas");
     auto& canvas = Velmo::ViewManager::AddCanvas(object, BoardSortOrder);
     canvas.referenceResolution = style.referenceResolution;
-    canvas.matchWidthOrHeight = style.matchWidthOrHeight;
     object.AddComponent<Velmo::Engine::CanvasGroup>();
     return object;
 }
@@ -200,8 +199,9 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     const GameViews& views = *parts.context->views;
     GameObject& boardCanvas = AddBoardCanvas(scene, style);
     // Shown with the start screen; the board follows the views from there.
-    boardCanvas.GetComponent<Velmo::Engine::Canvas>()->worldCamera = views.splash.frame.camera;
-    boardCanvas.AddComponent<HighRatioScreenCorrector>();
+    auto& canvas = *boardCanvas.GetComponent<Velmo::Engine::Canvas>();
+    canvas.worldCamera = views.splash.frame.camera;
+    HighRatioScreenCorrector::Fit(canvas);
     parts.visibility = &boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
     parts.board = BoardBuilder::Build(boardCanvas);
     parts.boardArea = &PlaceBoard(boardCanvas, views);

@@ -53,8 +53,7 @@ LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
     GameObject& canvasObject = scene.CreateObject(std::string(CanvasPath));
     // As the game's views: the whole reference fits in any window shape, so no button of the
     // consent panel falls off a short or narrow window.
-    AddCanvas(canvasObject).matchWidthOrHeight = 1;
-    canvasObject.AddComponent<HighRatioScreenCorrector>();
+    HighRatioScreenCorrector::Fit(AddCanvas(canvasObject));
     // Off from the start: the first frame's input comes before LoadGame starts.
     auto& raycaster = *canvasObject.GetComponent<GraphicRaycaster>();
     raycaster.SetEnabled(false);

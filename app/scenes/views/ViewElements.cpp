@@ -54,12 +54,11 @@ ViewFrame ViewElements::Frame(Scene& scene, const std::string& name, int sortOrd
     frame.root = &scene.CreateObject(name);
     frame.canvas = &Velmo::ViewManager::AddCanvas(*frame.root, sortOrder);
     frame.canvas->referenceResolution = _style.referenceResolution;
-    frame.canvas->matchWidthOrHeight = _style.matchWidthOrHeight;
     frame.raycaster = frame.root->GetComponent<GraphicRaycaster>();
     frame.camera = &frame.root->CreateChild("Camera").AddComponent<Camera>();
     frame.camera->backgroundColor = Palette().background;
     frame.canvas->worldCamera = frame.camera;
-    frame.root->AddComponent<HighRatioScreenCorrector>();
+    HighRatioScreenCorrector::Fit(*frame.canvas);
     return frame;
 }
 

@@ -9,10 +9,8 @@
 struct ViewStyle {
     ViewPalette palette;
 
+    // Every canvas shows the whole of it in any window shape (HighRatioScreenCorrector::Fit).
     Velmo::Engine::Vector2 referenceResolution{1080, 1920};
-    // Canvases match the reference height; on screens narrower than 9:16 a HighRatioScreenCorrector
-    // stretches that height, so every window shape shows the whole reference rectangle.
-    float matchWidthOrHeight = 1;
 
     float titleSize = 210;
     float headingSize = 80;
