@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include "engine/audio/AudioDeviceOpener.h"
+#include "engine/input/ApplicationFocus.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -21,6 +22,7 @@
 
 namespace Velmo::Sdl {
 
+using Engine::ApplicationFocus;
 using Engine::FrameLoop;
 using Engine::InputSystem;
 using Engine::Log;
@@ -130,8 +132,15 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
                 _redraw = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
                 _translator->Reset();
                 _cancelPointers = true;
+                _inputPending = true;
+                ApplicationFocus::SetWindowFocused(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                ApplicationFocus::SetWindowFocused(true);
                 _inputPending = true;
                 break;
             default:
