@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 using Velmo::Common::LevelDesign::GameDesignDefinition;
@@ -109,6 +111,25 @@ void FrontierCount10x10AnyStart(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::Count(board, std::nullopt));
 }
 
+// A full square by its side (range 0), from a corner (range 1 = 0) or with any start (1), on
+// one thread or every core (range 2: threads, 0 for all).
+void FrontierCountFullSquare(benchmark::State& state) {
+    const auto side = static_cast<std::int32_t>(state.range(0));
+    const auto board = Full(side, side);
+    const auto start = state.range(1) == 0 ? std::optional(IntPair{0, 0}) : std::nullopt;
+    SolutionCounter::Options options;
+    options.threads = state.range(2) > 0
+                          ? static_cast<int>(state.range(2))
+                          : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    std::size_t mostBytes = 0;
+    options.progress = [&](const SolutionCounter::Progress& progress) {
+        mostBytes = std::max(mostBytes, progress.bytes);
+    };
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::Count(board, start, options));
+    state.counters["threads"] = options.threads;
+    state.counters["peak_MB"] = static_cast<double>(mostBytes >> 20U);
+}
+
 void FrontierCountScreenedBoard(benchmark::State& state) {
     std::optional<Board> board;
     for (int seed = 0; !board; ++seed) BoardGeneration::GetBoardArray(seed, LargeItem(), board);
@@ -140,6 +161,14 @@ BENCHMARK(BareDraws);
 BENCHMARK(FrontierCount7x7FromCorner)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BacktrackCount7x7FromCorner)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(FrontierCount10x10AnyStart)->Unit(benchmark::kMillisecond);
+// Sides 10 to 14; 12 with any start is the figure to watch (one thread against every core).
+BENCHMARK(FrontierCountFullSquare)
+    ->ArgsProduct({{10, 12}, {0, 1}, {1, 8, 0}})
+    ->Args({14, 0, 1})
+    ->Args({14, 0, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(FrontierCountScreenedBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchPastCutOff20x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScreenSeeds)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,7 @@
 // Counts the solutions of a board exactly: paths through every playable (non-zero) cell, each
-// cell once. A frontier ("broken profile") dynamic programme over the grid, one row of edge
-// plugs at a time, so the cost grows with the board's area and exponentially with its
-// narrower side only.
+// cell once. A frontier ("broken profile") dynamic programme over the grid, one cell at a time,
+// so the cost grows with the board's area and exponentially with its narrower side only. The
+// states of one step can be split over threads; the count is the same for any number of them.
 #pragma once
 
 #include "game/levels/Board.h"
@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,25 @@ public:
         explicit MemoryExceeded(std::size_t memoryLimit);
     };
 
+    // Where a count stands, after each cell (rows run along the board's longer side).
+    struct Progress {
+        int row = 0;
+        int rows = 0;
+        int column = 0;
+        int columns = 0;
+        std::size_t states = 0;
+        std::size_t bytes = 0;
+    };
+
+    struct Options {
+        // Counting stops mattering past it, and the result says so.
+        std::optional<UInt128> cutoff;
+        std::size_t memoryLimit = std::numeric_limits<std::size_t>::max();
+        int threads = 1;
+        // Called on the counting thread after each cell.
+        std::function<void(const Progress&)> progress;
+    };
+
     // With a start: paths that begin at that cell (what a player must find). Without: paths
     // with any two ends, each counted once whichever way it is walked. With a cut-off, counting
     // stops mattering past it and the result says so. Throws std::invalid_argument for a start
@@ -33,6 +53,7 @@ public:
     static SolutionCount Count(const Board& board, std::optional<IntPair> start,
                                std::optional<UInt128> cutoff = std::nullopt,
                                std::size_t memoryLimit = std::numeric_limits<std::size_t>::max());
+    static SolutionCount Count(const Board& board, std::optional<IntPair> start, const Options& options);
 
     // Where the player's path starts: the one cell holding 1, or the single playable cell of a
     // one-cell board (whose start was overwritten by the end marker). nullopt otherwise.

@@ -4,17 +4,20 @@
 #include "game/levels/BoardText.h"
 #include "game/levels/SolutionCounter.h"
 #include "game/levels/SolutionSearch.h"
+#include "tools/levels/CountProgressLine.h"
 #include "tools/levels/PairArgument.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,11 +28,32 @@ constexpr std::uint64_t SearchSteps = std::uint64_t{1} << 25U;
 
 }  // namespace
 
+namespace {
+
+// What the kernel could hand out without swapping, page cache included; the free pages alone
+// when it does not say.
+std::size_t AvailableBytes() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string name;
+    std::size_t kilobytes = 0;
+    std::string unit;
+    while (meminfo >> name >> kilobytes >> unit) {
+        if (name == "MemAvailable:") return kilobytes << 10U;
+    }
+    const auto page = static_cast<std::size_t>(std::max(sysconf(_SC_PAGE_SIZE), 1L));
+    return static_cast<std::size_t>(std::max(sysconf(_SC_AVPHYS_PAGES), 0L)) * page;
+}
+
+}  // namespace
+
 std::size_t CountCommand::DefaultMemoryMB() {
     const auto page = static_cast<std::size_t>(std::max(sysconf(_SC_PAGE_SIZE), 1L));
     const auto total = static_cast<std::size_t>(std::max(sysconf(_SC_PHYS_PAGES), 0L)) * page;
-    const auto free = static_cast<std::size_t>(std::max(sysconf(_SC_AVPHYS_PAGES), 0L)) * page;
-    return std::max<std::size_t>(std::min(total / 4, free / 2) >> 20U, 64);
+    return std::max<std::size_t>(std::min(total / 4, AvailableBytes() / 2) >> 20U, 64);
+}
+
+int CountCommand::DefaultThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 1024U));
 }
 
 CountCommand::CountCommand(CLI::App& app)
@@ -41,6 +65,9 @@ CountCommand::CountCommand(CLI::App& app)
     _command->add_option("--memory", _memoryMB, "Most memory a count may take, in MB")
         ->capture_default_str()
         ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 30U));
+    _command->add_option("--threads", _threads, "Threads a count runs on (default: every core)")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1024));
     _command->add_option("--method", _method, "frontier (default) or backtrack (the slow reference)")
         ->check(CLI::IsMember({"frontier", "backtrack"}));
 }
@@ -93,6 +120,11 @@ int CountCommand::Run(ToolStreams& streams) const {
             starts.push_back(_anyStart ? std::nullopt : start);
         }
     }
+    SolutionCounter::Options options;
+    options.cutoff = cutoff;
+    options.memoryLimit = _memoryMB << 20U;
+    options.threads = _threads;
+    CountProgressLine line(streams.err, streams.interactive);
     for (std::size_t i = 0; i < boards.size(); ++i) {
         if (cutoff && _method == "frontier") {
             const auto found = SolutionSearch::Search(boards[i], starts[i], *cutoff, SearchSteps);
@@ -103,14 +135,18 @@ int CountCommand::Run(ToolStreams& streams) const {
             }
         }
         SolutionCount count;
+        options.progress = [&line, i](const SolutionCounter::Progress& progress) {
+            line.Show(static_cast<int>(i) + 1, progress);
+        };
         try {
-            count = _method == "backtrack"
-                        ? BacktrackingSolutionCounter::Count(boards[i], starts[i], cutoff)
-                        : SolutionCounter::Count(boards[i], starts[i], cutoff, _memoryMB << 20U);
+            count = _method == "backtrack" ? BacktrackingSolutionCounter::Count(boards[i], starts[i], cutoff)
+                                           : SolutionCounter::Count(boards[i], starts[i], options);
         } catch (const SolutionCounter::MemoryExceeded& error) {
+            line.Finish();
             streams.err << fmt::format("error: board {}: {}\n", i + 1, error.what());
             return 2;
         }
+        line.Finish();
         if (count.overflow) {
             streams.err << fmt::format("error: board {}: more than 2^128 - 1 solutions\n", i + 1);
             return 1;

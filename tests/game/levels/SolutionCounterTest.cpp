@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -25,19 +28,42 @@ UInt128 Paths(const Board& board, std::optional<IntPair> start) {
 
 }  // namespace
 
-// Undirected Hamiltonian paths of the n x n grid graph, any two ends (OEIS A096969).
+// Undirected Hamiltonian paths of the n x n grid graph, any two ends (OEIS A096969), and those
+// starting at a corner (OEIS A120443). The two largest of each are counted on every core.
 TEST(SolutionCounter, FullSquaresMatchTheKnownHamiltonianPathCounts) {
-    const UInt128 known[] = {
-        1, 4, 20, 276, 4324, 229348, 13535280, 3023313284ULL, 745416341496ULL, 730044829512632ULL};
-    for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(ToString(Paths(Full(n, n), std::nullopt)), ToString(known[n - 1])) << n;
-}
-
-// Hamiltonian paths of the n x n grid starting at a corner (OEIS A120443).
-TEST(SolutionCounter, FullSquaresFromACornerMatchTheKnownCounts) {
-    const UInt128 known[] = {1, 2, 8, 52, 824, 22144, 1510446, 180160012, 54986690944ULL, 29805993260994ULL};
-    for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(ToString(Paths(Full(n, n), IntPair{0, 0})), ToString(known[n - 1])) << n;
+    const char* anyStart[] = {"1",
+                              "4",
+                              "20",
+                              "276",
+                              "4324",
+                              "229348",
+                              "13535280",
+                              "3023313284",
+                              "745416341496",
+                              "730044829512632",
+                              "786671485270308848",
+                              "3452664855804347354220"};
+    const char* fromCorner[] = {"1",
+                                "2",
+                                "8",
+                                "52",
+                                "824",
+                                "22144",
+                                "1510446",
+                                "180160012",
+                                "54986690944",
+                                "29805993260994",
+                                "41433610713353366",
+                                "103271401574007978038"};
+    SolutionCounter::Options options;
+    options.threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(ToString(SolutionCounter::Count(Full(n, n), std::nullopt, options).paths), anyStart[n - 1])
+            << n;
+        EXPECT_EQ(ToString(SolutionCounter::Count(Full(n, n), IntPair{0, 0}, options).paths),
+                  fromCorner[n - 1])
+            << n;
+    }
 }
 
 TEST(SolutionCounter, StripsAndSmallRectangles) {
@@ -83,6 +109,58 @@ TEST(SolutionCounter, FrontierAgreesWithBacktrackingOnRandomBoards) {
             << BoardText::Format(board) << start.ToString();
     }
     EXPECT_GT(withPaths, 100);
+}
+
+// Boards that are their own mirror image count a state and its mirror as one, unless the start
+// lies off the axis; boards with unequal colours prune ends by their colour.
+TEST(SolutionCounter, FrontierAgreesWithBacktrackingOnMirrorBoards) {
+    Velmo::Engine::Random random(77);
+    int withPaths = 0;
+    for (int round = 0; round < 300; ++round) {
+        const auto width = random.Range(2, 7);
+        const auto height = random.Range(1, 6);
+        Board board(width, height);
+        for (std::int32_t x = 0; x < (width + 1) / 2; ++x) {
+            for (std::int32_t y = 0; y < height; ++y) {
+                const auto value = random.Range(0, 10) < 2 ? 0 : 1;
+                board.at(x, y) = value;
+                board.at(width - 1 - x, y) = value;
+            }
+        }
+        // Rows run along the longer side, so the mirror is across the frontier only when the
+        // board is at least as tall as it is wide; the other boards check the plain count.
+        const auto any = SolutionCounter::Count(board, std::nullopt);
+        ASSERT_EQ(ToString(any.paths),
+                  ToString(BacktrackingSolutionCounter::Count(board, std::nullopt).paths))
+            << BoardText::Format(board);
+        withPaths += any.paths > 0 ? 1 : 0;
+        for (const IntPair start : {IntPair{width / 2, random.Range(0, height)},
+                                    IntPair{random.Range(0, width), random.Range(0, height)}}) {
+            if (board.at(start) == 0) continue;
+            ASSERT_EQ(ToString(Paths(board, start)),
+                      ToString(BacktrackingSolutionCounter::Count(board, start).paths))
+                << BoardText::Format(board) << start.ToString();
+        }
+    }
+    EXPECT_GT(withPaths, 50);
+}
+
+TEST(SolutionCounter, ProgressIsReportedAfterEveryCell) {
+    std::vector<SolutionCounter::Progress> reports;
+    SolutionCounter::Options options;
+    options.progress = [&](const SolutionCounter::Progress& progress) { reports.push_back(progress); };
+    // Wider than tall: rows run along the longer side, so 6 rows of 4.
+    EXPECT_EQ(SolutionCounter::Count(Full(6, 4), IntPair{0, 0}, options).paths,
+              SolutionCounter::Count(Full(4, 6), IntPair{0, 0}).paths);
+    ASSERT_EQ(reports.size(), 24U);
+    EXPECT_EQ(reports.front().row, 0);
+    EXPECT_EQ(reports.front().column, 0);
+    EXPECT_EQ(reports.back().row, 5);
+    EXPECT_EQ(reports.back().column, 3);
+    EXPECT_EQ(reports.back().rows, 6);
+    EXPECT_EQ(reports.back().columns, 4);
+    EXPECT_GT(reports[10].states, 0U);
+    EXPECT_GT(reports[10].bytes, 0U);
 }
 
 TEST(SolutionCounter, FrontierAgreesWithBacktrackingOnGeneratedBoards) {

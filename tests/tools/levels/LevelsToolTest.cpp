@@ -102,6 +102,7 @@ TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
         {{"count", "--start", "0,0"}, "--start requires --full"},
         {{"count", "--method", "guess"}, "--method"},
         {{"count", "--full", "4x4", "--memory", "0"}, "--memory"},
+        {{"count", "--full", "4x4", "--threads", "0"}, "--threads"},
         {{"screen", "--from", "0", "--to", "10"}, "give --definition and --item, or --size and --holes"},
         {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
          "/nonexistent/defs.json: cannot be opened"},
@@ -128,6 +129,7 @@ TEST(LevelsTool, CountReadsBoardsAndPrintsTheirSolutions) {
     EXPECT_EQ(RunTool({"count", "--full", "4x4", "--any-start"}).out, "276\n");
     EXPECT_EQ(RunTool({"count", "--full", "4x4"}).out, "52\n");
     EXPECT_EQ(RunTool({"count", "--full", "3x3", "--start", "1,0"}).out, "0\n");
+    EXPECT_EQ(RunTool({"count", "--full", "7x7", "--any-start", "--threads", "3"}).out, "13535280\n");
 }
 
 TEST(LevelsTool, CountStopsPastMaxAndFailsPastItsMemory) {
