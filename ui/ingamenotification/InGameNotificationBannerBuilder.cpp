@@ -13,7 +13,7 @@ namespace InGameNotification {
 namespace {
 
 constexpr float kCornerRadius = 28;
-constexpr float kFontSize = 38;
+constexpr float kFontSize = 44;
 constexpr float kPictoSize = 110;
 constexpr float kCheckSize = 64;
 
@@ -33,14 +33,19 @@ InGameNotificationBanner InGameNotificationBannerBuilder::Build(Engine::Scene& s
     canvas.referenceResolution = style.referenceResolution;
     HighRatioScreenCorrector::Fit(canvas);
 
-    // Hung from the top edge, a margin in from each side.
-    auto& strip = VM::AddImageChild(object, "Banner", {}, {}, style.background, kCornerRadius, false);
-    auto& root = *strip.Owner().GetComponent<Engine::RectTransform>();
-    root.anchorMin = {0, 1};
-    root.anchorMax = {1, 1};
+    // Hung from the top edge: hidden just above it, shown a little below it. A wide window centres
+    // it at the views' width rather than stretching it across.
+    auto& holder = object.CreateChild("Banner");
+    auto& root = VM::AddRect(holder, {}, {style.referenceResolution.x - 2 * Margin, Height + Margin / 2});
+    root.anchorMin = {0.5F, 1};
+    root.anchorMax = {0.5F, 1};
     root.pivot = {0.5F, 1};
-    root.anchoredPosition = {0, -Margin / 2};
-    root.sizeDelta = {-2 * Margin, Height};
+    auto& strip = VM::AddImageChild(holder, "Strip", {}, {}, style.background, kCornerRadius, false);
+    auto& stripRect = *strip.Owner().GetComponent<Engine::RectTransform>();
+    stripRect.anchorMin = {0, 0};
+    stripRect.anchorMax = {1, 1};
+    stripRect.SetOffsetMin({0, 0});
+    stripRect.SetOffsetMax({0, -Margin / 2});
 
     auto& picto = VM::AddImageChild(strip.Owner(), "Picto", {}, {kPictoSize, kPictoSize},
                                     Engine::Color::White(), 0, false);
