@@ -7,6 +7,8 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <ctime>
+
 using Velmo::Common::Ticks;
 using Velmo::Platform::PendingReminder;
 
@@ -20,8 +22,13 @@ std::vector<PendingReminder> ReminderList::Read(const std::filesystem::path& dat
 void ReminderList::Print(const std::vector<PendingReminder>& reminders, std::ostream& out) {
     if (reminders.empty()) out << "no pending reminders\n";
     for (const auto& reminder : reminders) {
-        const auto due =
-            std::chrono::floor<std::chrono::seconds>(Ticks::ToTimePoint(Ticks::ToLocal(reminder.due)));
+        // Through the C library's calendar: the clock's own time points cannot hold every date a
+        // tick count can.
+        const auto local = Ticks::ToLocal(reminder.due) - Ticks::UnixEpoch;
+        const auto seconds =
+            static_cast<std::time_t>(local / Ticks::PerSecond - (local % Ticks::PerSecond < 0 ? 1 : 0));
+        std::tm due{};
+        gmtime_r(&seconds, &due);
         out << fmt::format("{} {:%Y-%m-%d %H:%M:%S} {}\n", reminder.id, due, reminder.Message());
     }
 }

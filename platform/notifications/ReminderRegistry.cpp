@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Velmo::Platform {
@@ -18,11 +20,36 @@ using Common::Ticks;
 
 constexpr double kTicksPerHour = 3600.0 * Ticks::PerSecond;
 
+// A century: longer than any reminder, short enough for every clock.
+constexpr float kLongestHours = 24.0F * 366 * 100;
+
 // Hours handed over by the game, as ticks from now; refuses what no clock can hold.
 std::int64_t HoursFromNow(float hours, std::string_view what) {
-    if (!std::isfinite(hours) || hours < 0 || hours > 24.0F * 366 * 100)
+    if (!std::isfinite(hours) || hours < 0 || hours > kLongestHours)
         throw std::invalid_argument(fmt::format("{} of {} hours is not a delay", what, hours));
     return Ticks::UtcNow() + static_cast<std::int64_t>(static_cast<double>(hours) * kTicksPerHour);
+}
+
+// 9999-12-31 23:59:59.9999999, the last tick any clock of the game writes.
+constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
+
+std::int64_t ReadTicks(const nlohmann::json& entry, const char* key) {
+    const auto& value = entry.at(key);
+    if (!value.is_number_integer()) throw std::invalid_argument(fmt::format("{} is not a whole number", key));
+    const auto ticks = value.get<std::int64_t>();
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kLastTick))
+        throw std::invalid_argument(fmt::format("{} is past any date", key));
+    if (ticks < 0 || ticks > kLastTick) throw std::invalid_argument(fmt::format("{} is not a date", key));
+    return ticks;
+}
+
+int ReadId(const nlohmann::json& entry) {
+    const auto& value = entry.at("id");
+    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+        value.get<std::int64_t>() > std::numeric_limits<int>::max() ||
+        (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max()))
+        throw std::invalid_argument("id is not an identifier");
+    return value.get<int>();
 }
 
 void SortByDue(std::vector<PendingReminder>& pending) {
@@ -44,9 +71,10 @@ std::vector<PendingReminder> ReminderRegistry::Read(const Engine::ISettingsStore
     }
     for (const auto& entry : json) {
         try {
-            pending.push_back({entry.at("id").get<int>(), entry.at("due").get<std::int64_t>(),
-                               entry.at("expires").get<std::int64_t>(), entry.at("text").get<std::string>()});
-        } catch (const nlohmann::json::exception& error) {
+            if (!entry.is_object()) throw std::invalid_argument("not a reminder");
+            pending.push_back({ReadId(entry), ReadTicks(entry, "due"), ReadTicks(entry, "expires"),
+                               entry.at("text").get<std::string>()});
+        } catch (const std::exception& error) {
             Engine::Log::Warning("A stored reminder is skipped: {}", error.what());
         }
     }

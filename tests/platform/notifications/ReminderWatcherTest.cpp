@@ -93,7 +93,9 @@ TEST_F(ReminderTest, DelaysThatNoClockCanHoldAreRefused) {
 
 TEST_F(ReminderTest, AStoredListThatCannotBeReadKeepsItsReadableEntries) {
     store.SetString(ReminderRegistry::StoreKey, R"([{"id": 3, "due": 10, "expires": 20, "text": "eA=="},
-                                                    {"id": "x"}, 7])");
+                                                    {"id": "x"}, 7, {"id": 5, "due": 1e300, "expires": 1, "text": ""},
+                                                    {"id": 99999999999, "due": 1, "expires": 2, "text": ""},
+                                                    {"id": 6, "due": -1, "expires": 2, "text": ""}])");
     Engine::LogCapture log;
     EXPECT_EQ(ReminderRegistry::Read(store), (std::vector<PendingReminder>{{3, 10, 20, "eA=="}}));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "A stored reminder is skipped"));
