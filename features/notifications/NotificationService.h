@@ -6,6 +6,7 @@
 #include "core/rx/observable/Observable.h"
 #include "core/rx/subjects/Subject.h"
 #include "game/config/LocalNotificationSchedule.h"
+#include "game/storage/PersistedKeys.h"
 
 #include <optional>
 #include <string_view>
@@ -19,9 +20,8 @@ namespace Notifications {
 
 class NotificationService {
 public:
-    static constexpr std::string_view PlayerPrefsSaveKey = "LocalNotificationSent";
-    static constexpr std::string_view LocalNotificationClass =
-        "com.velmogames.notifications.LocalNotificationPlugin";
+    static constexpr std::string_view PlayerPrefsSaveKey =
+        Velmo::Common::PersistedKeys::LocalNotificationSent;
 
     // Whether the player lets the game notify; nothing pushes into it on this platform.
     static Velmo::Common::Rx::Subject<bool>& NOTIFICATION_ENABLED_SUBJECT();
