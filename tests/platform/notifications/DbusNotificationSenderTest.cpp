@@ -16,8 +16,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -97,8 +100,11 @@ public:
         if (_bus != nullptr) sd_bus_flush_close_unref(_bus);
     }
     bool Ready() const { return _thread.joinable(); }
-    // Read once the sender's call has returned: the service answered after writing them.
-    std::string app, summary, body;
+    // What the service was last asked to show: application, summary, body.
+    std::vector<std::string> Shown() const {
+        const std::lock_guard lock(_mutex);
+        return _shown;
+    }
 
 private:
     static int Notify(sd_bus_message* message, void* data, sd_bus_error*) {
@@ -111,9 +117,8 @@ private:
         if (const int error = sd_bus_message_read(message, "susss", &app, &replaces, &icon, &summary, &body);
             error < 0)
             return error;
-        self.app = app;
-        self.summary = summary;
-        self.body = body;
+        const std::lock_guard lock(self._mutex);
+        self._shown = {app, summary, body};
         return sd_bus_reply_method_return(message, "u", 7U);
     }
     static constexpr sd_bus_vtable kVtable[] = {
@@ -123,6 +128,8 @@ private:
         SD_BUS_VTABLE_END};
 
     sd_bus* _bus = nullptr;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _shown;
     std::thread _thread;
     std::atomic<bool> _stop{false};
 };
@@ -137,9 +144,8 @@ TEST(DbusNotificationSender, TheNotificationServiceOfTheSessionBusShowsTheRemind
     Engine::LogCapture log;
     sender.Send("velmo", "Your daily bonus is waiting for you in velmo!");
     EXPECT_EQ(sender.LastNotificationId(), 7U);
-    EXPECT_EQ(service.app, "velmo");
-    EXPECT_EQ(service.summary, "velmo");
-    EXPECT_EQ(service.body, "Your daily bonus is waiting for you in velmo!");
+    EXPECT_EQ(service.Shown(),
+              (std::vector<std::string>{"velmo", "velmo", "Your daily bonus is waiting for you in velmo!"}));
     EXPECT_FALSE(log.Contains("not shown")) << log.AllText();
 }
 
