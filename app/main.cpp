@@ -3,6 +3,7 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/DebugConsole.h"
 #include "app/runtime/GameRuntime.h"
+#include "app/runtime/ReminderList.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
@@ -50,6 +51,7 @@ struct Options {
     bool console = false;
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
+    bool reminders = false;
 };
 
 bool HasDisplay() {
@@ -125,7 +127,18 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }
 
+// Only reads: a folder that is not there has no reminders, and is not made.
+int ListReminders(const Options& options) {
+    if (options.dataDir && options.dataDir->empty()) {
+        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+        return BadInput;
+    }
+    ReminderList::Print(ReminderList::Read(options.dataDir.value_or(Engine::DefaultDataDir())), std::cout);
+    return 0;
+}
+
 int Run(const Options& options) {
+    if (options.reminders) return ListReminders(options);
     const bool headless = options.headless || !HasDisplay();
     // From the start until the recording is saved: a stop signal ends the session, not the save.
     std::optional<Headless::StopSignals> stopSignals;
@@ -238,6 +251,9 @@ int main(int argc, char** argv) {
         ->expected(0, 1)
         ->default_str(Sdl::WindowShape::DefaultNotch);
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
+    app.add_flag(
+        "--reminders", options.reminders,
+        "Print the pending reminders of the saved game (identifier, local due time, message) and exit");
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
                          ->check(count)

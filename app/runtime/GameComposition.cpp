@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "features/sound/SoundManagerBuilder.h"
+#include "ui/ingamenotification/IInGameNotificationStream.h"
 
 #include <fmt/format.h>
 
@@ -43,17 +44,27 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
       _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
       _gameServices{_application, levelJump, &_analytics, std::move(rumble)},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
-               _notificationPermission, _gameScene} {}
+               _notificationPermission, _gameScene} {
+    _gameServices.notifications = &_reminders;
+}
 
 GameComposition::~GameComposition() = default;
 
 void GameComposition::Start() {
     // One effect pool for the whole run, kept across scene loads.
     SoundManagerBuilder::Build(_scenes.Persistent());
-    _gameScene.Register("Game",
-                        GameSceneSteps(_gameServices, [this](const GameScene& built) { _game = built; }));
+    _gameScene.Register("Game", GameSceneSteps(_gameServices, [this](const GameScene& built) {
+                            _game = built;
+                            ShowRemindersOn(built);
+                        }));
     RegisterLoadingScene(_scenes, _startup);
     _scenes.Load(0);
+}
+
+void GameComposition::ShowRemindersOn(const GameScene& game) {
+    auto& banner = game.container->Resolve<InGameNotification::IInGameNotificationStream>();
+    _reminderWatcher.SetDelivery(
+        [&banner](const std::string& message) { banner.ShowNotification(message, std::nullopt, false); });
 }
 
 bool GameComposition::FinishSaving() {

@@ -9,6 +9,9 @@
 #include "features/startup/GameSceneLoader.h"
 #include "features/startup/StartupServices.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
+#include "platform/notifications/DbusNotificationSender.h"
+#include "platform/notifications/ReminderRegistry.h"
+#include "platform/notifications/ReminderWatcher.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>
@@ -34,6 +37,9 @@ public:
     GameScene* Game() { return _game ? &*_game : nullptr; }
 
 private:
+    // Due reminders show on the game scene's notification banner.
+    void ShowRemindersOn(const GameScene& game);
+
     Velmo::Engine::SceneManager& _scenes;
     Velmo::Engine::SqliteSettingsStore _store;
     GameApplication _application;
@@ -41,6 +47,9 @@ private:
     Velmo::Platform::SimulatedAttribution _attribution{_store};
     Velmo::Platform::LogAnalyticsUserProperties _analytics;
     Velmo::Platform::NoNotificationPermission _notificationPermission;
+    Velmo::Platform::DbusNotificationSender _desktopNotifications;
+    Velmo::Platform::ReminderRegistry _reminders{_store};
+    Velmo::Platform::ReminderWatcher _reminderWatcher{_reminders, _desktopNotifications};
     GameSceneLoader _gameScene{_scenes};
     StartupServices _startup;
     std::optional<GameScene> _game;

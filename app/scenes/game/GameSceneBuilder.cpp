@@ -3,6 +3,7 @@
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
+#include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
@@ -64,6 +65,7 @@ public:
     SoundInstaller sound;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
+    GameNotifications notifications;
 
 protected:
     void OnDestroy() override {
@@ -209,6 +211,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
+    parts.context->notifications.Build(scene, style);
 }
 
 GameScene Compose(GameSceneParts& parts) {
@@ -238,7 +241,9 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
     container.Install(context.sound);
+    context.notifications.Install(container, parts.services);
     container.Build();
+    context.notifications.CreateContext(container);
 
     views.CreateViewContexts(container);
     container.Inject(*built.board);

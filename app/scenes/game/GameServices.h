@@ -16,6 +16,9 @@ class Label;
 namespace Velmo::ViewManager {
 class ViewManager;
 }
+namespace Velmo::Platform {
+class ILocalNotificationPlugin;
+}
 
 class BoardBehaviour;
 class LevelJumpOptions;
@@ -29,6 +32,8 @@ struct GameServices {
     Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
     // The front end's controller rumble, played with the board's shake; empty without one.
     std::weak_ptr<IHaptics> rumble;
+    // The device's local notifications; without it no reminder is registered.
+    Velmo::Platform::ILocalNotificationPlugin* notifications = nullptr;
 };
 
 struct GameScene {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 using namespace Velmo::Engine;
 using namespace VelmoTest;
@@ -160,4 +161,26 @@ TEST(VelmoCommand, AutoplayNeedsHeadlessAndTheFrameReportNeedsAutoplay) {
     EXPECT_EQ(windowed.exitCode, 2) << windowed.output;
     const auto report = RunProcess(VELMO_PROGRAM, {"--headless", "--frame-report"}, {});
     EXPECT_NE(report.exitCode, 0) << report.output;
+}
+
+TEST(VelmoCommand, PrintsThePendingRemindersOfTheSavedGameWithoutMakingAFolder) {
+    TempFolder data;
+    ASSERT_EQ(
+        RunProcess(VELMO_PROGRAM, {"--headless", "--autoplay", "1", "--data-dir", data.Path().string()}, {})
+            .exitCode,
+        0);
+    const auto listed = RunProcess(VELMO_PROGRAM, {"--reminders", "--data-dir", data.Path().string()}, {});
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+    // The configured reminders of the default configuration, in due order, decoded.
+    const std::regex lines(
+        "1 \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Your next puzzle is waiting\\. One path, every cell!\n"
+        "2 [-0-9]+ [:0-9]+ Your brain misses the paths\\. Come back for a quick level!\n"
+        "3 [-0-9]+ [:0-9]+ New boards are ready for you\\. Can you fill them all\\?\n");
+    EXPECT_TRUE(std::regex_search(listed.output, lines)) << listed.output;
+
+    const auto missing = data.Path() / "never-played";
+    const auto none = RunProcess(VELMO_PROGRAM, {"--reminders", "--data-dir", missing.string()}, {});
+    EXPECT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_TRUE(Contains(none.output, "no pending reminders")) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }

@@ -1,0 +1,188 @@
+// The desktop notification sender against a private session bus: a notification service that
+// answers, and a bus without one, which is reported once. Skipped where no dbus-daemon is
+// installed or the build has no D-Bus support.
+#include "engine/log/Log.h"
+#include "platform/notifications/DbusNotificationSender.h"
+
+#include <gtest/gtest.h>
+
+#ifdef VELMO_HAVE_SD_BUS
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <systemd/sd-bus.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace Engine = Velmo::Engine;
+using Velmo::Platform::DbusNotificationSender;
+
+constexpr const char* kDaemon = "/usr/bin/dbus-daemon";
+
+// A session bus of this test alone; its address is the session bus of the process while it runs.
+class PrivateBus {
+public:
+    PrivateBus() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        std::string session = "--session", noFork = "--nofork",
+                    print = "--print-address=" + std::to_string(fds[1]);
+        char* argv[] = {const_cast<char*>(kDaemon), session.data(), noFork.data(), print.data(), nullptr};
+        if (posix_spawn(&_pid, kDaemon, &actions, nullptr, argv, environ) != 0) _pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // The daemon prints its address once it listens: reading it is waiting for it.
+        char buffer[512];
+        ssize_t size = 0;
+        while (_pid != 0 && (size = read(fds[0], buffer, sizeof buffer)) > 0) {
+            _address.append(buffer, static_cast<std::size_t>(size));
+            if (_address.find('\n') != std::string::npos) break;
+        }
+        close(fds[0]);
+        if (const auto end = _address.find('\n'); end != std::string::npos) _address.resize(end);
+        if (const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS")) _previous = previous;
+        if (!_address.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", _address.c_str(), 1);
+    }
+    ~PrivateBus() {
+        if (_previous) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", _previous->c_str(), 1);
+        } else {
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
+        if (_pid != 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    bool Ready() const { return !_address.empty(); }
+
+private:
+    pid_t _pid = 0;
+    std::string _address;
+    std::optional<std::string> _previous;
+};
+
+// A notification service on the session bus, served from its own thread; it records what it was
+// asked to show and answers with identifier 7.
+class FakeNotificationService {
+public:
+    FakeNotificationService() {
+        if (sd_bus_open_user(&_bus) < 0) return;
+        if (sd_bus_add_object_vtable(_bus, nullptr, "/org/freedesktop/Notifications",
+                                     "org.freedesktop.Notifications", kVtable, this) < 0)
+            return;
+        if (sd_bus_request_name(_bus, "org.freedesktop.Notifications", 0) < 0) return;
+        _thread = std::thread([this] {
+            while (!_stop) {
+                if (sd_bus_process(_bus, nullptr) > 0) continue;
+                sd_bus_wait(_bus, 50'000);
+            }
+        });
+    }
+    ~FakeNotificationService() {
+        _stop = true;
+        if (_thread.joinable()) _thread.join();
+        if (_bus != nullptr) sd_bus_flush_close_unref(_bus);
+    }
+    bool Ready() const { return _thread.joinable(); }
+    // What the service was last asked to show: application, summary, body.
+    std::vector<std::string> Shown() const {
+        const std::lock_guard lock(_mutex);
+        return _shown;
+    }
+
+private:
+    static int Notify(sd_bus_message* message, void* data, sd_bus_error*) {
+        auto& self = *static_cast<FakeNotificationService*>(data);
+        const char* app = nullptr;
+        std::uint32_t replaces = 0;
+        const char* icon = nullptr;
+        const char* summary = nullptr;
+        const char* body = nullptr;
+        if (const int error = sd_bus_message_read(message, "susss", &app, &replaces, &icon, &summary, &body);
+            error < 0)
+            return error;
+        const std::lock_guard lock(self._mutex);
+        self._shown = {app, summary, body};
+        return sd_bus_reply_method_return(message, "u", 7U);
+    }
+    static constexpr sd_bus_vtable kVtable[] = {
+        SD_BUS_VTABLE_START(0),
+        SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &FakeNotificationService::Notify,
+                      SD_BUS_VTABLE_UNPRIVILEGED),
+        SD_BUS_VTABLE_END};
+
+    sd_bus* _bus = nullptr;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _shown;
+    std::thread _thread;
+    std::atomic<bool> _stop{false};
+};
+
+TEST(DbusNotificationSender, TheNotificationServiceOfTheSessionBusShowsTheReminder) {
+    if (!std::filesystem::exists(kDaemon)) GTEST_SKIP() << "no dbus-daemon on this machine";
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Ready());
+    FakeNotificationService service;
+    ASSERT_TRUE(service.Ready());
+    DbusNotificationSender sender;
+    Engine::LogCapture log;
+    sender.Send("velmo", "Your daily bonus is waiting for you in velmo!");
+    EXPECT_EQ(sender.LastNotificationId(), 7U);
+    EXPECT_EQ(service.Shown(),
+              (std::vector<std::string>{"velmo", "velmo", "Your daily bonus is waiting for you in velmo!"}));
+    EXPECT_FALSE(log.Contains("not shown")) << log.AllText();
+}
+
+TEST(DbusNotificationSender, ABusWithoutANotificationServiceIsReportedOnceAndNeverAsAnError) {
+    if (!std::filesystem::exists(kDaemon)) GTEST_SKIP() << "no dbus-daemon on this machine";
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Ready());
+    DbusNotificationSender sender;
+    Engine::LogCapture log;
+    sender.Send("velmo", "one");
+    sender.Send("velmo", "two");
+    EXPECT_EQ(sender.LastNotificationId(), 0U);
+    std::size_t reports = 0;
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+        if (line.text.find("Desktop notifications are not shown") != std::string::npos) ++reports;
+    }
+    EXPECT_EQ(reports, 1U);
+}
+
+}  // namespace
+
+#endif
+
+TEST(DbusNotificationSender, NoSessionBusAtAllLeavesTheGameRunning) {
+    const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velmo-test-bus", 1);
+    Velmo::Engine::LogCapture log;
+    Velmo::Platform::DbusNotificationSender sender;
+    sender.Send("velmo", "one");
+    sender.Send("velmo", "two");
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Info, "Desktop notifications are not shown"));
+    EXPECT_EQ(sender.LastNotificationId(), 0U);
+    if (previous != nullptr) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+    } else {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+}
