@@ -280,7 +280,8 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));
         ViewRoot(*scene, ViewConstants::Popups).Find("DailyBonusPanel")->SetActive(true);
         const std::vector<int> viewsWithButtons{ViewConstants::Splash, ViewConstants::Gameboard,
-                                                ViewConstants::Settings, ViewConstants::Popups};
+                                                ViewConstants::Settings, ViewConstants::Popups,
+                                                ViewConstants::DiamondReward};
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =

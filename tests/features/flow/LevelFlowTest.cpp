@@ -136,6 +136,7 @@ TEST_F(LevelFlowTest, ADailyPuzzleRewardsEndsOnTheSplashAndLeavesTheProgression)
     const auto completed = world.Completed().size();
     world.DragSolution();
     ASSERT_TRUE(world.RunUntilCompleted(completed + 1));
+    ASSERT_TRUE(world.ContinueReward());
     world.loop.StepFrames(30);
     EXPECT_EQ(world.views.Current(), ViewConstants::Splash);
     EXPECT_EQ(world.views.Shown()[world.views.Shown().size() - 2], ViewConstants::DiamondReward);

@@ -1,0 +1,45 @@
+#include "app/scenes/views/RewardScreens.h"
+
+#include "engine/scene/GameObject.h"
+#include "features/labels/TextCreditCountBehaviour.h"
+#include "features/labels/TextLatticeLevelIndexBehaviour.h"
+
+using Velmo::Common::LevelDesign::Level;
+
+namespace {
+
+constexpr float GaugeFill = 0.7F;
+
+}  // namespace
+
+RewardScreens RewardScreens::Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
+                                   MessageView& endOfGame) {
+    RewardScreens screens;
+    const ViewStyle& style = elements.Style();
+    screens.gauge =
+        RewardGauge::Build(*endOfGame.frame.root, elements,
+                           Placement::Top(style.topBarHeight + style.margin * 2 + 240, {984, 260}));
+    // The banner's pop-in stays the step's animation, now with the gauge's fill after it.
+    endOfGame.titleAnimation->AddClip(screens.gauge.FillAfter(MessageView::IntroClip(style), GaugeFill));
+    screens.creditsReward = CreditsRewardView::Build(scene, elements);
+    screens.newScenary = NewScenaryView::Build(scene, elements);
+    return screens;
+}
+
+void RewardScreens::AddLabels(const GameboardView& board) {
+    boardLevel = &board.levelLabel->Owner().AddComponent<TextLatticeLevelIndexBehaviour>();
+    boardLevel->_defaultLocKey = "Game/Level";
+    boardLevel->_addToValue = 1;
+    boardLevel->_locKeys = {{"Game/LevelEasy", Level::LatticeType::easy},
+                            {"Game/LevelMedium", Level::LatticeType::medium},
+                            {"Game/LevelHard", Level::LatticeType::hard},
+                            {"DailyPuzzle/Title", Level::LatticeType::daily_puzzle}};
+    boardCredits = &board.creditsLabel->Owner().AddComponent<TextCreditCountBehaviour>();
+}
+
+void RewardScreens::Inject(Velmo::Common::DI::Container& container) const {
+    gauge.Inject(container);
+    creditsReward.Inject(container);
+    container.Inject(*boardLevel);
+    container.Inject(*boardCredits);
+}
