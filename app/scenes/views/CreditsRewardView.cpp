@@ -64,6 +64,9 @@ CreditsRewardView CreditsRewardView::Build(Scene& scene, const ViewElements& ele
     view.frame = elements.Frame(scene, "CreditsRewardView");
     GameObject& root = *view.frame.root;
 
+    // The moment is the player's own: the finished board stays out of sight behind it.
+    auto& backdrop = elements.Panel(root, "Backdrop", {}, palette.background, 0);
+    backdrop.Transform()->Stretch();
     auto& card = elements.Panel(root, "Card", Placement::Center({0, 0}, {984, 1100}), palette.surface,
                                 style.cornerRadius);
     GameObject& content = card.Owner();

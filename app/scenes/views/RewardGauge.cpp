@@ -19,10 +19,11 @@ RewardGauge RewardGauge::Build(GameObject& parent, const ViewElements& elements,
 
     auto& card = elements.Panel(parent, "RewardGauge", placement, palette.surface, style.cornerRadius);
     GameObject& content = card.Owner();
-    auto& caption = elements.Term(content, "Caption", "EndOfGame/NextReward", {{0, 1}, {40, -30}, {560, 90}},
+    gauge.root = &content;
+    auto& caption = elements.Term(content, "Caption", "EndOfGame/NextReward", {{0, 1}, {40, -20}, {560, 90}},
                                   style.bodySize, palette.mutedText, labels);
     caption.horizontalAlignment = HorizontalAlignment::Left;
-    auto& reward = elements.Panel(content, "Reward", {{1, 1}, {-40, -25}, {220, 96}}, palette.secondary, 48);
+    auto& reward = elements.Panel(content, "Reward", {{1, 1}, {-40, -18}, {220, 96}}, palette.secondary, 48);
     auto& coin = elements.Panel(reward.Owner(), "Coin", {{0, 0.5F}, {10, 0}, {76, 76}}, palette.accent, 0);
     coin.sprite = Sprite{"credit", {76, 76}, {38, 38}, {}};
     auto& amount = elements.Text(reward.Owner(), "Amount", "", {{1, 0.5F}, {-24, 0}, {120, 86}},

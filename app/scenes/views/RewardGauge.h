@@ -9,6 +9,7 @@ class TextCreditRewardAmountBehaviour;
 class UserCreditsRewardProgressBarBehaviour;
 
 struct RewardGauge {
+    Velmo::Engine::GameObject* root = nullptr;
     UserCreditsRewardProgressBarBehaviour* progress = nullptr;
     TextCreditRewardAmountBehaviour* amount = nullptr;
 

@@ -16,9 +16,10 @@ RewardScreens RewardScreens::Build(Velmo::Engine::Scene& scene, const ViewElemen
                                    MessageView& endOfGame) {
     RewardScreens screens;
     const ViewStyle& style = elements.Style();
+    // Below the board, where the board view has its hint button.
     screens.gauge =
-        RewardGauge::Build(*endOfGame.frame.root, elements,
-                           Placement::Top(style.topBarHeight + style.margin * 2 + 240, {984, 260}));
+        RewardGauge::Build(*endOfGame.frame.root, elements, Placement::Bottom(style.margin, {984, 200}));
+    ViewElements::KeepClear<SafeAreaBottomAdd>(*screens.gauge.root, endOfGame.frame);
     // The banner's pop-in stays the step's animation, now with the gauge's fill after it.
     endOfGame.titleAnimation->AddClip(screens.gauge.FillAfter(MessageView::IntroClip(style), GaugeFill));
     screens.creditsReward = CreditsRewardView::Build(scene, elements);
