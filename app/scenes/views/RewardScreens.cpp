@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "features/labels/TextCreditCountBehaviour.h"
 #include "features/labels/TextLatticeLevelIndexBehaviour.h"
+#include "features/labels/TextProgressionBehaviour.h"
+#include "ui/widgets/LocalizedLabel.h"
 
 using Velmo::Common::LevelDesign::Level;
 
@@ -11,6 +13,19 @@ namespace {
 constexpr float GaugeFill = 0.7F;
 
 }  // namespace
+
+// Under the banner's title, how many levels the player has solved with this one.
+TextProgressionBehaviour& RewardScreens::AddSolved(MessageView& endOfGame, const ViewElements& elements) {
+    auto* title = endOfGame.title->Transform();
+    title->anchoredPosition.y += 40;
+    title->sizeDelta.y = 140;
+    auto& solved =
+        elements.Text(*endOfGame.title->Owner().Parent(), "Solved", "", Placement::Bottom(24, {920, 70}),
+                      elements.Style().bodySize, elements.Palette().mutedText);
+    auto& progression = solved.Owner().AddComponent<TextProgressionBehaviour>();
+    progression._locKey = "EndOfGame/Solved";
+    return progression;
+}
 
 RewardScreens RewardScreens::Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
                                    MessageView& endOfGame) {
@@ -22,6 +37,7 @@ RewardScreens RewardScreens::Build(Velmo::Engine::Scene& scene, const ViewElemen
     ViewElements::KeepClear<SafeAreaBottomAdd>(*screens.gauge.root, endOfGame.frame);
     // The banner's pop-in stays the step's animation, now with the gauge's fill after it.
     endOfGame.titleAnimation->AddClip(screens.gauge.FillAfter(MessageView::IntroClip(style), GaugeFill));
+    screens.solved = &AddSolved(endOfGame, elements);
     screens.creditsReward = CreditsRewardView::Build(scene, elements);
     screens.newScenary = NewScenaryView::Build(scene, elements);
     return screens;
@@ -40,6 +56,7 @@ void RewardScreens::AddLabels(const GameboardView& board) {
 
 void RewardScreens::Inject(Velmo::Common::DI::Container& container) const {
     gauge.Inject(container);
+    container.Inject(*solved);
     creditsReward.Inject(container);
     container.Inject(*boardLevel);
     container.Inject(*boardCredits);

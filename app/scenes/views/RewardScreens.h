@@ -1,7 +1,7 @@
 // The end-of-level screens of the rewards and the labels that put the player's numbers on the
-// views: the end-of-game view's reward gauge, the credits-reward and new-scenery views, the
-// board view's level and credit labels. Build them with the other views, hand their animations
-// and buttons to the game flow, and inject them once the scene's container is built.
+// views: the end-of-game view's count of solved levels and reward gauge, the credits-reward and
+// new-scenery views, the board view's level and credit labels. Build them with the other views, hand their
+// animations and buttons to the game flow, and inject them once the scene's container is built.
 #pragma once
 
 #include "app/scenes/views/CreditsRewardView.h"
@@ -13,9 +13,11 @@
 
 class TextCreditCountBehaviour;
 class TextLatticeLevelIndexBehaviour;
+class TextProgressionBehaviour;
 
 struct RewardScreens {
     RewardGauge gauge;
+    TextProgressionBehaviour* solved = nullptr;
     CreditsRewardView creditsReward;
     NewScenaryView newScenary;
     TextLatticeLevelIndexBehaviour* boardLevel = nullptr;
@@ -26,4 +28,7 @@ struct RewardScreens {
                                MessageView& endOfGame);
     void AddLabels(const GameboardView& board);
     void Inject(Velmo::Common::DI::Container& container) const;
+
+private:
+    static TextProgressionBehaviour& AddSolved(MessageView& endOfGame, const ViewElements& elements);
 };
