@@ -42,8 +42,9 @@ RewardGauge RewardGauge::Build(GameObject& parent, const ViewElements& elements,
     // A started period never looks empty.
     bar.minVisualProgression = 0.04F;
     bar.currents = {&part};
-    track.Owner().AddComponent<ProgressBarBehaviour>(bar);
-    gauge.progress = &track.Owner().AddComponent<UserCreditsRewardProgressBarBehaviour>();
+    // On the card, so that a configuration without rewards hides the whole gauge.
+    content.AddComponent<ProgressBarBehaviour>(bar);
+    gauge.progress = &content.AddComponent<UserCreditsRewardProgressBarBehaviour>();
     gauge.progress->_useAnimation = true;
     gauge.progress->_showFullProgress = true;
     return gauge;
