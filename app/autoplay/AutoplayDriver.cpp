@@ -119,12 +119,17 @@ void AutoplayDriver::AnswerConsent() {
     if (hit && &hit->graphic->Owner() == accept) Tap(at);
 }
 
+// The view takes its continue only once its card is in: tap, and again half a second later, as a
+// player would, until the view goes.
 void AutoplayDriver::ContinueReward() {
     if (_scene->viewManager->CurrentView() != ViewConstants::DiamondReward) return;
+    if (_lastRewardTap && _frames.size() - *_lastRewardTap < RewardTapInterval) return;
     auto& button = *_scene->rewardContinueButton;
     const Vector2 at = ScreenOf(button);
     const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
-    if (hit && IsWithin(hit->graphic->Owner(), button.Owner())) Tap(at);
+    if (!hit || !IsWithin(hit->graphic->Owner(), button.Owner())) return;
+    _lastRewardTap = _frames.size();
+    Tap(at);
 }
 
 bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& condition) {

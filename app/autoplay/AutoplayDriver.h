@@ -55,6 +55,8 @@ public:
 private:
     // How long a completed level may wait for its save on a slow disk before autoplay gives up.
     static constexpr std::chrono::seconds MaxSaveWait{60};
+    // Frames between two taps on the credits-reward view's continue button.
+    static constexpr std::size_t RewardTapInterval = 30;
 
     void Step();
     bool ReachGame(const AutoplayOptions& options);
@@ -80,6 +82,8 @@ private:
     std::vector<Frame> _frames;
     int _finished = 0;
     std::function<bool()> _stopRequested;
+    // The frame of the last tap on the credits-reward view's continue button.
+    std::optional<std::size_t> _lastRewardTap;
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;
