@@ -58,6 +58,8 @@ public:
     DI::Container* container = nullptr;
     std::unique_ptr<GameViews> views;
     GameFlowInstaller gameFlow;
+    // Until the ads composition offers its rewarded button there.
+    std::optional<NoVideoPostRewardButton> rewardVideoButton;
     Velmo::Common::User::UserInstaller user;
     UserUsedHintsInstaller userUsedHints;
     SimpleUserWantsToUseHintInstaller simpleHint;
@@ -65,8 +67,6 @@ public:
     SoundInstaller sound;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
-    // Until the ads composition offers its rewarded button there.
-    std::optional<NoVideoPostRewardButton> rewardVideoButton;
 
 protected:
     void OnDestroy() override {
