@@ -45,6 +45,12 @@ int Credits(DI::Container& container) {
     return credits;
 }
 
+bool IsWithin(const Velmo::Engine::GameObject& object, const Velmo::Engine::GameObject& ancestor) {
+    for (const auto* at = &object; at != nullptr; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
 bool AreNeighbours(const CellBehaviour& a, const CellBehaviour& b) {
     return std::abs(a.Index().x - b.Index().x) + std::abs(a.Index().y - b.Index().y) == 1;
 }
@@ -111,6 +117,19 @@ void AutoplayDriver::AnswerConsent() {
     const Vector2 at = ScreenOf(*accept->GetComponent<Velmo::Engine::RectTransform>());
     const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
     if (hit && &hit->graphic->Owner() == accept) Tap(at);
+}
+
+// The view takes its continue only once its card is in: tap, and again half a second later, as a
+// player would, until the view goes.
+void AutoplayDriver::ContinueReward() {
+    if (_scene->viewManager->CurrentView() != ViewConstants::DiamondReward) return;
+    if (_lastRewardTap && _frames.size() - *_lastRewardTap < RewardTapInterval) return;
+    auto& button = *_scene->rewardContinueButton;
+    const Vector2 at = ScreenOf(button);
+    const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
+    if (!hit || !IsWithin(hit->graphic->Owner(), button.Owner())) return;
+    _lastRewardTap = _frames.size();
+    Tap(at);
 }
 
 bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& condition) {
@@ -206,7 +225,8 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         if (!OpenBoard()) return false;
     }
     for (int played = 0; played < options.levels; ++played) {
-        if (!WaitFor(options.maxFramesPerLevel, [&board, this] {
+        if (!WaitFor(options.maxFramesPerLevel, [&board, &options, this] {
+                if (!options.replaying) ContinueReward();
                 return board.IsInputEnabled() &&
                        _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
             }))

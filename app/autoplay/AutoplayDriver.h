@@ -1,6 +1,7 @@
 // Plays the game as a player would, through the input system only: accepts the consent panel of a
 // first launch, opens the board from the splash view once the game scene is built, then on each
-// level makes a few wrong moves and a cut before dragging the solution. Prints one line per finished level
+// level makes a few wrong moves and a cut before dragging the solution, and continues past the
+// credits rewards without watching their videos. Prints one line per finished level
 // once the store reports its completion durable, and gives up when the store cannot save: "level <levelIndex>
 // seed <seed> cells <L> moves <m> credits <c>", with the seed the board was generated from (a failing one is
 // replaced by a fallback). In replay mode it sends no input of its own (the input system replays a recording)
@@ -54,10 +55,14 @@ public:
 private:
     // How long a completed level may wait for its save on a slow disk before autoplay gives up.
     static constexpr std::chrono::seconds MaxSaveWait{60};
+    // Frames between two taps on the credits-reward view's continue button.
+    static constexpr std::size_t RewardTapInterval = 30;
 
     void Step();
     bool ReachGame(const AutoplayOptions& options);
     void AnswerConsent();
+    // On the credits-reward view, taps continue once a tap there would reach it.
+    void ContinueReward();
     bool OpenBoard();
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
@@ -77,6 +82,8 @@ private:
     std::vector<Frame> _frames;
     int _finished = 0;
     std::function<bool()> _stopRequested;
+    // The frame of the last tap on the credits-reward view's continue button.
+    std::optional<std::size_t> _lastRewardTap;
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;

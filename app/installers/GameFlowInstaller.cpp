@@ -14,9 +14,10 @@
 #include "features/flow/LevelCompleteStream.h"
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
-#include "features/flow/ViewStepEnded.h"
 #include "features/hints/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
+#include "features/rewards/CreditsRewardEnded.h"
+#include "features/rewards/NewScenaryEnded.h"
 #include "game/board/IBoardHints.h"
 #include "game/config/streams/IHintConfigStream.h"
 #include "game/config/streams/IRemoteConfigStream.h"
@@ -32,6 +33,7 @@
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/INewScenaryEnded.h"
+#include "game/flow/IPostRewardVideoButton.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
@@ -47,6 +49,8 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     if (gameDesign == nullptr || dailyPuzzleGameDesign == nullptr || gameDesignDefinition == nullptr ||
         dailyPuzzleGameDesignDefinition == nullptr || boardBehaviour == nullptr)
         throw std::invalid_argument("GameFlowInstaller: the level lists, definitions and board must be set");
+    if (diamondRewardNextButton == nullptr || diamondRewardVideoButton == nullptr)
+        throw std::invalid_argument("GameFlowInstaller: the credits-reward view's two buttons must be set");
 
     container.BindInstance(*gameDesign).WithId(GameDesignKey);
     container.BindInstance(*gameDesignDefinition).WithId(GameDesignKey);
@@ -63,10 +67,16 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesAndSelfTo<EndOfGameController>().AsSingle();
     container.BindInstance(endOfGameAnimation).WithId(EndOfGameAnimation);
     container.Bind<IEndOfGameboardEnded>().To<EndOfGameboardEnded>().AsSingle().NonLazy();
-    if (bindImmediateRewardSteps) {
-        container.Bind<ICreditsRewardEnded>().To<CreditsRewardEnded>().AsSingle().NonLazy();
-        container.Bind<INewScenaryEnded>().To<NewScenaryEnded>().AsSingle().NonLazy();
-    }
+    container.BindInstance(diamondRewardAnimation).WithId(DiamondRewardAnimation);
+    container.BindInstance(diamondRewardAnimationEnd).WithId(DiamondRewardAnimationEnd);
+    container.BindInstance(diamondRewardAnimationEndBonus).WithId(DiamondRewardAnimationEndBonus);
+    container.BindInstance(*diamondRewardNextButton).WithId(DiamondRewardAnimation);
+    container.Bind<IPostRewardVideoButton>()
+        .FromInstance(*diamondRewardVideoButton)
+        .WithId(DiamondRewardAnimation);
+    container.Bind<ICreditsRewardEnded>().To<CreditsRewardEnded>().AsSingle().NonLazy();
+    container.BindInstance(newScenaryAnimation).WithId(NewScenaryAnimation);
+    container.Bind<INewScenaryEnded>().To<NewScenaryEnded>().AsSingle().NonLazy();
     container.BindInstance(splashAnimationData).WithId(SplashAnimation);
     container.BindInterfacesTo<UseHintController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<HintAvailableStream>().AsSingle().NonLazy();

@@ -1,8 +1,8 @@
 // The game scene's gameplay bindings: the level lists and design definitions, the board, the
 // four streams of the level loop with the end-of-level sequence, hints and the board's request
-// streams. Features that are not composed yet have default bindings that log or count (sound,
-// move registration, interstitial request) or end their step at once (credits reward, new
-// scenery); setting the matching field replaces the default.
+// streams, the credits-reward and new-scenery steps. Features that are not composed yet have default
+// bindings that log or count (sound, move registration, interstitial request); setting the
+// matching field replaces the default.
 #pragma once
 
 #include "core/di/IInstaller.h"
@@ -21,6 +21,7 @@ class LevelJumpOptions;
 struct IGameSoundPlayer;
 struct IInterstitialWantToShowStream;
 struct IMoveRegistration;
+struct IPostRewardVideoButton;
 
 class GameFlowInstaller final : public Velmo::Common::DI::IInstaller {
 public:
@@ -40,6 +41,12 @@ public:
     Velmo::Common::LevelDesign::GameDesignDefinition* dailyPuzzleGameDesignDefinition = nullptr;
     BoardBehaviour* boardBehaviour = nullptr;
     Velmo::Common::Rx::AnimationData endOfGameAnimation;
+    Velmo::Common::Rx::AnimationData diamondRewardAnimation;
+    Velmo::Common::Rx::AnimationData diamondRewardAnimationEnd;
+    Velmo::Common::Rx::AnimationData diamondRewardAnimationEndBonus;
+    Velmo::Engine::Button* diamondRewardNextButton = nullptr;
+    IPostRewardVideoButton* diamondRewardVideoButton = nullptr;
+    Velmo::Common::Rx::AnimationData newScenaryAnimation;
     Velmo::Common::Rx::AnimationData splashAnimationData;
     std::vector<Velmo::Engine::Button*> dailyPuzzleButton;
     Velmo::Engine::Button* restartButton = nullptr;
@@ -50,9 +57,8 @@ public:
     IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
     // Development builds: the debug console's level jump.
     LevelJumpOptions* levelJumpOptions = nullptr;
-    // Off when the credits-reward and new-scenery screens bind their own end streams.
-    bool bindImmediateRewardSteps = true;
 
-    // Throws std::invalid_argument when a level list, a definition or the board is missing.
+    // Throws std::invalid_argument when a level list, a definition, the board or a button of the
+    // credits-reward view is missing.
     void InstallBindings(Velmo::Common::DI::Container& container) override;
 };

@@ -2,13 +2,13 @@
 
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
-#include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
+#include "app/scenes/views/RewardScreens.h"
 #include "app/scenes/views/SettingsControlsInstaller.h"
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
@@ -26,6 +26,7 @@
 #include "features/hints/UseHintButtonBehaviour.h"
 #include "features/preferences/PreferenceControllersInstaller.h"
 #include "features/preferences/PreferenceStreamsInstaller.h"
+#include "features/rewards/NoVideoPostRewardButton.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "features/sound/GameSoundPlayer.h"
 #include "features/sound/SoundInstaller.h"
@@ -58,6 +59,8 @@ public:
     DI::Container* container = nullptr;
     std::unique_ptr<GameViews> views;
     GameFlowInstaller gameFlow;
+    // Until the ads composition offers its rewarded button there.
+    std::optional<NoVideoPostRewardButton> rewardVideoButton;
     Velmo::Common::User::UserInstaller user;
     UserUsedHintsInstaller userUsedHints;
     SimpleUserWantsToUseHintInstaller simpleHint;
@@ -75,18 +78,16 @@ protected:
 
 struct StepViews {
     MessageView endOfGame;
-    MessageView creditsReward;
-    MessageView newScenary;
+    RewardScreens rewards;
 };
 
 StepViews AddStepViews(Velmo::Engine::Scene& scene, GameViewsBuilder& builder) {
     const ViewElements& elements = builder.Elements();
-    StepViews views{MessageView::Build(scene, elements, "EndOfGameView", "EndOfGame/Title"),
-                    MessageView::Build(scene, elements, "CreditsRewardView", "CreditsReward/Title"),
-                    MessageView::Build(scene, elements, "NewScenaryView", "NewScenery/Title")};
+    StepViews views{MessageView::Build(scene, elements, "EndOfGameView", "EndOfGame/Title"), {}};
+    views.rewards = RewardScreens::Build(scene, elements, views.endOfGame);
     builder.AddView(ViewConstants::EndOfGame, *views.endOfGame.frame.root);
-    builder.AddView(ViewConstants::DiamondReward, *views.creditsReward.frame.root);
-    builder.AddView(ViewConstants::NewScenary, *views.newScenary.frame.root);
+    builder.AddView(ViewConstants::DiamondReward, *views.rewards.creditsReward.frame.root);
+    builder.AddView(ViewConstants::NewScenary, *views.rewards.newScenary.frame.root);
     return views;
 }
 
@@ -131,6 +132,13 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.dailyPuzzleButton = {built.dailyPuzzleButton};
     context.gameFlow.restartButton = board.restartButton;
     context.gameFlow.endOfGameAnimation = {steps.endOfGame.titleAnimation, ""};
+    const CreditsRewardView& reward = steps.rewards.creditsReward;
+    context.gameFlow.diamondRewardAnimation = reward.Entry();
+    context.gameFlow.diamondRewardAnimationEnd = reward.End();
+    context.gameFlow.diamondRewardAnimationEndBonus = reward.EndBonus();
+    context.gameFlow.diamondRewardNextButton = reward.continueButton;
+    context.gameFlow.diamondRewardVideoButton = &context.rewardVideoButton.emplace(*reward.videoButton);
+    context.gameFlow.newScenaryAnimation = steps.rewards.newScenary.Animation();
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
     context.gameFlow.soundPlayer = &context.soundPlayer;
@@ -172,7 +180,6 @@ struct GameSceneParts {
     std::optional<StepViews> steps;
     UseHintButtonBehaviour* hintState = nullptr;
     TextHintCostBehaviour* hintCost = nullptr;
-    GameHudBehaviour* hud = nullptr;
     GameboardVisibilityBehaviour* visibility = nullptr;
     BoardAreaBehaviour* boardArea = nullptr;
     BoardShakeBehaviour* boardShake = nullptr;
@@ -189,8 +196,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
     parts.hintCost->_locKey = GameboardView::HintCaptionTerm;
-    parts.hud = &board.frame.root->AddComponent<GameHudBehaviour>();
-    parts.hud->Setup(*board.levelLabel, *board.creditsLabel);
+    parts.steps->rewards.AddLabels(board);
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
     parts.languageChoice->Setup(settings);
@@ -229,6 +235,7 @@ GameScene Compose(GameSceneParts& parts) {
     built.dailyPuzzleButton = views.splash.dailyPuzzleButton;
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
+    built.rewardContinueButton = parts.steps->rewards.creditsReward.continueButton;
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
@@ -250,7 +257,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*built.tuto);
     container.Inject(*parts.hintState);
     container.Inject(*parts.hintCost);
-    container.Inject(*parts.hud);
+    parts.steps->rewards.Inject(container);
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);

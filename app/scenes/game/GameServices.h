@@ -48,4 +48,6 @@ struct GameScene {
     Velmo::Engine::Button* dailyPuzzleButton = nullptr;
     Velmo::Engine::Label* levelLabel = nullptr;
     Velmo::Engine::Label* creditsLabel = nullptr;
+    // The credits-reward view's continue button.
+    Velmo::Engine::Button* rewardContinueButton = nullptr;
 };

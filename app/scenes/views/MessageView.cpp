@@ -6,6 +6,10 @@
 using namespace Velmo::Engine;
 using Velmo::ViewManager::ViewBehaviour;
 
+AnimationClip MessageView::IntroClip(const ViewStyle& style) {
+    return PopInClip("intro", style.introAnimation, 0.8F);
+}
+
 MessageView MessageView::Build(Scene& scene, const ViewElements& elements, const std::string& name,
                                const std::string& term) {
     const ViewStyle& style = elements.Style();
@@ -22,7 +26,7 @@ MessageView MessageView::Build(Scene& scene, const ViewElements& elements, const
     view.title = &elements.Term(banner.Owner(), "Title", term, Placement::Center({0, 0}, {920, 200}),
                                 style.headingSize, elements.Palette().primary, labels);
     view.titleAnimation = &banner.Owner().AddComponent<AnimationPlayer>();
-    view.titleAnimation->AddClip(PopInClip("intro", style.introAnimation, 0.8F));
+    view.titleAnimation->AddClip(IntroClip(style));
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;

@@ -12,6 +12,8 @@ struct MessageView {
     Velmo::Engine::Label* title = nullptr;
     Velmo::Engine::AnimationPlayer* titleAnimation = nullptr;
 
+    // The title's pop-in, the view's animation.
+    static Velmo::Engine::AnimationClip IntroClip(const ViewStyle& style);
     static MessageView Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
                              const std::string& name, const std::string& term);
 };

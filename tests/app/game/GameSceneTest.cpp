@@ -1,5 +1,6 @@
 // The whole game as a player starts it, headless: consent on the loading scene, then the game
 // scene's views and board, driven by pointer events at the screen positions of what is drawn.
+#include "app/autoplay/AutoplayDriver.h"
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
@@ -27,6 +28,7 @@
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
 #include "tests/support/TempDir.h"
+#include "ui/viewmanager/IViewChangedStream.h"
 #include "ui/viewmanager/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 using namespace Velmo::Engine;
@@ -280,7 +283,8 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));
         ViewRoot(*scene, ViewConstants::Popups).Find("DailyBonusPanel")->SetActive(true);
         const std::vector<int> viewsWithButtons{ViewConstants::Splash, ViewConstants::Gameboard,
-                                                ViewConstants::Settings, ViewConstants::Popups};
+                                                ViewConstants::Settings, ViewConstants::Popups,
+                                                ViewConstants::DiamondReward};
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =
@@ -582,6 +586,36 @@ TEST(GameScene, TheButtonsTheBoardTheHintsAndTheEndOfALevelAreHeard) {
     ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Gameboard; }));
     ASSERT_TRUE(game.TapUntilShown(*scene->homeButton, ViewConstants::Splash));
     EXPECT_TRUE(sounds.Heard({"buttonBack"}));
+}
+
+// Progressions 5, 10, 15 and 20 pay the default reward of 15 and 20 brings new scenery: a player
+// who continues on each reward view passes them all, and the labels follow.
+TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    std::vector<int> entered;
+    auto views = scene->container->Resolve<VM::IViewChangedStream>().Subscribe(
+        [&entered](const VM::ViewChangeData& change) { entered.push_back(change.viewIn); });
+    std::ostringstream lines;
+    AutoplayDriver driver(game.runtime, lines);
+    ASSERT_TRUE(driver.Run({.levels = 21}));
+    views.Dispose();
+
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), ViewConstants::DiamondReward), 4);
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), ViewConstants::NewScenary), 1);
+    for (std::size_t i = 0; i < entered.size(); ++i) {
+        if (entered[i] != ViewConstants::DiamondReward) continue;
+        ASSERT_LT(i + 1, entered.size());
+        EXPECT_NE(entered[i + 1], ViewConstants::DiamondReward) << "the reward view is left";
+    }
+    const std::string text = lines.str();
+    EXPECT_NE(text.find("level 4 seed 100000023 cells 10 moves 12 credits 115\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("level 19 seed 300000034 cells 16 moves 21 credits 160\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(scene->creditsLabel->Text(), "160");
+    ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Gameboard; }));
+    EXPECT_EQ(scene->levelLabel->Text(), "Level 22");
 }
 
 }  // namespace

@@ -3,19 +3,39 @@
 #include "tests/support/game/GameplayWorld.h"
 
 #include "core/storage/PlayerPrefsStream.h"
+#include "engine/loop/MainThreadInbox.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/User.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+
+namespace {
+
+// The credits-reward view waits for its reward to reach the ledger, which announces it once the
+// disk has it: the store's reports are handed over between frames until the next level starts or
+// the disk has had its time.
+bool RunUntilNextLevelSaved(GameplayTest::GameplayWorld& world, Velmo::Engine::MainThreadInbox& storeReports,
+                            const GameplayTest::LevelStartData& level) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!world.RunUntilNextLevel(level, 1)) {
+        storeReports.Drain();
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: gameplay_flow_probe DATA_DIR LEVELS\n");
         return 2;
     }
-    Velmo::Engine::SqliteSettingsStore store(argv[1]);
+    Velmo::Engine::MainThreadInbox storeReports;
+    Velmo::Engine::SqliteSettingsStore store(argv[1], &storeReports);
     GameplayTest::GameplayWorld world(store);
     world.loop.StepFrames(2);
     world.EnterBoard();
@@ -23,7 +43,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < levels; ++i) {
         const auto level = *world.Level();
         world.DragSolution();
-        if (!world.RunUntilCompleted(static_cast<std::size_t>(i) + 1) || !world.RunUntilNextLevel(level))
+        if (!world.RunUntilCompleted(static_cast<std::size_t>(i) + 1) ||
+            !RunUntilNextLevelSaved(world, storeReports, level))
             return 1;
     }
     const int tries = Velmo::Common::PlayerPrefsStream::GetInstance().GetIntValue(

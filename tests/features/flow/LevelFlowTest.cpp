@@ -115,6 +115,22 @@ TEST_F(RewardStepsTest, CreditsAndSceneryStepsFollowTheProgression) {
     EXPECT_EQ(world.User()->Credits(), credits + DefaultRemoteConfig().creditsRewardConfig.amount);
 }
 
+TEST_F(RewardStepsTest, TheCreditsRewardViewWaitsForThePlayerAndOffersTheRewardAgain) {
+    PlayLevel();
+    PlayLevel();
+    const auto completed = world.Completed().size();
+    world.DragSolution();
+    ASSERT_TRUE(world.RunUntilCompleted(completed + 1));
+    world.loop.StepFrames(300);
+    EXPECT_EQ(world.views.Current(), ViewConstants::DiamondReward) << "the view waits for a choice";
+    EXPECT_EQ(world.rewardVideoButton.Requested(),
+              std::vector<int>{DefaultRemoteConfig().creditsRewardConfig.amount});
+    world.rewardVideoButton.Finish(true);
+    world.loop.StepFrames(3);
+    EXPECT_EQ(world.views.Current(), ViewConstants::Gameboard);
+    EXPECT_EQ(world.Level()->LevelIndex(), 3);
+}
+
 TEST_F(LevelFlowTest, AStepBelowOneNeverRewards) {
     world.remoteConfig.Publish(WithSteps(0, 0));
     const int credits = world.User()->Credits();
@@ -136,6 +152,7 @@ TEST_F(LevelFlowTest, ADailyPuzzleRewardsEndsOnTheSplashAndLeavesTheProgression)
     const auto completed = world.Completed().size();
     world.DragSolution();
     ASSERT_TRUE(world.RunUntilCompleted(completed + 1));
+    ASSERT_TRUE(world.ContinueReward());
     world.loop.StepFrames(30);
     EXPECT_EQ(world.views.Current(), ViewConstants::Splash);
     EXPECT_EQ(world.views.Shown()[world.views.Shown().size() - 2], ViewConstants::DiamondReward);

@@ -11,6 +11,7 @@
 #include "game/config/HintConfig.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
+#include "game/flow/ViewConstants.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <fstream>
@@ -76,6 +77,10 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     dailyRect.sizeDelta = {200, 120};
     daily.AddComponent<Engine::Image>();
     dailyPuzzleButton = &daily.AddComponent<Engine::Button>();
+    Engine::GameObject& rewardContinue = hud.CreateChild("RewardContinue");
+    rewardContinue.AddComponent<Engine::RectTransform>();
+    rewardContinue.AddComponent<Engine::Image>();
+    rewardContinueButton = &rewardContinue.AddComponent<Engine::Button>();
     board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0));
 
     _installer.SetLoggedUserInstaller(_loggedUser);
@@ -95,6 +100,8 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _gameFlow.boardBehaviour = board.board;
     _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
     _gameFlow.levelJumpOptions = options.levelJump;
+    _gameFlow.diamondRewardNextButton = rewardContinueButton;
+    _gameFlow.diamondRewardVideoButton = &rewardVideoButton;
     _scene->Install(_gameFlow);
     _user.useHintButtons = {hintButton};
     _user.bindUserUsedHint = true;
@@ -171,9 +178,20 @@ bool GameplayWorld::RunUntilCompleted(std::size_t completed, int frames) {
 bool GameplayWorld::RunUntilNextLevel(const LevelStartData& level, int frames) {
     for (int i = 0; i < frames; ++i) {
         loop.Step();
+        if (views.Current() == ViewConstants::DiamondReward) rewardContinueButton->Click();
         if (Level() != level && Board().IsInputEnabled()) return true;
     }
     return false;
+}
+
+bool GameplayWorld::ContinueReward(int frames) {
+    for (int i = 0; i < frames && views.Current() != ViewConstants::DiamondReward; ++i) loop.Step();
+    // The button counts once the entry animation is over: press until the view is left.
+    for (int i = 0; i < frames && views.Current() == ViewConstants::DiamondReward; ++i) {
+        rewardContinueButton->Click();
+        loop.Step();
+    }
+    return views.Current() != ViewConstants::DiamondReward;
 }
 
 }  // namespace GameplayTest

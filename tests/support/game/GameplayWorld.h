@@ -28,6 +28,7 @@
 #include "game/config/streams/IRemoteConfigStream.h"
 #include "game/flow/IDailyPuzzleIdStream.h"
 #include "game/flow/IGameViewNavigator.h"
+#include "game/flow/IPostRewardVideoButton.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/levels/LevelAssetSet.h"
 #include "game/user/IUserLoggedStream.h"
@@ -91,6 +92,25 @@ private:
     Rx::Subject<int> _id;
 };
 
+// The credits-reward view's video button: records each requested amount and answers a request
+// when the test says how the video went.
+class TestPostRewardVideoButton final : public IPostRewardVideoButton {
+public:
+    Rx::Observable<bool> OnPostRewardClickAsObservable(int amount) override {
+        return Rx::Defer([this, amount] {
+            _requested.push_back(amount);
+            return _outcomes.AsObservable();
+        });
+    }
+    // The outcome of the pending request: true when the video was watched to the end.
+    void Finish(bool watched) { _outcomes.OnNext(watched); }
+    const std::vector<int>& Requested() const { return _requested; }
+
+private:
+    Rx::Subject<bool> _outcomes;
+    std::vector<int> _requested;
+};
+
 class GameplayWorld {
 public:
     struct Options {
@@ -120,6 +140,8 @@ public:
     TestDailyPuzzleId dailyPuzzleId;
     Engine::Button* hintButton = nullptr;
     Engine::Button* dailyPuzzleButton = nullptr;
+    Engine::Button* rewardContinueButton = nullptr;
+    TestPostRewardVideoButton rewardVideoButton;
     UseHintButtonBehaviour* hintButtonState = nullptr;
     TextHintCostBehaviour* hintCost = nullptr;
 
@@ -143,8 +165,12 @@ public:
     void DragSolution();
     // Steps frames until the number of completed levels grows, at most `frames`.
     bool RunUntilCompleted(std::size_t completed, int frames = 600);
-    // Steps frames until the board has started a level other than `level`, at most `frames`.
+    // Steps frames until the board has started a level other than `level`, at most `frames`,
+    // pressing continue whenever the credits-reward view waits for it.
     bool RunUntilNextLevel(const LevelStartData& level, int frames = 600);
+    // Steps frames until the credits-reward view is current, then presses continue until it is
+    // left; false when it did not come or was not left within `frames` each.
+    bool ContinueReward(int frames = 600);
 
 private:
     Rx::CompositeDisposable _disposable;

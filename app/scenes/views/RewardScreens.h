@@ -1,0 +1,34 @@
+// The end-of-level screens of the rewards and the labels that put the player's numbers on the
+// views: the end-of-game view's count of solved levels and reward gauge, the credits-reward and
+// new-scenery views, the board view's level and credit labels. Build them with the other views, hand their
+// animations and buttons to the game flow, and inject them once the scene's container is built.
+#pragma once
+
+#include "app/scenes/views/CreditsRewardView.h"
+#include "app/scenes/views/GameboardView.h"
+#include "app/scenes/views/MessageView.h"
+#include "app/scenes/views/NewScenaryView.h"
+#include "app/scenes/views/RewardGauge.h"
+#include "core/di/Container.h"
+
+class TextCreditCountBehaviour;
+class TextLatticeLevelIndexBehaviour;
+class TextProgressionBehaviour;
+
+struct RewardScreens {
+    RewardGauge gauge;
+    TextProgressionBehaviour* solved = nullptr;
+    CreditsRewardView creditsReward;
+    NewScenaryView newScenary;
+    TextLatticeLevelIndexBehaviour* boardLevel = nullptr;
+    TextCreditCountBehaviour* boardCredits = nullptr;
+
+    // `endOfGame` gets the gauge, which its entry clip now fills.
+    static RewardScreens Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
+                               MessageView& endOfGame);
+    void AddLabels(const GameboardView& board);
+    void Inject(Velmo::Common::DI::Container& container) const;
+
+private:
+    static TextProgressionBehaviour& AddSolved(MessageView& endOfGame, const ViewElements& elements);
+};

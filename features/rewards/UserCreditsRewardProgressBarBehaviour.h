@@ -1,0 +1,34 @@
+// The gauge toward the next credits reward: the part of the reward period that the player's
+// progression has covered, shown on the progress bar of the same object. With `_useAnimation` the
+// bar moves from the previous target to the new one as an animation drives `_progressRatio` from
+// 0 to 1; with `_showFullProgress` a reward level fills the bar instead of emptying it.
+#pragma once
+
+#include "core/streams/ObservableBehaviour.h"
+#include "game/config/streams/ICreditsRewardConfigStream.h"
+#include "game/user/IUserProgressStream.h"
+
+class ProgressBarBehaviour;
+
+class UserCreditsRewardProgressBarBehaviour final : public Velmo::Common::Rx::ObservableBehaviour<float> {
+public:
+    static constexpr float Tolerance = 0.001F;
+
+    bool _useAnimation = false;
+    // Driven by the view's animation while the bar moves.
+    float _progressRatio = 0;
+    bool _showFullProgress = false;
+
+    void Init(Velmo::Common::User::IUserProgressStream& userProgressStream,
+              ICreditsRewardConfigStream& creditsRewardConfigStream);
+    void SetProgression(float progress);
+
+    // The share of the period `step` that `progression` has covered; 0 at its start.
+    static float Target(int progression, int step);
+
+protected:
+    void Awake() override;
+
+private:
+    ProgressBarBehaviour* _progressBarBehaviour = nullptr;
+};
