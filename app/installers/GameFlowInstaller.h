@@ -7,6 +7,7 @@
 
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
+#include "features/dailypuzzle/DailyPuzzleInstaller.h"
 #include "game/levels/GameDesign.h"
 #include "game/levels/GameDesignDefinition.h"
 
@@ -50,6 +51,8 @@ public:
     IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
     // Development builds: the debug console's level jump.
     LevelJumpOptions* levelJumpOptions = nullptr;
+    // The daily puzzle's bindings; its identifier stream may be replaced there.
+    DailyPuzzleInstaller dailyPuzzle;
     // Off when the credits-reward and new-scenery screens bind their own end streams.
     bool bindImmediateRewardSteps = true;
 

@@ -2,6 +2,7 @@
 
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
+#include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
@@ -64,6 +65,7 @@ public:
     SoundInstaller sound;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
+    DailyComposition daily;
 
 protected:
     void OnDestroy() override {
@@ -192,6 +194,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
     parts.languageChoice->Setup(settings);
+    parts.context->daily.AddTo(*parts.context->views);
 }
 
 void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
@@ -238,6 +241,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
     container.Install(context.sound);
+    context.daily.Install(container);
     container.Build();
 
     views.CreateViewContexts(container);
@@ -249,6 +253,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);
+    context.daily.Inject(container);
     built.container = &container;
     return built;
 }
