@@ -227,6 +227,7 @@ GameScene Compose(GameSceneParts& parts) {
     built.homeButton = board.homeButton;
     built.hintButton = board.hintButton;
     built.dailyPuzzleButton = views.splash.dailyPuzzleButton;
+    built.bonusCollectButton = views.popups.collectButton;
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
 
