@@ -33,10 +33,9 @@ void DailyBonusAmountBehavior::Init(IDailyBonusAvailable& available,
         UIExtension::SetNativeSpritePivot(*_icon);
     }
     // Kept on the step just paid while the popup shows it: only offers change the cycle.
-    _subscription = Rx::ScopedDisposable(
-        available.Subscribe([this](const DailyBonusAvailableData& data) {
-            if (data.available) Show(data);
-        }));
+    _subscription = Rx::ScopedDisposable(available.Subscribe([this](const DailyBonusAvailableData& data) {
+        if (data.available) Show(data);
+    }));
 }
 
 void DailyBonusAmountBehavior::Show(const DailyBonusAvailableData& data) {
@@ -45,10 +44,13 @@ void DailyBonusAmountBehavior::Show(const DailyBonusAvailableData& data) {
     if (_bonusIndex < 0 || _bonusIndex >= count) return;
     const int current = data.lastWonBonus;
     if (_index != nullptr) _index->SetText(std::to_string(_bonusIndex + 1));
-    if (_amount != nullptr) _amount->SetText(std::to_string(data.amounts[static_cast<std::size_t>(_bonusIndex)]));
+    if (_amount != nullptr)
+        _amount->SetText(std::to_string(data.amounts[static_cast<std::size_t>(_bonusIndex)]));
     const bool past = _bonusIndex < current;
     const bool now = _bonusIndex == current;
-    const Velmo::Engine::Color color = past ? _visual->pastColor : now ? _visual->currentColor : _visual->futurColor;
+    const Velmo::Engine::Color color = past  ? _visual->pastColor
+                                       : now ? _visual->currentColor
+                                             : _visual->futurColor;
     for (auto* graphic : _colorGraphics) {
         if (graphic != nullptr) graphic->color = color;
     }

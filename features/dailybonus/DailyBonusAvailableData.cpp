@@ -8,6 +8,7 @@ int DailyBonusAvailableData::Amount() const {
 }
 
 std::string ToString(const DailyBonusAvailableData& data) {
-    if (data.available) return fmt::format("LastWonBonus: {0}, Amount: {1}", data.lastWonBonus, data.Amount());
+    if (data.available)
+        return fmt::format("LastWonBonus: {0}, Amount: {1}", data.lastWonBonus, data.Amount());
     return fmt::format("Not Available, LastWonBonus: {0}", data.lastWonBonus);
 }

@@ -13,7 +13,8 @@ using Popups::PopupData;
 
 void DailyBonusController::Init(IDailyBonusObtained& obtained, IDailyBonusAvailable& available,
                                 Popups::IPopupWaitingQueueStream& waitingQueue,
-                                Popups::IPresentingPopupStream& presenting, DI::Id<PopupDataId, PopupData> popupData) {
+                                Popups::IPresentingPopupStream& presenting,
+                                DI::Id<PopupDataId, PopupData> popupData) {
     _obtained = &obtained;
     _available = &available;
     _waitingQueue = &waitingQueue;
@@ -22,11 +23,12 @@ void DailyBonusController::Init(IDailyBonusObtained& obtained, IDailyBonusAvaila
 }
 
 void DailyBonusController::Initialize() {
-    auto offered = Rx::From(*_available) |
-                   Rx::Where([](const DailyBonusAvailableData& data) { return data.available; });
-    _disposable.Add(offered.Subscribe([this](const DailyBonusAvailableData&) { _waitingQueue->Add(_popupData); }));
+    auto offered =
+        Rx::From(*_available) | Rx::Where([](const DailyBonusAvailableData& data) { return data.available; });
+    _disposable.Add(
+        offered.Subscribe([this](const DailyBonusAvailableData&) { _waitingQueue->Add(_popupData); }));
     auto presented = Rx::From(*_presenting) |
                      Rx::Where([this](const PopupData& shown) { return shown.IsSamePopup(_popupData); });
-    _disposable.Add(
-        presented.Subscribe([this](const PopupData&) { _obtained->Obtained(Velmo::Common::Ticks::LocalNow()); }));
+    _disposable.Add(presented.Subscribe(
+        [this](const PopupData&) { _obtained->Obtained(Velmo::Common::Ticks::LocalNow()); }));
 }

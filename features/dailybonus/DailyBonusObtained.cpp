@@ -41,11 +41,12 @@ void DailyBonusObtained::Init(IDailyBonusAvailable& available,
                               Velmo::Common::User::IUserLoggedStream& userLoggedStream,
                               IDailyBonusConfigStream& config) {
     auto* claims = &_claims;
-    auto offers = Rx::CombineLatest(available, userLoggedStream,
-                                    [](const DailyBonusAvailableData& data, const std::shared_ptr<User>& user) {
-                                        return Offer{data, user};
-                                    }) |
-                  Rx::Where([](const Offer& offer) { return offer.first.available; });
+    auto offers =
+        Rx::CombineLatest(available, userLoggedStream,
+                          [](const DailyBonusAvailableData& data, const std::shared_ptr<User>& user) {
+                              return Offer{data, user};
+                          }) |
+        Rx::Where([](const Offer& offer) { return offer.first.available; });
     SetObservable(offers | Rx::Select([claims, &config](const Offer& offer) {
                       return claims->AsObservable() | Rx::Take(1) |
                              Rx::WithLatestFrom(config,

@@ -41,7 +41,8 @@ std::int64_t DailyBonusTimeLeft::GetSavedLastSessionDailyBonusDate() {
 
 DailyBonusState DailyBonusTimeLeft::Evaluate(const DailyBonusConfig& config, std::int64_t claimTicks,
                                              std::int64_t now) {
-    const std::int64_t due = claimTicks + static_cast<std::int64_t>(config.timingInMinutes) * Ticks::PerMinute;
+    const std::int64_t due =
+        claimTicks + static_cast<std::int64_t>(config.timingInMinutes) * Ticks::PerMinute;
     DailyBonusState state;
     if (due > now) state.timeleft = std::chrono::milliseconds((due - now) / (Ticks::PerSecond / 1000));
     state.amounts.assign(config.amounts.begin(), config.amounts.end());
@@ -53,15 +54,15 @@ void DailyBonusTimeLeft::Init(IDailyBonusConfigStream& config, IDailyBonusObtain
                               Rx::CompositeDisposable& disposable) {
     SetDisposable(disposable);
     const std::int64_t saved = GetSavedLastSessionDailyBonusDate();
-    auto claims = Rx::From(obtained) | Rx::Select([](const DailyBonusObtainedData& data) { return data.date; }) |
+    auto claims = Rx::From(obtained) |
+                  Rx::Select([](const DailyBonusObtainedData& data) { return data.date; }) |
                   Rx::StartWith(saved);
     auto inputs = Rx::CombineLatest(config, claims, [](const DailyBonusConfig& value, std::int64_t claim) {
         return std::make_pair(value, claim);
     });
-    auto evaluations = Rx::CombineLatest(inputs, ReturnsFromPause() | Rx::StartWith(Rx::unit),
-                                         [](const std::pair<DailyBonusConfig, std::int64_t>& values, Rx::Unit) {
-                                             return values;
-                                         });
+    auto evaluations = Rx::CombineLatest(
+        inputs, ReturnsFromPause() | Rx::StartWith(Rx::unit),
+        [](const std::pair<DailyBonusConfig, std::int64_t>& values, Rx::Unit) { return values; });
     SetObservable(evaluations | Rx::Select([](const std::pair<DailyBonusConfig, std::int64_t>& values) {
                       return Evaluate(values.first, values.second, Ticks::LocalNow());
                   }));

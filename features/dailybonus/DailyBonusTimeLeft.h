@@ -25,5 +25,6 @@ public:
     // The stored claim time in local ticks; a missing or unreadable one is replaced by now, saved.
     static std::int64_t GetSavedLastSessionDailyBonusDate();
     // The state at local time `now` for a claim at `claimTicks`.
-    static DailyBonusState Evaluate(const DailyBonusConfig& config, std::int64_t claimTicks, std::int64_t now);
+    static DailyBonusState Evaluate(const DailyBonusConfig& config, std::int64_t claimTicks,
+                                    std::int64_t now);
 };

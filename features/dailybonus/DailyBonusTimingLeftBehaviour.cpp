@@ -16,11 +16,13 @@ using Velmo::Common::Ticks;
 void DailyBonusTimingLeftBehaviour::Init(IDailyBonusObtained& obtained, IDailyBonusConfigStream& config,
                                          Velmo::Engine::Localization& localization) {
     _localization = &localization;
-    auto targets = Rx::From(obtained) |
-                   Rx::WithLatestFrom(config, [](const DailyBonusObtainedData&, const DailyBonusConfig& value) {
-                       return Ticks::LocalNow() + static_cast<std::int64_t>(value.timingInMinutes) * Ticks::PerMinute;
-                   });
-    _subscription = Rx::ScopedDisposable(targets.Subscribe([this](std::int64_t target) { StartCountdown(target); }));
+    auto targets =
+        Rx::From(obtained) |
+        Rx::WithLatestFrom(config, [](const DailyBonusObtainedData&, const DailyBonusConfig& value) {
+            return Ticks::LocalNow() + static_cast<std::int64_t>(value.timingInMinutes) * Ticks::PerMinute;
+        });
+    _subscription =
+        Rx::ScopedDisposable(targets.Subscribe([this](std::int64_t target) { StartCountdown(target); }));
 }
 
 void DailyBonusTimingLeftBehaviour::StartCountdown(std::int64_t targetTicks) {
@@ -34,5 +36,6 @@ void DailyBonusTimingLeftBehaviour::StartCountdown(std::int64_t targetTicks) {
 void DailyBonusTimingLeftBehaviour::Write(std::int64_t targetTicks) {
     auto* label = Owner().GetComponent<Velmo::Engine::Label>();
     if (label == nullptr || _localization == nullptr) return;
-    label->SetText(Velmo::Common::CountdownText::Format(*_localization, TimeLeftTerm, targetTicks - Ticks::LocalNow()));
+    label->SetText(
+        Velmo::Common::CountdownText::Format(*_localization, TimeLeftTerm, targetTicks - Ticks::LocalNow()));
 }

@@ -26,12 +26,12 @@ void DailyPuzzleController::Initialize() {
     auto done = Rx::From(*_levelComplete) | Rx::Where([](const LevelStartData& level) {
                     return level.LatticeType() == Level::LatticeType::daily_puzzle;
                 }) |
-                Rx::WithLatestFrom(*_config, [](const LevelStartData&, const DailyPuzzleConfig& config) {
-                    return config;
-                }) |
-                Rx::WithLatestFrom(*_userLogged, [](const DailyPuzzleConfig& config, const std::shared_ptr<User>& user) {
-                    return std::make_pair(config, user);
-                });
+                Rx::WithLatestFrom(
+                    *_config, [](const LevelStartData&, const DailyPuzzleConfig& config) { return config; }) |
+                Rx::WithLatestFrom(*_userLogged,
+                                   [](const DailyPuzzleConfig& config, const std::shared_ptr<User>& user) {
+                                       return std::make_pair(config, user);
+                                   });
     _disposable.Add(done.Subscribe([](const std::pair<DailyPuzzleConfig, std::shared_ptr<User>>& entry) {
         entry.second->DailyPuzzleDone(entry.first.reward);
     }));

@@ -23,6 +23,7 @@ DailyPuzzleData DailyPuzzleData::From(const DailyPuzzleConfig& config, Velmo::Co
 }
 
 std::string ToString(const DailyPuzzleData& data) {
-    return fmt::format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "timeEnd", data.timeEnd, "waitingForNextTiming",
-                       data.waitingForNextTiming, "visible", data.visible, "levelId", data.levelId);
+    return fmt::format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "timeEnd", data.timeEnd,
+                       "waitingForNextTiming", data.waitingForNextTiming, "visible", data.visible, "levelId",
+                       data.levelId);
 }

@@ -19,7 +19,8 @@ struct DailyPuzzleData {
     int levelId = 0;
 
     // The state at UTC time `now`; a waiting period that is over is cleared from the player's record.
-    static DailyPuzzleData From(const DailyPuzzleConfig& config, Velmo::Common::User::User& user, std::int64_t now);
+    static DailyPuzzleData From(const DailyPuzzleConfig& config, Velmo::Common::User::User& user,
+                                std::int64_t now);
 
     bool operator==(const DailyPuzzleData& other) const {
         return timeEnd == other.timeEnd && waitingForNextTiming == other.waitingForNextTiming &&

@@ -7,7 +7,8 @@
 namespace Rx = Velmo::Common::Rx;
 
 void DailyPuzzlePlayableBehaviour::Init(IDailyPuzzleStream& dailyPuzzleStream) {
-    _subscription = Rx::ScopedDisposable((dailyPuzzleStream | Rx::DoOnNext([this](const DailyPuzzleData& data) {
-                      Owner().SetActive(!data.waitingForNextTiming);
-                  })).Subscribe(Rx::IgnoreValues<DailyPuzzleData>()));
+    _subscription =
+        Rx::ScopedDisposable((dailyPuzzleStream | Rx::DoOnNext([this](const DailyPuzzleData& data) {
+                                  Owner().SetActive(!data.waitingForNextTiming);
+                              })).Subscribe(Rx::IgnoreValues<DailyPuzzleData>()));
 }

@@ -21,7 +21,8 @@ void DailyPuzzleStream::Init(Velmo::Common::User::IUserLoggedStream& userLoggedS
                                      [](std::int64_t, const std::shared_ptr<User>& user) { return user; }) |
                   Rx::WithLatestFrom(config,
                                      [](const std::shared_ptr<User>& user, const DailyPuzzleConfig& value) {
-                                         return DailyPuzzleData::From(value, *user, Velmo::Common::Ticks::UtcNow());
+                                         return DailyPuzzleData::From(value, *user,
+                                                                      Velmo::Common::Ticks::UtcNow());
                                      }) |
                   Rx::DistinctUntilChanged() | Rx::Trace("DailyPuzzle"));
 }

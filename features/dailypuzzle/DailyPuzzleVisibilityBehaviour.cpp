@@ -7,6 +7,8 @@
 namespace Rx = Velmo::Common::Rx;
 
 void DailyPuzzleVisibilityBehaviour::Init(IDailyPuzzleStream& dailyPuzzleStream) {
-    _subscription = Rx::ScopedDisposable((dailyPuzzleStream |
-                  Rx::DoOnNext([this](const DailyPuzzleData& data) { Owner().SetActive(data.visible); })).Subscribe(Rx::IgnoreValues<DailyPuzzleData>()));
+    _subscription =
+        Rx::ScopedDisposable((dailyPuzzleStream | Rx::DoOnNext([this](const DailyPuzzleData& data) {
+                                  Owner().SetActive(data.visible);
+                              })).Subscribe(Rx::IgnoreValues<DailyPuzzleData>()));
 }
