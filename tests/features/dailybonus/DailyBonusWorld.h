@@ -92,7 +92,7 @@ inline DailyBonusConfig Config(int timingInMinutes, std::vector<int> amounts) {
 }
 
 // 2027-01-01 09:00, the clock's start unless a test chooses another.
-constexpr std::int64_t StartTicks = 638'712'036'000'000'000;
+constexpr std::int64_t StartTicks = 639'343'908'000'000'000;
 
 class DailyBonusWorld {
 public:

@@ -22,7 +22,7 @@ using Velmo::Common::LevelDesign::Level;
 namespace {
 
 // 2026-12-31 23:59:30 UTC: a day boundary and a year boundary half a minute away.
-constexpr std::int64_t NewYearsEve = 638'711'999'700'000'000;
+constexpr std::int64_t NewYearsEve = 639'343'583'700'000'000;
 constexpr std::int64_t Minute = Ticks::PerMinute;
 
 class DailyPuzzle : public ::testing::Test {
