@@ -41,7 +41,7 @@ DailyBonusAmountBehavior& AddStep(GameObject& row, int index, const ViewElements
 }
 
 void AddCycle(PopupsView& view, GameObject& content, const ViewElements& elements) {
-    GameObject& row = elements.Area(content, "Cycle", Placement::Top(340, {808, 190}));
+    GameObject& row = elements.Area(content, "Cycle", Placement::Top(370, {808, 190}));
     for (int index = 0; index < PopupsView::CycleSteps; ++index)
         view.dailyBonusSteps.push_back(&AddStep(row, index, elements));
 }
@@ -77,10 +77,10 @@ PopupsView PopupsView::Build(Scene& scene, const ViewElements& elements) {
     view.dailyBonusPanel = &content;
     elements.Term(content, "Title", "DailyBonus/Title", Placement::Top(56, {800, 110}), style.headingSize,
                   palette.text, labels);
-    elements.Term(content, "Message", "DailyBonus/Message", Placement::Top(170, {760, 150}), style.bodySize,
+    elements.Term(content, "Message", "DailyBonus/Message", Placement::Top(160, {760, 150}), style.bodySize,
                   palette.mutedText, labels);
     AddCycle(view, content, elements);
-    auto& reward = elements.Area(content, "Reward", Placement::Top(560, {400, 130}));
+    auto& reward = elements.Area(content, "Reward", Placement::Top(586, {400, 130}));
     auto& coin = elements.Panel(reward, "Coin", Placement::Left(0, {120, 120}), palette.accent, 0);
     coin.sprite = Sprite{"credit", {120, 120}, {60, 60}, {}};
     view.dailyBonusAmount = &elements.Text(reward, "Amount", "", Placement::Left(148, {252, 130}),
@@ -88,12 +88,12 @@ PopupsView PopupsView::Build(Scene& scene, const ViewElements& elements) {
     view.dailyBonusAmount->horizontalAlignment = HorizontalAlignment::Left;
     view.dailyBonusCurrentAmount = &view.dailyBonusAmount->Owner().AddComponent<DailyBonusCurrentAmountBehavior>();
     view.dailyBonusCurrentAmount->_amount = view.dailyBonusAmount;
-    auto& countdown = elements.Text(content, "NextBonus", "", Placement::Top(716, {760, 70}), style.captionSize,
+    auto& countdown = elements.Text(content, "NextBonus", "", Placement::Top(734, {760, 70}), style.captionSize,
                                     palette.mutedText);
     view.dailyBonusTimingLeft = &countdown.Owner().AddComponent<DailyBonusTimingLeftBehaviour>();
     view.videoButton = &elements.TextButtonOf<DailyBonusRewardedButton>(
         content, "VideoButton", "DailyBonus/Video",
-        Placement::Bottom(72 + style.primaryButton.y + style.gap, {560, style.secondaryButton.y}),
+        Placement::Bottom(72 + style.primaryButton.y + style.gap, style.secondaryButton),
         ButtonKind::Secondary, labels);
     view.collectButton = &elements.TextButton(content, "CollectButton", "DailyBonus/Collect",
                                               Placement::Bottom(72, {560, style.primaryButton.y}),
