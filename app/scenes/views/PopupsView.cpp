@@ -20,18 +20,19 @@ DailyBonusAmountBehavior& AddStep(GameObject& row, int index, const ViewElements
     const ViewStyle& style = elements.Style();
     const ViewPalette& palette = elements.Palette();
     const float x = (StepWidth + StepGap) * static_cast<float>(index) - (StepWidth + StepGap) * 3;
-    auto& tile = elements.Panel(row, "Step" + std::to_string(index + 1), Placement::Center({x, 10}, {StepWidth, 170}),
-                                palette.background, style.cornerRadius / 2);
+    auto& tile =
+        elements.Panel(row, "Step" + std::to_string(index + 1), Placement::Center({x, 10}, {StepWidth, 170}),
+                       palette.background, style.cornerRadius / 2);
     GameObject& object = tile.Owner();
     auto& step = object.AddComponent<DailyBonusAmountBehavior>();
     step._bonusIndex = index;
     step._colorGraphics = {&tile};
-    step._index = &elements.Text(object, "Index", "", Placement::Top(8, {StepWidth, 40}), style.captionSize * 0.8F,
-                                 palette.mutedText);
+    step._index = &elements.Text(object, "Index", "", Placement::Top(8, {StepWidth, 40}),
+                                 style.captionSize * 0.8F, palette.mutedText);
     step._icon = &elements.Panel(object, "Icon", Placement::Center({0, 4}, {60, 60}), palette.accent, 0);
     step._icon->raycastTarget = false;
-    step._amount = &elements.Text(object, "Amount", "", Placement::Bottom(8, {StepWidth, 44}), style.captionSize,
-                                  palette.text);
+    step._amount = &elements.Text(object, "Amount", "", Placement::Bottom(8, {StepWidth, 44}),
+                                  style.captionSize, palette.text);
     auto& tick = elements.Text(object, "Paid", "\u2713", Placement::Center({0, 4}, {StepWidth, 70}),
                                style.headingSize * 0.8F, palette.toggleOn);
     step._pastGraphics = {&tick};
@@ -86,10 +87,11 @@ PopupsView PopupsView::Build(Scene& scene, const ViewElements& elements) {
     view.dailyBonusAmount = &elements.Text(reward, "Amount", "", Placement::Left(148, {252, 130}),
                                            style.headingSize, palette.text);
     view.dailyBonusAmount->horizontalAlignment = HorizontalAlignment::Left;
-    view.dailyBonusCurrentAmount = &view.dailyBonusAmount->Owner().AddComponent<DailyBonusCurrentAmountBehavior>();
+    view.dailyBonusCurrentAmount =
+        &view.dailyBonusAmount->Owner().AddComponent<DailyBonusCurrentAmountBehavior>();
     view.dailyBonusCurrentAmount->_amount = view.dailyBonusAmount;
-    auto& countdown = elements.Text(content, "NextBonus", "", Placement::Top(734, {760, 70}), style.captionSize,
-                                    palette.mutedText);
+    auto& countdown = elements.Text(content, "NextBonus", "", Placement::Top(734, {760, 70}),
+                                    style.captionSize, palette.mutedText);
     view.dailyBonusTimingLeft = &countdown.Owner().AddComponent<DailyBonusTimingLeftBehaviour>();
     view.videoButton = &elements.TextButtonOf<DailyBonusRewardedButton>(
         content, "VideoButton", "DailyBonus/Video",

@@ -34,16 +34,17 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
     ViewElements::KeepClear<SafeAreaBottomAdd>(*view.dailyPuzzleEntry, view.frame);
     view.dailyPuzzleEntry->SetActive(false);
     const Placement inEntry = Placement::Center({0, 0}, style.secondaryButton);
-    view.dailyPuzzleButton = &elements.TextButton(*view.dailyPuzzleEntry, "DailyPuzzleButton", "DailyPuzzle/Title",
-                                                  inEntry, ButtonKind::Secondary, labels);
+    view.dailyPuzzleButton =
+        &elements.TextButton(*view.dailyPuzzleEntry, "DailyPuzzleButton", "DailyPuzzle/Title", inEntry,
+                             ButtonKind::Secondary, labels);
     // In the button's place while the next daily puzzle is locked: its countdown.
     auto& lock = elements.Panel(*view.dailyPuzzleEntry, "DailyPuzzleLock", inEntry, palette.secondary,
                                 style.secondaryButton.y / 2);
     lock.color.a = 0.55F;
     lock.raycastTarget = false;
     view.dailyPuzzleLock = &lock.Owner();
-    view.dailyPuzzleCountdown = &elements.Text(lock.Owner(), "Countdown", "", inEntry, style.captionSize,
-                                               palette.onSecondary);
+    view.dailyPuzzleCountdown =
+        &elements.Text(lock.Owner(), "Countdown", "", inEntry, style.captionSize, palette.onSecondary);
     view.dailyPuzzleCountdown->wordWrap = false;
     view.dailyPuzzleLock->SetActive(false);
     const float playUp = dailyUp + style.secondaryButton.y + style.margin;

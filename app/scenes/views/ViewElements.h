@@ -80,8 +80,8 @@ public:
                                                             std::vector<LocalizedLabel*>& labels) const;
     // The same button as a button type of its own (one that first waits for a video...).
     template <typename ButtonType>
-    ButtonType& TextButtonOf(Velmo::Engine::GameObject& parent, const std::string& name, const std::string& term,
-                             const Placement& placement, ButtonKind kind,
+    ButtonType& TextButtonOf(Velmo::Engine::GameObject& parent, const std::string& name,
+                             const std::string& term, const Placement& placement, ButtonKind kind,
                              std::vector<LocalizedLabel*>& labels) const {
         Velmo::ViewManager::AnimationPreClickButton::Settings settings;
         Velmo::Engine::GameObject& object = RoundButtonObject(parent, name, placement, kind, settings);
@@ -105,9 +105,9 @@ public:
 
 private:
     // The button's rounded background with its press bounce in `settings`.
-    Velmo::Engine::GameObject& RoundButtonObject(Velmo::Engine::GameObject& parent, const std::string& name,
-                                                 const Placement& placement, ButtonKind kind,
-                                                 Velmo::ViewManager::AnimationPreClickButton::Settings& settings) const;
+    Velmo::Engine::GameObject& RoundButtonObject(
+        Velmo::Engine::GameObject& parent, const std::string& name, const Placement& placement,
+        ButtonKind kind, Velmo::ViewManager::AnimationPreClickButton::Settings& settings) const;
     void AddCaption(Velmo::Engine::GameObject& button, const std::string& term, const Placement& placement,
                     ButtonKind kind, std::vector<LocalizedLabel*>& labels) const;
     Velmo::ViewManager::AnimationPreClickButton& RoundButton(Velmo::Engine::GameObject& parent,
