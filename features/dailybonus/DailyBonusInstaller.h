@@ -6,11 +6,14 @@
 
 #include "core/di/IInstaller.h"
 #include "features/dailybonus/DailyBonusVisualConfiguration.h"
+#include "game/storage/PersistedKeys.h"
+
+#include <string_view>
 
 class DailyBonusInstaller final : public Velmo::Common::DI::IInstaller {
 public:
-    static constexpr char DailyBonusPlayPrefsKey[] = "dbt";
-    static constexpr char DailyBonusLastPrefsKey[] = "dbl";
+    static constexpr std::string_view DailyBonusPlayPrefsKey = Velmo::Common::PersistedKeys::DailyBonusTime;
+    static constexpr std::string_view DailyBonusLastPrefsKey = Velmo::Common::PersistedKeys::DailyBonusLast;
 
     DailyBonusVisualConfiguration visualConfiguration;
 
