@@ -155,7 +155,7 @@ ButtonSoundsData ButtonSounds(const GameViews& views) {
     const GameboardView& board = views.gameboard;
     const SettingsView& settings = views.settings;
     return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
-                   views.popups.collectButton},
+                   views.popups.collectButton, views.popups.videoButton},
             .back = {board.homeButton, settings.backButton},
             .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
             .settings = {views.splash.settingsButton, board.settingsButton}};
