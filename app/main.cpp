@@ -2,6 +2,7 @@
 // the player's input, replay a recording, and write a screenshot after a number of frames.
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/DebugConsole.h"
+#include "app/runtime/GameClock.h"
 #include "app/runtime/GameRuntime.h"
 #include "app/runtime/ReminderList.h"
 #include "engine/input/InputLog.h"
@@ -52,6 +53,7 @@ struct Options {
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
     bool reminders = false;
+    std::optional<std::string> clock;
 };
 
 bool HasDisplay() {
@@ -157,6 +159,14 @@ int Run(const Options& options) {
     }
     const auto shape = ChosenWindowShape(options);
     if (!shape) return BadInput;
+    std::optional<std::chrono::system_clock::time_point> clockStart;
+    if (options.clock) {
+        std::string error;
+        if (!(clockStart = GameClock::ParseLocal(*options.clock, error))) {
+            Log::Error("{}", error);
+            return BadInput;
+        }
+    }
     if (headless && !options.screenshot.empty()) {
         Log::Error("--screenshot needs a window, and there is {}",
                    options.headless ? "--headless" : "no display");
@@ -174,6 +184,7 @@ int Run(const Options& options) {
 
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
+    if (clockStart) GameClock::StartAt(*clockStart, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     DebugConsole console(runtime.LevelJump(), std::cout);
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
@@ -250,6 +261,8 @@ int main(int argc, char** argv) {
                Sdl::WindowShape::DefaultNotch + ")")
         ->expected(0, 1)
         ->default_str(Sdl::WindowShape::DefaultNotch);
+    app.add_option("--clock", options.clock,
+                   "Start the game's clock at this local date and time (2027-01-01T09:00) and let it run on");
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
     app.add_flag(
         "--reminders", options.reminders,

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
+#include "features/dailybonus/IDailyBonusObtained.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
@@ -62,6 +63,7 @@ AutoplayDriver::AutoplayDriver(GameRuntime& runtime, std::ostream& out)
 
 AutoplayDriver::~AutoplayDriver() {
     _completions.Dispose();
+    _bonuses.Dispose();
 }
 
 void AutoplayDriver::Step() {
@@ -75,17 +77,21 @@ void AutoplayDriver::Step() {
 // Every save of the completion's frame (progression, tries, reward) is handed over by now.
 void AutoplayDriver::PrintWhenSaved() {
     if (!_completedLine) return;
+    PrintOnceSaved(std::move(*_completedLine), _completedIsLevel);
+    _completedLine.reset();
+}
+
+void AutoplayDriver::PrintOnceSaved(std::string line, bool level) {
     std::weak_ptr<int> alive = _alive;
     _savingSince = std::chrono::steady_clock::now();
     Velmo::Common::PlayerPrefsStream::GetInstance().Store().WhenSaved(
-        [this, alive, line = std::move(*_completedLine)] {
+        [this, alive, level, line = std::move(line)] {
             if (!alive.lock()) return;
             _savingSince.reset();
             _out << line;
             _out.flush();
-            ++_finished;
+            if (level) ++_finished;
         });
-    _completedLine.reset();
 }
 
 bool AutoplayDriver::SaveFailed() const {
@@ -107,6 +113,10 @@ bool AutoplayDriver::ReachGame(const AutoplayOptions& options) {
     _scene = _runtime.Game();
     _completions = _scene->container->Resolve<ILevelCompleteStream>().Subscribe(
         [this](const LevelStartData& level) { OnCompleted(level); });
+    _bonuses = _scene->container->Resolve<IDailyBonusObtained>().Subscribe(
+        [this](const DailyBonusObtainedData& paid) {
+            PrintOnceSaved(fmt::format("daily bonus {}\n", paid.bonusAmount), false);
+        });
     return true;
 }
 
@@ -135,6 +145,10 @@ void AutoplayDriver::ContinueReward() {
 bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& condition) {
     for (int frames = 0; frames < maxFrames;) {
         if (condition()) return true;
+        if (_scene != nullptr && !_replaying) {
+            CollectBonus();
+            ContinueReward();
+        }
         if (_stopRequested && _stopRequested()) return false;
         Step();
         // A durable save takes the disk's time, not the game's: a busy disk must not use up the
@@ -163,6 +177,53 @@ void AutoplayDriver::Drag(const std::vector<CellBehaviour*>& cells) {
         _input.Enqueue(InputEvent::PointerMove(0, ScreenOf(*cells[i])));
     _input.Enqueue(InputEvent::PointerUp(0, ScreenOf(*cells.back())));
     Step();
+}
+
+bool AutoplayDriver::Reachable(Velmo::Engine::Component& component) const {
+    if (!component.Owner().ActiveInHierarchy()) return false;
+    const auto hit = Velmo::Engine::InputDispatcher::Raycast(ScreenOf(component));
+    return hit && &hit->graphic->Owner() == &component.Owner();
+}
+
+void AutoplayDriver::CollectBonus() {
+    auto* collect = _scene->bonusCollectButton;
+    if (collect == nullptr || _scene->viewManager->CurrentView() != ViewConstants::Popups) return;
+    if (Reachable(*collect)) Tap(ScreenOf(*collect));
+}
+
+// The start screen's popup comes once its title is in; the daily puzzle's offer within a second.
+bool AutoplayDriver::SettleStartScreen() {
+    constexpr int StartScreenFrames = 150;
+    WaitFor(StartScreenFrames, [] { return false; });
+    if (_stopRequested && _stopRequested()) return false;
+    auto* daily = _scene->dailyPuzzleButton;
+    if (daily == nullptr || !daily->Owner().ActiveInHierarchy()) return true;
+    return PlayDailyPuzzle();
+}
+
+bool AutoplayDriver::PlayDailyPuzzle() {
+    _scene->container->Resolve<Velmo::Common::User::IUserLoggedStream>()
+        .Subscribe([this](const std::shared_ptr<Velmo::Common::User::User>& user) {
+            _dailyPuzzle = user->DailyBonusLevelId();
+        })
+        .Dispose();
+    _dailyPuzzleDone = false;
+    bool opened = false;
+    for (int attempt = 0; attempt < 20 && !opened; ++attempt) {
+        if (Reachable(*_scene->dailyPuzzleButton)) Tap(ScreenOf(*_scene->dailyPuzzleButton));
+        opened =
+            WaitFor(30, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Gameboard; });
+    }
+    auto& board = *_scene->board;
+    if (!opened || !WaitFor(600, [&board, this] {
+            return board.IsInputEnabled() && _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
+        }))
+        return false;
+    if (!CanPlay()) return false;
+    PlayLevel();
+    return WaitFor(2000, [this] {
+        return _dailyPuzzleDone && _scene->viewManager->CurrentView() == ViewConstants::Splash;
+    });
 }
 
 // The start screen holds input back while its title comes in: tap play again, as a player would,
@@ -210,23 +271,31 @@ void AutoplayDriver::OnCompleted(const LevelStartData& level) {
     const int total = _scene->container->Resolve<CountingMoveRegistration>().Moves();
     const int moves = total - _movesAtStart;
     _movesAtStart = total;
-    _completedLine = fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
-                                 _scene->board->BoardSeed().value_or(level.LevelId()),
-                                 _scene->board->Hints().size(), moves, Credits(*_scene->container));
+    const std::string played = fmt::format("seed {} cells {} moves {} credits {}\n",
+                                           _scene->board->BoardSeed().value_or(level.LevelId()),
+                                           _scene->board->Hints().size(), moves, Credits(*_scene->container));
+    if (level.LatticeType() == Velmo::Common::LevelDesign::Level::LatticeType::daily_puzzle) {
+        _completedLine = fmt::format("daily puzzle {} {}", _dailyPuzzle.value_or(-1), played);
+        _completedIsLevel = false;
+        _dailyPuzzleDone = true;
+        return;
+    }
+    _completedLine = fmt::format("level {} {}", level.LevelIndex(), played);
+    _completedIsLevel = true;
 }
 
 bool AutoplayDriver::Run(const AutoplayOptions& options) {
     _stopRequested = options.stopRequested;
+    _replaying = options.replaying;
     if (!ReachGame(options)) return false;
     auto& board = *_scene->board;
     if (!options.replaying) {
         if (!WaitFor(600, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Splash; }))
             return false;
-        if (!OpenBoard()) return false;
+        if (!SettleStartScreen() || !OpenBoard()) return false;
     }
     for (int played = 0; played < options.levels; ++played) {
-        if (!WaitFor(options.maxFramesPerLevel, [&board, &options, this] {
-                if (!options.replaying) ContinueReward();
+        if (!WaitFor(options.maxFramesPerLevel, [&board, this] {
                 return board.IsInputEnabled() &&
                        _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
             }))

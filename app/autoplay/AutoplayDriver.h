@@ -4,8 +4,10 @@
 // credits rewards without watching their videos. Prints one line per finished level
 // once the store reports its completion durable, and gives up when the store cannot save: "level <levelIndex>
 // seed <seed> cells <L> moves <m> credits <c>", with the seed the board was generated from (a failing one is
-// replaced by a fallback). In replay mode it sends no input of its own (the input system replays a recording)
-// and only reports.
+// replaced by a fallback). On the start screen it collects a daily bonus that is presented ("daily
+// bonus <amount>") and plays a daily puzzle that is offered before the levels ("daily puzzle <id>
+// seed ... credits <c>", as a level line; not counted in the levels). In replay mode it sends no input of its
+// own (the input system replays a recording) and only reports.
 #pragma once
 
 #include "app/runtime/GameRuntime.h"
@@ -64,6 +66,14 @@ private:
     // On the credits-reward view, taps continue once a tap there would reach it.
     void ContinueReward();
     bool OpenBoard();
+    // Taps the daily bonus popup's collect button once a tap would reach it.
+    void CollectBonus();
+    // Leaves the start screen time for its popup and its daily puzzle offer, then plays the offer.
+    bool SettleStartScreen();
+    bool PlayDailyPuzzle();
+    bool Reachable(Velmo::Engine::Component& component) const;
+    // Prints `line` once every save handed to the store so far is durable.
+    void PrintOnceSaved(std::string line, bool level);
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
     void Drag(const std::vector<CellBehaviour*>& cells);
@@ -84,11 +94,18 @@ private:
     std::function<bool()> _stopRequested;
     // The frame of the last tap on the credits-reward view's continue button.
     std::optional<std::size_t> _lastRewardTap;
+    bool _replaying = false;
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;
+    Velmo::Common::Rx::Disposable _bonuses;
+    // The daily puzzle in play, by its identifier, until its completion is reported.
+    std::optional<int> _dailyPuzzle;
+    bool _dailyPuzzleDone = false;
     // The line of the level just completed, until the saves of its frame are handed to the store.
     std::optional<std::string> _completedLine;
+    // Whether that line counts as one of the levels played (a daily puzzle does not).
+    bool _completedIsLevel = true;
     // Since when a completed level waits for its save to be durable, while it does.
     std::optional<std::chrono::steady_clock::time_point> _savingSince;
     // Store reports that arrive after the driver is gone find it expired.

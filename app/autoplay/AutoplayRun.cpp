@@ -2,6 +2,7 @@
 
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/FrameReport.h"
+#include "app/runtime/GameClock.h"
 #include "app/runtime/GameRuntime.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
@@ -53,6 +54,7 @@ int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
         return 2;
     }
     GameRuntime runtime(options.dataDir);
+    if (options.clockStart) GameClock::StartAt(*options.clockStart, runtime.Loop(), true);
     Velmo::Engine::InputRecorder recorder;
     if (!options.record.empty()) runtime.Input().StartRecording(recorder);
     if (replay) runtime.Input().StartReplay(std::move(*replay));

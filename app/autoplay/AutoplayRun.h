@@ -4,8 +4,10 @@
 // `velmo --headless --autoplay N` runs.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 struct AutoplayRunOptions {
@@ -16,6 +18,8 @@ struct AutoplayRunOptions {
     std::filesystem::path record;
     // When set, the recorded input is played instead of the driver's.
     std::filesystem::path replay;
+    // When set, the game's clock starts there and runs on with the run's virtual time.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
     // Ends the run between frames when it says so (a stop signal); the levels left are unfinished.
     std::function<bool()> stopRequested = nullptr;
 };

@@ -64,6 +64,7 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     container.BindInstance(*dailyPuzzleGameDesignDefinition).WithId(DailyPuzzleKey);
     container.BindInstance(dailyPuzzleButton).WithId(DailyPuzzleKey);
     if (restartButton != nullptr) container.BindInstance(*restartButton).WithId(Restart);
+    container.Install(dailyPuzzle);
     container.BindInterfacesAndSelfTo<EndOfGameController>().AsSingle();
     container.BindInstance(endOfGameAnimation).WithId(EndOfGameAnimation);
     container.Bind<IEndOfGameboardEnded>().To<EndOfGameboardEnded>().AsSingle().NonLazy();

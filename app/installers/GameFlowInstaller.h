@@ -7,6 +7,7 @@
 
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
+#include "features/dailypuzzle/DailyPuzzleInstaller.h"
 #include "game/levels/GameDesign.h"
 #include "game/levels/GameDesignDefinition.h"
 
@@ -57,6 +58,8 @@ public:
     IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
     // Development builds: the debug console's level jump.
     LevelJumpOptions* levelJumpOptions = nullptr;
+    // The daily puzzle's bindings; its identifier stream may be replaced there.
+    DailyPuzzleInstaller dailyPuzzle;
 
     // Throws std::invalid_argument when a level list, a definition, the board or a button of the
     // credits-reward view is missing.

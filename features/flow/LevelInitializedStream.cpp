@@ -49,7 +49,8 @@ void LevelInitializedStream::Init(
     std::vector<Rx::Observable<Rx::Unit>> clicks;
     if (auto* buttons = dailyPuzzleButtons.Get(); buttons != nullptr) {
         for (auto* button : *buttons) {
-            if (button != nullptr) clicks.push_back(Velmo::ViewManager::ClickEventsOf(*button));
+            // A pre-click animated button counts its click once its animation has played.
+            if (button != nullptr) clicks.push_back(Velmo::ViewManager::ClickStreamOf(*button));
         }
     }
     Rx::Observable<LevelStartData> dailyLevel = Rx::Never<LevelStartData>();

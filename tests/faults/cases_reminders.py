@@ -27,7 +27,7 @@ def _reminders_registered(root, data, result):
         sent = db.execute("SELECT value FROM settings WHERE key = 'LocalNotificationSent'").fetchone()
     finally:
         db.close()
-    assert sent is not None and bytes(sent[0]) == b"1,2,3,", "registered: %r" % (sent,)
+    assert sent is not None and bytes(sent[0]) == b"1,2,3,100,", "registered: %r" % (sent,)
 
 
 def _nothing_printed_but(expected):

@@ -36,6 +36,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -170,6 +171,14 @@ def communicate(process, case, root, data, stdout_file):
         return True
 
 
+def copy_stream(source, target):
+    """Copies a child's output to its file as it comes, until the child closes it."""
+    for chunk in iter(lambda: source.read1(65536), b''):
+        target.write(chunk)
+        target.flush()
+    source.close()
+
+
 def run_case(case, programs):
     root = Path(tempfile.mkdtemp(prefix='velmo-fault-'))
     data = root / 'data'
@@ -187,14 +196,21 @@ def run_case(case, programs):
         with tempfile.TemporaryDirectory(prefix='velmo-fault-output-') as output:
             stdout_file, stderr_file = Path(output) / 'stdout', Path(output) / 'stderr'
             with open(stdout_file, 'wb') as out, open(stderr_file, 'wb') as err:
-                process = subprocess.Popen(args, env=env, cwd=root, stdin=subprocess.PIPE, stdout=out, stderr=err,
-                                           preexec_fn=start_child(case.get('preexec')))
+                # Through pipes: a case's file size limit must not cut what the program says.
+                process = subprocess.Popen(args, env=env, cwd=root, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, preexec_fn=start_child(case.get('preexec')))
+                copies = [threading.Thread(target=copy_stream, args=(process.stdout, out)),
+                          threading.Thread(target=copy_stream, args=(process.stderr, err))]
+                for copy in copies:
+                    copy.start()
                 try:
                     process.stdin.write(case.get('stdin', b''))
                     process.stdin.close()
                 except BrokenPipeError:
                     pass
                 hung = communicate(process, case, root, data, stdout_file)
+                for copy in copies:
+                    copy.join()
             result = Result(process.returncode, stdout_file.read_text(errors='replace'),
                             stderr_file.read_text(errors='replace'))
         after = snapshot(root)

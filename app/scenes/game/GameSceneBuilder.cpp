@@ -2,6 +2,7 @@
 
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
+#include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
@@ -69,6 +70,7 @@ public:
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
     GameNotifications notifications;
+    DailyComposition daily;
 
 protected:
     void OnDestroy() override {
@@ -163,7 +165,7 @@ ButtonSoundsData ButtonSounds(const GameViews& views) {
     const GameboardView& board = views.gameboard;
     const SettingsView& settings = views.settings;
     return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
-                   views.popups.collectButton},
+                   views.popups.collectButton, views.popups.videoButton},
             .back = {board.homeButton, settings.backButton},
             .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
             .settings = {views.splash.settingsButton, board.settingsButton}};
@@ -200,6 +202,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
     parts.languageChoice->Setup(settings);
+    parts.context->daily.AddTo(*parts.context->views);
 }
 
 void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
@@ -233,6 +236,7 @@ GameScene Compose(GameSceneParts& parts) {
     built.homeButton = board.homeButton;
     built.hintButton = board.hintButton;
     built.dailyPuzzleButton = views.splash.dailyPuzzleButton;
+    built.bonusCollectButton = views.popups.collectButton;
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
     built.rewardContinueButton = parts.steps->rewards.creditsReward.continueButton;
@@ -248,6 +252,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
     container.Install(context.sound);
+    context.daily.Install(container);
     context.notifications.Install(container, parts.services);
     container.Build();
     context.notifications.CreateContext(container);
@@ -261,6 +266,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);
+    context.daily.Inject(container);
     built.container = &container;
     return built;
 }

@@ -46,6 +46,8 @@ struct GameScene {
     Velmo::Engine::Button* homeButton = nullptr;
     Velmo::Engine::Button* hintButton = nullptr;
     Velmo::Engine::Button* dailyPuzzleButton = nullptr;
+    // Closes the daily bonus popup.
+    Velmo::Engine::Button* bonusCollectButton = nullptr;
     Velmo::Engine::Label* levelLabel = nullptr;
     Velmo::Engine::Label* creditsLabel = nullptr;
     // The credits-reward view's continue button.

@@ -76,7 +76,7 @@ std::unique_ptr<GameViews> GameViewsBuilder::Build(Scene& scene) {
     splash.frame.root->AddComponent<ViewInstaller>(toSplash);
 
     ViewInstaller::Settings toBoard;
-    toBoard.viewAccessButtons = {splash.playButton};
+    toBoard.viewAccessButtons = {splash.playButton, splash.dailyPuzzleButton};
     toBoard.androidBackMakeGoToView = true;
     toBoard.androidBackGoToView = splash.behaviour;
     gameboard.frame.root->AddComponent<GameBoardInstaller>(toBoard);
@@ -91,7 +91,7 @@ std::unique_ptr<GameViews> GameViewsBuilder::Build(Scene& scene) {
     settings.frame.root->AddComponent<ViewInstaller>(toSettings);
 
     ViewInstaller::Settings popupNavigation;
-    popupNavigation.backButtons = {popups.collectButton};
+    popupNavigation.backButtons = {popups.collectButton, popups.videoButton};
     popupNavigation.useSimpleBack = true;
     popupNavigation.androidBackMakeBack = true;
     popups.frame.root->AddComponent<ViewInstaller>(popupNavigation);

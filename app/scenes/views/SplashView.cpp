@@ -29,11 +29,24 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
     view.titleAnimation->AddClip(PopInClip("intro", style.introAnimation, 0.85F));
 
     const float dailyUp = style.margin * 2;
-    view.dailyPuzzleButton = &elements.TextButton(root, "DailyPuzzleButton", "DailyPuzzle/Title",
-                                                  Placement::Bottom(dailyUp, style.secondaryButton),
-                                                  ButtonKind::Secondary, labels);
-    view.dailyPuzzleButton->Owner().SetActive(false);
-    ViewElements::KeepClear<SafeAreaBottomAdd>(view.dailyPuzzleButton->Owner(), view.frame);
+    const Placement daily = Placement::Bottom(dailyUp, style.secondaryButton);
+    view.dailyPuzzleEntry = &elements.Area(root, "DailyPuzzleEntry", daily);
+    ViewElements::KeepClear<SafeAreaBottomAdd>(*view.dailyPuzzleEntry, view.frame);
+    view.dailyPuzzleEntry->SetActive(false);
+    const Placement inEntry = Placement::Center({0, 0}, style.secondaryButton);
+    view.dailyPuzzleButton =
+        &elements.TextButton(*view.dailyPuzzleEntry, "DailyPuzzleButton", "DailyPuzzle/Title", inEntry,
+                             ButtonKind::Secondary, labels);
+    // In the button's place while the next daily puzzle is locked: its countdown.
+    auto& lock = elements.Panel(*view.dailyPuzzleEntry, "DailyPuzzleLock", inEntry, palette.secondary,
+                                style.secondaryButton.y / 2);
+    lock.color.a = 0.55F;
+    lock.raycastTarget = false;
+    view.dailyPuzzleLock = &lock.Owner();
+    view.dailyPuzzleCountdown =
+        &elements.Text(lock.Owner(), "Countdown", "", inEntry, style.captionSize, palette.onSecondary);
+    view.dailyPuzzleCountdown->wordWrap = false;
+    view.dailyPuzzleLock->SetActive(false);
     const float playUp = dailyUp + style.secondaryButton.y + style.margin;
     view.playButton =
         &elements.TextButton(root, "PlayButton", "Splash/Play",

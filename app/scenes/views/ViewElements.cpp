@@ -107,15 +107,28 @@ void ViewElements::AddPressBounce(GameObject& object, AnimationPreClickButton::S
     settings.preClickAnimation = {Rx::AnimationData{&player, ""}};
 }
 
-AnimationPreClickButton& ViewElements::RoundButton(GameObject& parent, const std::string& name,
-                                                   const Placement& placement, ButtonKind kind) const {
+GameObject& ViewElements::RoundButtonObject(GameObject& parent, const std::string& name,
+                                            const Placement& placement, ButtonKind kind,
+                                            AnimationPreClickButton::Settings& settings) const {
     const bool primary = kind == ButtonKind::Primary;
     auto& background = Panel(parent, name, placement, primary ? Palette().primary : Palette().secondary,
                              placement.size.y / 2);
     GameObject& object = background.Owner();
-    AnimationPreClickButton::Settings settings;
     AddPressBounce(object, settings);
+    return object;
+}
+
+AnimationPreClickButton& ViewElements::RoundButton(GameObject& parent, const std::string& name,
+                                                   const Placement& placement, ButtonKind kind) const {
+    AnimationPreClickButton::Settings settings;
+    GameObject& object = RoundButtonObject(parent, name, placement, kind, settings);
     return object.AddComponent<AnimationPreClickButton>(settings);
+}
+
+void ViewElements::AddCaption(GameObject& button, const std::string& term, const Placement& placement,
+                              ButtonKind kind, std::vector<LocalizedLabel*>& labels) const {
+    Term(button, "Label", term, CaptionPlacement(placement), CaptionSize(kind), CaptionColor(kind), labels)
+        .wordWrap = false;
 }
 
 Placement ViewElements::CaptionPlacement(const Placement& button) {
@@ -135,9 +148,7 @@ AnimationPreClickButton& ViewElements::TextButton(GameObject& parent, const std:
                                                   ButtonKind kind,
                                                   std::vector<LocalizedLabel*>& labels) const {
     auto& button = RoundButton(parent, name, placement, kind);
-    Term(button.Owner(), "Label", term, CaptionPlacement(placement), CaptionSize(kind), CaptionColor(kind),
-         labels)
-        .wordWrap = false;
+    AddCaption(button.Owner(), term, placement, kind, labels);
     return button;
 }
 

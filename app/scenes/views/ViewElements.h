@@ -78,6 +78,17 @@ public:
                                                             const std::string& name, const std::string& term,
                                                             const Placement& placement, ButtonKind kind,
                                                             std::vector<LocalizedLabel*>& labels) const;
+    // The same button as a button type of its own (one that first waits for a video...).
+    template <typename ButtonType>
+    ButtonType& TextButtonOf(Velmo::Engine::GameObject& parent, const std::string& name,
+                             const std::string& term, const Placement& placement, ButtonKind kind,
+                             std::vector<LocalizedLabel*>& labels) const {
+        Velmo::ViewManager::AnimationPreClickButton::Settings settings;
+        Velmo::Engine::GameObject& object = RoundButtonObject(parent, name, placement, kind, settings);
+        auto& button = object.AddComponent<ButtonType>(settings);
+        AddCaption(object, term, placement, kind, labels);
+        return button;
+    }
     // The same button with a caption "Label" set by code (a price, a count); inline sprite tags
     // draw within the text, so a caption and its coin centre as one.
     Velmo::ViewManager::AnimationPreClickButton& ValueButton(Velmo::Engine::GameObject& parent,
@@ -93,6 +104,12 @@ public:
                        const Placement& placement) const;
 
 private:
+    // The button's rounded background with its press bounce in `settings`.
+    Velmo::Engine::GameObject& RoundButtonObject(
+        Velmo::Engine::GameObject& parent, const std::string& name, const Placement& placement,
+        ButtonKind kind, Velmo::ViewManager::AnimationPreClickButton::Settings& settings) const;
+    void AddCaption(Velmo::Engine::GameObject& button, const std::string& term, const Placement& placement,
+                    ButtonKind kind, std::vector<LocalizedLabel*>& labels) const;
     Velmo::ViewManager::AnimationPreClickButton& RoundButton(Velmo::Engine::GameObject& parent,
                                                              const std::string& name,
                                                              const Placement& placement,

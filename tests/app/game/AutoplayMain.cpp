@@ -1,6 +1,7 @@
 // Runs one autoplay session in its own process: gameplay_autoplay DATA_DIR LEVELS [record|replay FILE]
-// [report]; prints what the game prints.
+// [report] [clock LOCAL_TIME]; prints what the game prints.
 #include "app/autoplay/AutoplayRun.h"
+#include "app/runtime/GameClock.h"
 
 #include <iostream>
 #include <string>
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
         if (word == "report") options.frameReport = true;
         if (word == "record" && i + 1 < argc) options.record = argv[++i];
         if (word == "replay" && i + 1 < argc) options.replay = argv[++i];
+        if (word == "clock" && i + 1 < argc) {
+            std::string error;
+            if (!(options.clockStart = GameClock::ParseLocal(argv[++i], error))) {
+                std::cerr << error << "\n";
+                return 2;
+            }
+        }
     }
     return RunAutoplay(options, std::cout);
 }

@@ -63,4 +63,28 @@ TEST(Autoplay, AReplayOfARecordedSessionReachesTheSameResult) {
     EXPECT_EQ(again, live);
 }
 
+// Played far enough to be offered the daily puzzle, then started again on later days: each
+// start after a day collects the daily bonus and plays the daily puzzle; a start within the day
+// after that finds the puzzle locked and no bonus.
+TEST(Autoplay, RunsOnLaterDaysMeetTheDailyBonusAndTheDailyPuzzle) {
+    Velmo::Testing::TempDir dir;
+    const auto first = RunAutoplay({dir.Path().string(), "11", "clock", "2027-01-01T09:00"});
+    ASSERT_EQ(first.size(), 11U);
+    for (const auto& line : first) EXPECT_EQ(line.rfind("level ", 0), 0U) << line;
+    const auto nextDay = RunAutoplay({dir.Path().string(), "1", "clock", "2027-01-02T10:00"});
+    ASSERT_EQ(nextDay.size(), 3U);
+    EXPECT_EQ(nextDay[0], "daily bonus 10");
+    EXPECT_TRUE(std::regex_match(nextDay[1],
+                                 std::regex(R"(daily puzzle 0 seed -?\d+ cells \d+ moves \d+ credits \d+)")))
+        << nextDay[1];
+    EXPECT_EQ(LevelOf(nextDay[2]), 11) << nextDay[2];
+    const auto sameDay = RunAutoplay({dir.Path().string(), "1", "clock", "2027-01-02T11:00"});
+    ASSERT_EQ(sameDay.size(), 1U) << "the bonus and the puzzle wait for their interval";
+    EXPECT_EQ(LevelOf(sameDay[0]), 12);
+    const auto later = RunAutoplay({dir.Path().string(), "1", "clock", "2027-01-04T08:00"});
+    ASSERT_EQ(later.size(), 3U);
+    EXPECT_EQ(later[0], "daily bonus 15") << "the cycle's next step";
+    EXPECT_EQ(later[1].rfind("daily puzzle 1 ", 0), 0U) << later[1];
+}
+
 }  // namespace

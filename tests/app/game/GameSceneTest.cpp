@@ -23,6 +23,7 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "features/savestatus/SaveStatusNotice.h"
+#include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
@@ -273,6 +274,34 @@ struct BoardCase {
 };
 
 constexpr BoardCase BoardCases[] = {{0, {3, 3}}, {690, {9, 11}}};
+
+// Like every button of the game, the daily puzzle's counts its click once its press has played.
+TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
+    GameSession game(10);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    auto* daily = scene->dailyPuzzleButton;
+    ASSERT_TRUE(game.StepUntil([&] {
+        return daily->Owner().ActiveInHierarchy() && game.Reaches(*daily, GameSession::Middle(*daily));
+    })) << "a player at level 10 is offered the daily puzzle";
+    const auto latticeType = [scene] {
+        auto type = Velmo::Common::LevelDesign::Level::LatticeType::normal;
+        scene->container->Resolve<ILevelInitializedStream>()
+            .Subscribe([&type](const Velmo::Common::LevelDesign::LevelStartData& level) {
+                type = level.LatticeType();
+            })
+            .Dispose();
+        return type;
+    };
+    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*daily)));
+    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*daily)));
+    game.runtime.Loop().Step();
+    EXPECT_EQ(latticeType(), Velmo::Common::LevelDesign::Level::LatticeType::normal)
+        << "not before the press has played";
+    game.runtime.Loop().Advance(std::chrono::milliseconds(400));
+    EXPECT_EQ(latticeType(), Velmo::Common::LevelDesign::Level::LatticeType::daily_puzzle);
+    EXPECT_EQ(game.Shown(), ViewConstants::Gameboard);
+}
 
 TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpace) {
     for (const BoardCase& board : BoardCases) {

@@ -125,10 +125,12 @@ TEST(Reminders, TheGameRegistersTheConfiguredRemindersOfItsLanguageWithTheDeskto
     ReminderSession game;
     ASSERT_TRUE(game.EnterGame());
     ASSERT_TRUE(game.StepUntil([&game] { return !game.Stored("LocalNotificationSent").empty(); }));
-    EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,");
+    // The configured three, then the daily bonus's: the first bonus comes a day after the first start.
+    EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,100,");
     const auto pending = game.Pending();
-    ASSERT_EQ(pending.size(), 3U);
-    for (const auto& [reminder, hours] : {std::pair{pending[0], 24}, {pending[1], 72}, {pending[2], 168}}) {
+    ASSERT_EQ(pending.size(), 4U);
+    for (const auto& [reminder, hours] :
+         {std::pair{pending[0], 24}, {pending[1], 72}, {pending[2], 168}, {pending[3], 24}}) {
         // From the moment of registration, a few frames after the morning started.
         EXPECT_GE(reminder.due, HoursFromMorning(hours));
         EXPECT_LT(reminder.due, HoursFromMorning(hours) + 60 * Ticks::PerSecond);
@@ -144,7 +146,7 @@ TEST(Reminders, AReminderMissedWhileTheGameWasClosedShowsOnTheBannerAtTheStart) 
     ASSERT_TRUE(game.StepUntil([&game] { return game.Banner() == "Missed bonus"; }));
     game.Advance(6s);
     EXPECT_EQ(game.Banner(), "");
-    EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,");
+    EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,100,");
 }
 
 TEST(Reminders, AReminderThatFallsDueWhileTheGameRunsShowsOnTheBanner) {

@@ -92,13 +92,13 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
 
     _scene = &_application.CreateChild();
     _scene->Bind<Velmo::ViewManager::IViewChangedStream, IGameViewNavigator>().FromInstance(views);
-    _scene->Bind<IDailyPuzzleIdStream>().FromInstance(dailyPuzzleId);
     _gameFlow.gameDesign = &levels.main;
     _gameFlow.dailyPuzzleGameDesign = &levels.daily;
     _gameFlow.gameDesignDefinition = &levels.mainDefinition;
     _gameFlow.dailyPuzzleGameDesignDefinition = &levels.dailyDefinition;
     _gameFlow.boardBehaviour = board.board;
     _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
+    _gameFlow.dailyPuzzle.dailyPuzzleIdStream = &dailyPuzzleId;
     _gameFlow.levelJumpOptions = options.levelJump;
     _gameFlow.diamondRewardNextButton = rewardContinueButton;
     _gameFlow.diamondRewardVideoButton = &rewardVideoButton;

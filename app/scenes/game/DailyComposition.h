@@ -1,0 +1,31 @@
+// The daily bonus and the daily puzzle in the game scene: the daily puzzle's display components
+// on the start screen's entry, the daily bonus's bindings with the look of its cycle, and the
+// injection of both features' display components once the scene's container is built.
+#pragma once
+
+#include "features/dailybonus/DailyBonusInstaller.h"
+
+namespace Velmo::Common::DI {
+class Container;
+}
+
+class DailyPuzzlePlayableBehaviour;
+class DailyPuzzleTimingBehaviour;
+class DailyPuzzleVisibilityBehaviour;
+class GameViews;
+
+class DailyComposition {
+public:
+    // Before the scene's container is built.
+    void AddTo(GameViews& views);
+    void Install(Velmo::Common::DI::Container& container);
+    // Once it is built.
+    void Inject(Velmo::Common::DI::Container& container);
+
+private:
+    GameViews* _views = nullptr;
+    DailyBonusInstaller _dailyBonus;
+    DailyPuzzleVisibilityBehaviour* _visibility = nullptr;
+    DailyPuzzlePlayableBehaviour* _playable = nullptr;
+    DailyPuzzleTimingBehaviour* _timing = nullptr;
+};

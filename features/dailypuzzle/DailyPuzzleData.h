@@ -1,0 +1,31 @@
+// Where the daily puzzle stands for a player: whether it is offered at all (`visible`), whether
+// its waiting period runs and until when (UTC ticks), and which daily puzzle comes next. Two
+// states are equal when they differ at most in `levelId`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct DailyPuzzleConfig;
+
+namespace Velmo::Common::User {
+class User;
+}
+
+struct DailyPuzzleData {
+    std::int64_t timeEnd = 0;
+    bool waitingForNextTiming = false;
+    bool visible = false;
+    int levelId = 0;
+
+    // The state at UTC time `now`; a waiting period that is over is cleared from the player's record.
+    static DailyPuzzleData From(const DailyPuzzleConfig& config, Velmo::Common::User::User& user,
+                                std::int64_t now);
+
+    bool operator==(const DailyPuzzleData& other) const {
+        return timeEnd == other.timeEnd && waitingForNextTiming == other.waitingForNextTiming &&
+               visible == other.visible;
+    }
+};
+
+std::string ToString(const DailyPuzzleData& data);
