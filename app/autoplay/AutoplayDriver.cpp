@@ -221,9 +221,14 @@ bool AutoplayDriver::PlayDailyPuzzle() {
         return false;
     if (!CanPlay()) return false;
     PlayLevel();
-    return WaitFor(2000, [this] {
-        return _dailyPuzzleDone && _scene->viewManager->CurrentView() == ViewConstants::Splash;
-    });
+    bool failed = false;
+    return WaitFor(
+               2000,
+               [this, &failed] {
+                   return (_dailyPuzzleDone && _scene->viewManager->CurrentView() == ViewConstants::Splash) ||
+                          (failed = SaveFailed());
+               }) &&
+           !failed;
 }
 
 // The start screen holds input back while its title comes in: tap play again, as a player would,

@@ -20,6 +20,8 @@
 #include "ui/viewmanager/ViewManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -127,15 +129,17 @@ TEST(Reminders, TheGameRegistersTheConfiguredRemindersOfItsLanguageWithTheDeskto
     ASSERT_TRUE(game.StepUntil([&game] { return !game.Stored("LocalNotificationSent").empty(); }));
     // The configured three, then the daily bonus's: the first bonus comes a day after the first start.
     EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,100,");
-    const auto pending = game.Pending();
+    auto pending = game.Pending();
     ASSERT_EQ(pending.size(), 4U);
+    std::ranges::sort(pending, {}, [](const auto& reminder) { return reminder.id; });
     for (const auto& [reminder, hours] :
          {std::pair{pending[0], 24}, {pending[1], 72}, {pending[2], 168}, {pending[3], 24}}) {
         // From the moment of registration, a few frames after the morning started.
-        EXPECT_GE(reminder.due, HoursFromMorning(hours));
-        EXPECT_LT(reminder.due, HoursFromMorning(hours) + 60 * Ticks::PerSecond);
+        EXPECT_GE(reminder.due, HoursFromMorning(hours)) << reminder.id;
+        EXPECT_LT(reminder.due, HoursFromMorning(hours) + 60 * Ticks::PerSecond) << reminder.id;
     }
     EXPECT_EQ(pending[0].Message(), "Your next puzzle is waiting. One path, every cell!");
+    EXPECT_EQ(pending[3].id, 100);
 }
 
 TEST(Reminders, AReminderMissedWhileTheGameWasClosedShowsOnTheBannerAtTheStart) {
