@@ -9,6 +9,7 @@
 #include "features/startup/GameSceneLoader.h"
 #include "features/startup/StartupServices.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
+#include "platform/log/LogOpenAddress.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>
@@ -18,10 +19,12 @@ class GameComposition {
 public:
     // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
-    // board's vibrations on a controller while it lives.
+    // board's vibrations on a controller while it lives. `openAddress` opens the outward actions'
+    // addresses; null: they are logged.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
-                    std::weak_ptr<IHaptics> rumble = {});
+                    std::weak_ptr<IHaptics> rumble = {},
+                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {});
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -37,6 +40,7 @@ private:
     Velmo::Engine::SceneManager& _scenes;
     Velmo::Engine::SqliteSettingsStore _store;
     GameApplication _application;
+    std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     GameServices _gameServices;
     Velmo::Platform::SimulatedAttribution _attribution{_store};
     Velmo::Platform::LogAnalyticsUserProperties _analytics;

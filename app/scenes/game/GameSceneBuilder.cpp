@@ -4,6 +4,7 @@
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
+#include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
@@ -20,6 +21,7 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
+#include "features/contact/ContactControllersInstaller.h"
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
@@ -64,6 +66,7 @@ public:
     SoundInstaller sound;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
+    Velmo::Common::Contact::ContactControllersInstaller contactControllers;
 
 protected:
     void OnDestroy() override {
@@ -138,6 +141,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.features.simpleUserWantsToUseHint = &context.simpleHint;
     context.user.features.preferenceStreams = &context.preferenceStreams;
     context.user.features.preferenceControllers = &context.preferenceControllers;
+    context.user.features.contactControllers = &context.contactControllers;
 }
 
 // The consent switch is left out where consent is forced on and not the player's to change.
@@ -148,12 +152,19 @@ void ComposeSettings(DI::Container& container, const GameServices& services, con
     container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
 }
 
+// The outward actions open their addresses through the platform's service.
+void ComposeContact(DI::Container& container, const GameServices& services, const GameViews& views) {
+    container.Install<ContactControlsInstaller>(views.settings, views.popups);
+    container.Bind<Velmo::Platform::IOpenAddress>().FromInstance(*services.openAddress);
+}
+
 // Each button's click sound; the hint button sounds only when a hint is bought.
 ButtonSoundsData ButtonSounds(const GameViews& views) {
     const GameboardView& board = views.gameboard;
     const SettingsView& settings = views.settings;
     return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
-                   views.popups.collectButton},
+                   views.popups.collectButton, settings.shareButton, settings.otherAppsButton,
+                   views.popups.rating.rateButton, views.popups.rating.laterButton},
             .back = {board.homeButton, settings.backButton},
             .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
             .settings = {views.splash.settingsButton, board.settingsButton}};
@@ -233,6 +244,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);
     ComposeSettings(container, parts.services, views.settings);
+    ComposeContact(container, parts.services, views);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);

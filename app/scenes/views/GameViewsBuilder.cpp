@@ -91,7 +91,7 @@ std::unique_ptr<GameViews> GameViewsBuilder::Build(Scene& scene) {
     settings.frame.root->AddComponent<ViewInstaller>(toSettings);
 
     ViewInstaller::Settings popupNavigation;
-    popupNavigation.backButtons = {popups.collectButton};
+    popupNavigation.backButtons = {popups.collectButton, popups.rating.rateButton, popups.rating.laterButton};
     popupNavigation.useSimpleBack = true;
     popupNavigation.androidBackMakeBack = true;
     popups.frame.root->AddComponent<ViewInstaller>(popupNavigation);

@@ -1,8 +1,10 @@
 // The popup layer: the screen it covers, captured and dimmed behind it, and one popup space
 // (the start screen's) whose single popup is the daily bonus panel: a title, a message, an
-// amount the daily bonus fills in, and the collect button that closes it.
+// amount the daily bonus fills in, and the collect button that closes it. The board's space
+// holds the rating popup.
 #pragma once
 
+#include "app/scenes/views/RatingPopupView.h"
 #include "app/scenes/views/ViewElements.h"
 #include "ui/popups/SpacesDefinition.h"
 #include "ui/viewmanager/ViewBehaviour.h"
@@ -16,7 +18,9 @@ struct PopupsView {
     Velmo::Engine::GameObject* dailyBonusPanel = nullptr;
     Velmo::Engine::Label* dailyBonusAmount = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* collectButton = nullptr;
-    // Space 0 (start screen): entry 0 is the daily bonus panel.
+    RatingPopupView rating;
+    // Space 0 (start screen): entry 0 is the daily bonus panel. Space 1 (board): entry 0 is the
+    // rating popup.
     std::vector<Popups::SpacesDefinition> spaces;
 
     static PopupsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
