@@ -10,14 +10,14 @@ RatingPopupView RatingPopupView::Build(GameObject& root, const ViewElements& ele
     const ViewStyle& style = elements.Style();
     const ViewPalette& palette = elements.Palette();
     RatingPopupView view;
-    auto& panel = elements.Panel(root, "RatingPanel", Placement::Center({0, 40}, {888, 860}), palette.surface,
+    auto& panel = elements.Panel(root, "RatingPanel", Placement::Center({0, 40}, {888, 920}), palette.surface,
                                  style.cornerRadius * 1.5F);
     GameObject& content = panel.Owner();
     content.AddComponent<CanvasGroup>();
     view.panel = &content;
     elements.Term(content, "Title", "Rating/Title", Placement::Top(64, {800, 120}), style.headingSize,
                   palette.text, labels);
-    elements.Term(content, "Message", "Rating/Message", Placement::Top(208, {760, 260}), style.bodySize,
+    elements.Term(content, "Message", "Rating/Message", Placement::Top(208, {760, 200}), style.bodySize,
                   palette.mutedText, labels);
     view.rateButton = &elements.TextButton(
         content, "RateButton", "Rating/Rate",
