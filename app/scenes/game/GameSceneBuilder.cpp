@@ -152,8 +152,10 @@ void ComposeSettings(DI::Container& container, const GameServices& services, con
     container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
 }
 
-// The outward actions open their addresses through the platform's service.
-void ComposeContact(DI::Container& container, const GameServices& services, const GameViews& views) {
+// The outward actions open their addresses through the platform's service; the rating popup
+// joins the popups.
+void ComposeOutreach(DI::Container& container, const GameServices& services, GameViews& views) {
+    views.popupsInstaller.ratingInstaller = &views.ratingInstaller;
     container.Install<ContactControlsInstaller>(views.settings, views.popups);
     container.Bind<Velmo::Platform::IOpenAddress>().FromInstance(*services.openAddress);
 }
@@ -240,11 +242,11 @@ GameScene Compose(GameSceneParts& parts) {
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
+    ComposeOutreach(container, parts.services, views);
     container.Install(views.SceneInstaller());
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);
     ComposeSettings(container, parts.services, views.settings);
-    ComposeContact(container, parts.services, views);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);

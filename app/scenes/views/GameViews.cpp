@@ -21,7 +21,6 @@ GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView sp
                                      true,
                                      Velmo::ViewManager::ViewManager::Action::Click};
     ratingInstaller.buttons = popups.rating.AnswerButtons();
-    popupsInstaller.ratingInstaller = &ratingInstaller;
 }
 
 void GameViews::InstallBindings(DI::Container& container) {

@@ -33,6 +33,8 @@ public:
     PopupsView popups;
     // Its records and optional modules may be set until the scene's container is built.
     Popups::GamePopupsInstaller popupsInstaller;
+    // The rating prompt's bindings with the popup's buttons; the game scene sets it as the
+    // popups' ratingInstaller, since it needs the level flow and the configuration.
     Rating::RatingInstaller ratingInstaller;
 
     // The view manager's bindings and the popups'. The popups also need the start screen's

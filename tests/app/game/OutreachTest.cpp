@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Velmo::Engine;
@@ -146,6 +147,14 @@ TEST(Outreach, ADueRatingPopupComesAtTheNextBoardEntryAndItsRateButtonOpensTheSt
     EXPECT_EQ(store.GetInt(PersistedKeys::RatingPromptLevel), 15);
     EXPECT_EQ(store.GetInt(PersistedKeys::RatingPromptShown), 1);
 
+    for (const auto [width, height] :
+         {std::pair{540, 960}, {1280, 720}, {1000, 300}, {400, 700}, {2560, 1440}}) {
+        Screen::SetSize(width, height);
+        game.runtime.Loop().StepFrames(3);
+        for (const char* button : {"PopupsView/RatingPanel/RateButton", "PopupsView/RatingPanel/LaterButton"})
+            EXPECT_TRUE(game.Reachable(*game.Object(button))) << button << " in " << width << "x" << height;
+    }
+    Screen::SetSize(1080, 1920);
     ASSERT_TRUE(game.Tap("PopupsView/RatingPanel/RateButton"));
     ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Gameboard; }));
     EXPECT_EQ(recorder->opened, std::vector<std::string>{game.Config().RatingUri()});
