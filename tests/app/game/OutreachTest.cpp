@@ -147,8 +147,8 @@ TEST(Outreach, ADueRatingPopupComesAtTheNextBoardEntryAndItsRateButtonOpensTheSt
     EXPECT_EQ(store.GetInt(PersistedKeys::RatingPromptLevel), 15);
     EXPECT_EQ(store.GetInt(PersistedKeys::RatingPromptShown), 1);
 
-    for (const auto [width, height] :
-         {std::pair{540, 960}, {1280, 720}, {1000, 300}, {400, 700}, {2560, 1440}}) {
+    const std::pair<int, int> shapes[] = {{540, 960}, {1280, 720}, {1000, 300}, {400, 700}, {2560, 1440}};
+    for (const auto& [width, height] : shapes) {
         Screen::SetSize(width, height);
         game.runtime.Loop().StepFrames(3);
         for (const char* button : {"PopupsView/RatingPanel/RateButton", "PopupsView/RatingPanel/LaterButton"})
