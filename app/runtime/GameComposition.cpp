@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "features/sound/SoundManagerBuilder.h"
+#include "platform/log/LogOpenAddress.h"
 
 #include <fmt/format.h>
 

@@ -5,11 +5,11 @@
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/game/GameServices.h"
 #include "core/services/INotificationPermission.h"
+#include "core/services/IOpenAddress.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "features/startup/GameSceneLoader.h"
 #include "features/startup/StartupServices.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
-#include "platform/log/LogOpenAddress.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>

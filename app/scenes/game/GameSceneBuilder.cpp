@@ -64,9 +64,9 @@ public:
     SimpleUserWantsToUseHintInstaller simpleHint;
     GameSoundPlayer soundPlayer;
     SoundInstaller sound;
+    Velmo::Common::Contact::ContactControllersInstaller contactControllers;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
-    Velmo::Common::Contact::ContactControllersInstaller contactControllers;
 
 protected:
     void OnDestroy() override {
