@@ -14,6 +14,7 @@
 #include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SdlOpenAddress.h"
 
 #include <CLI/CLI.hpp>
 
@@ -125,6 +126,7 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
         return 1;
     }
     runtime.SetRumble(frontEnd->Rumble());
+    runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
     if (!StartScene(runtime, options)) return 1;
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "features/sound/SoundManagerBuilder.h"
+#include "platform/log/LogOpenAddress.h"
 #include "ui/ingamenotification/IInGameNotificationStream.h"
 
 #include <fmt/format.h>
@@ -38,11 +39,14 @@ Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSett
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump,
-                                 std::weak_ptr<IHaptics> rumble)
+                                 std::weak_ptr<IHaptics> rumble,
+                                 std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress)
     : _scenes(scenes),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
       _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
-      _gameServices{_application, levelJump, &_analytics, std::move(rumble)},
+      _openAddress(openAddress ? std::move(openAddress)
+                               : std::make_shared<Velmo::Platform::LogOpenAddress>()),
+      _gameServices{_application, levelJump, &_analytics, _openAddress.get(), std::move(rumble)},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;

@@ -5,6 +5,7 @@
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/game/GameServices.h"
 #include "core/services/INotificationPermission.h"
+#include "core/services/IOpenAddress.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "features/startup/GameSceneLoader.h"
 #include "features/startup/StartupServices.h"
@@ -21,10 +22,12 @@ class GameComposition {
 public:
     // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
-    // board's vibrations on a controller while it lives.
+    // board's vibrations on a controller while it lives. `openAddress` opens the outward actions'
+    // addresses; null: they are logged.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
-                    std::weak_ptr<IHaptics> rumble = {});
+                    std::weak_ptr<IHaptics> rumble = {},
+                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {});
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -43,6 +46,7 @@ private:
     Velmo::Engine::SceneManager& _scenes;
     Velmo::Engine::SqliteSettingsStore _store;
     GameApplication _application;
+    std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     GameServices _gameServices;
     Velmo::Platform::SimulatedAttribution _attribution{_store};
     Velmo::Platform::LogAnalyticsUserProperties _analytics;

@@ -3,6 +3,7 @@
 // scenes. Windowed and headless runs share it; only the front end driving the loop differs.
 #pragma once
 
+#include "core/services/IOpenAddress.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +32,10 @@ public:
     const std::filesystem::path& DataDir() const { return _dataDir; }
     // The front end's controller rumble, for the game started next; empty: the board only shakes.
     void SetRumble(std::weak_ptr<IHaptics> rumble) { _rumble = std::move(rumble); }
+    // Where the game started next opens addresses; unset: they are only logged (headless).
+    void SetOpenAddress(std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress) {
+        _openAddress = std::move(openAddress);
+    }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
 
@@ -59,5 +64,6 @@ private:
     std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
     std::weak_ptr<IHaptics> _rumble;
+    std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     std::unique_ptr<GameComposition> _composition;
 };

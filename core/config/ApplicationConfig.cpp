@@ -1,5 +1,6 @@
 #include "core/config/ApplicationConfig.h"
 
+#include "core/config/AddressText.h"
 #include "core/config/ApplicationConfigError.h"
 #include "engine/io/BoundedFileReader.h"
 
@@ -41,7 +42,13 @@ std::string ApplicationConfig::DefaultRemoteConfig() const {
 }
 
 std::string ApplicationConfig::RatingUri() const {
-    return fmt::format("{}/store/apps/details?id={}", storeWebAddress, androidApplicationId);
+    return fmt::format("{}/store/apps/details?id={}", storeWebAddress,
+                       AddressText::Escape(androidApplicationId));
+}
+
+std::string ApplicationConfig::DeveloperPageUri() const {
+    return fmt::format("{}/store/apps/developer?id={}", storeWebAddress,
+                       AddressText::Escape(developerStoreName));
 }
 
 // The desktop build follows the Android branch.
@@ -50,7 +57,7 @@ bool ApplicationConfig::DefaultVibrationOn() const {
 }
 
 std::string ApplicationConfig::AttributionShareLink() const {
-    return fmt::format("{}/{}", attributionLinkAddress, attributionShareTracker);
+    return fmt::format("{}/{}", attributionLinkAddress, AddressText::Escape(attributionShareTracker));
 }
 
 std::string ApplicationConfig::RedactedText() const {
@@ -89,6 +96,7 @@ const std::vector<ApplicationConfigField>& ApplicationConfig::Fields() {
         {"gdprCloseIsAccepted", &C::gdprCloseIsAccepted},
         {"storeWebAddress", &C::storeWebAddress},
         {"attributionLinkAddress", &C::attributionLinkAddress},
+        {"developerStoreName", &C::developerStoreName},
         {"remoteConfigUrl", &C::remoteConfigUrl},
         {"remoteConfigCacheFile", &C::remoteConfigCacheFile},
     };

@@ -47,6 +47,7 @@ public:
     bool gdprCloseIsAccepted = true;
     std::string storeWebAddress;         // e.g. "https://store.example"
     std::string attributionLinkAddress;  // the attribution service's short-link address
+    std::string developerStoreName;      // the maker's name on the store, for its developer page
     // http(s) address of the remote configuration service; empty: the simulated service.
     Secret<std::string> remoteConfigUrl;
     // The last fetched values; empty: in the data folder the player chose, else the user's cache folder.
@@ -54,7 +55,10 @@ public:
 
     // The built-in remote configuration text; throws ApplicationConfigError when it cannot be read.
     std::string DefaultRemoteConfig() const;
+    // The derived addresses escape the identifiers they place; the bases are checked by the
+    // actions that open them (AddressText::WebBaseProblem).
     std::string RatingUri() const;
+    std::string DeveloperPageUri() const;
     bool DefaultVibrationOn() const;
     std::string AttributionShareLink() const;
 

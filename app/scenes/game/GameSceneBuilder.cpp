@@ -5,6 +5,7 @@
 #include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
+#include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
@@ -22,6 +23,7 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
+#include "features/contact/ContactControllersInstaller.h"
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
@@ -67,6 +69,7 @@ public:
     SimpleUserWantsToUseHintInstaller simpleHint;
     GameSoundPlayer soundPlayer;
     SoundInstaller sound;
+    Velmo::Common::Contact::ContactControllersInstaller contactControllers;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
     GameNotifications notifications;
@@ -150,6 +153,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.features.simpleUserWantsToUseHint = &context.simpleHint;
     context.user.features.preferenceStreams = &context.preferenceStreams;
     context.user.features.preferenceControllers = &context.preferenceControllers;
+    context.user.features.contactControllers = &context.contactControllers;
 }
 
 // The consent switch is left out where consent is forced on and not the player's to change.
@@ -160,12 +164,21 @@ void ComposeSettings(DI::Container& container, const GameServices& services, con
     container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
 }
 
+// The outward actions open their addresses through the platform's service; the rating popup
+// joins the popups.
+void ComposeOutreach(DI::Container& container, const GameServices& services, GameViews& views) {
+    views.popupsInstaller.ratingInstaller = &views.ratingInstaller;
+    container.Install<ContactControlsInstaller>(views.settings, views.popups);
+    container.Bind<Velmo::Platform::IOpenAddress>().FromInstance(*services.openAddress);
+}
+
 // Each button's click sound; the hint button sounds only when a hint is bought.
 ButtonSoundsData ButtonSounds(const GameViews& views) {
     const GameboardView& board = views.gameboard;
     const SettingsView& settings = views.settings;
     return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
-                   views.popups.collectButton, views.popups.videoButton},
+                   views.popups.collectButton, views.popups.videoButton, settings.shareButton,
+                   settings.otherAppsButton, views.popups.rating.rateButton, views.popups.rating.laterButton},
             .back = {board.homeButton, settings.backButton},
             .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
             .settings = {views.splash.settingsButton, board.settingsButton}};
@@ -243,6 +256,7 @@ GameScene Compose(GameSceneParts& parts) {
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
+    ComposeOutreach(container, parts.services, views);
     container.Install(views.SceneInstaller());
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);

@@ -3,6 +3,7 @@
 
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAnalyticsUserProperties.h"
+#include "core/services/IOpenAddress.h"
 #include "game/feedback/IHaptics.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ struct GameServices {
     LevelJumpOptions* levelJump = nullptr;
     // Hears the consent switch's answers; must be set unless consent is forced.
     Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
+    // Where the outward actions (contact, rate, share, more games) open their addresses; must be set.
+    Velmo::Platform::IOpenAddress* openAddress = nullptr;
     // The front end's controller rumble, played with the board's shake; empty without one.
     std::weak_ptr<IHaptics> rumble;
     // The device's local notifications; without it no reminder is registered.

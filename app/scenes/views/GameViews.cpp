@@ -14,6 +14,13 @@ GameViews::GameViews(Velmo::ViewManager::ViewManager& viewManager, SplashView sp
     popupsInstaller.spaces = popups.spaces;
     popupsInstaller.dailyBonusPopupData = {
         "DailyBonus", 0, 0, 0, true, Velmo::ViewManager::ViewManager::Action::Click};
+    popupsInstaller.ratePopupData = {"Rating",
+                                     RatingPopupView::EntryId,
+                                     RatingPopupView::SpaceId,
+                                     0,
+                                     true,
+                                     Velmo::ViewManager::ViewManager::Action::Click};
+    ratingInstaller.buttons = popups.rating.AnswerButtons();
 }
 
 void GameViews::InstallBindings(DI::Container& container) {

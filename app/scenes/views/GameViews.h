@@ -12,6 +12,7 @@
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
 #include "features/popups/GamePopupsInstaller.h"
+#include "features/rating/RatingInstaller.h"
 #include "ui/viewmanager/ViewManager.h"
 #include "ui/viewmanager/ViewManagerInstaller.h"
 
@@ -32,6 +33,9 @@ public:
     PopupsView popups;
     // Its records and optional modules may be set until the scene's container is built.
     Popups::GamePopupsInstaller popupsInstaller;
+    // The rating prompt's bindings with the popup's buttons; the game scene sets it as the
+    // popups' ratingInstaller, since it needs the level flow and the configuration.
+    Rating::RatingInstaller ratingInstaller;
 
     // The view manager's bindings and the popups'. The popups also need the start screen's
     // animation under "SplashAnimation", which the game's flow binds.

@@ -91,7 +91,8 @@ std::unique_ptr<GameViews> GameViewsBuilder::Build(Scene& scene) {
     settings.frame.root->AddComponent<ViewInstaller>(toSettings);
 
     ViewInstaller::Settings popupNavigation;
-    popupNavigation.backButtons = {popups.collectButton, popups.videoButton};
+    popupNavigation.backButtons = {popups.collectButton, popups.videoButton, popups.rating.rateButton,
+                                   popups.rating.laterButton};
     popupNavigation.useSimpleBack = true;
     popupNavigation.androidBackMakeBack = true;
     popups.frame.root->AddComponent<ViewInstaller>(popupNavigation);

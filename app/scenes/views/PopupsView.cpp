@@ -106,6 +106,8 @@ PopupsView PopupsView::Build(Scene& scene, const ViewElements& elements) {
     content.AddComponent<SoundAnimationPlayer>()._audioClip = "reward";
     content.SetActive(false);
     view.spaces = {Popups::SpacesDefinition{{Popups::SpaceDefinition{&content, {&panelAnimation, ""}}}}};
+    view.rating = RatingPopupView::Build(root, elements, labels);
+    view.spaces.push_back(Popups::SpacesDefinition{{view.rating.space}});
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;

@@ -1,9 +1,11 @@
 // The popup layer: the screen it covers, captured and dimmed behind it, and one popup space
 // (the start screen's) whose single popup is the daily bonus panel: a title, a message, the
 // cycle of steps with the one paid now, its amount, the countdown to the next bonus, the button
-// that pays it again for a video and the collect button that closes it.
+// that pays it again for a video and the collect button that closes it. The board's space
+// holds the rating popup.
 #pragma once
 
+#include "app/scenes/views/RatingPopupView.h"
 #include "app/scenes/views/ViewElements.h"
 #include "features/dailybonus/DailyBonusAmountBehavior.h"
 #include "features/dailybonus/DailyBonusCurrentAmountBehavior.h"
@@ -28,7 +30,9 @@ struct PopupsView {
     DailyBonusTimingLeftBehaviour* dailyBonusTimingLeft = nullptr;
     DailyBonusRewardedButton* videoButton = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* collectButton = nullptr;
-    // Space 0 (start screen): entry 0 is the daily bonus panel.
+    RatingPopupView rating;
+    // Space 0 (start screen): entry 0 is the daily bonus panel. Space 1 (board): entry 0 is the
+    // rating popup.
     std::vector<Popups::SpacesDefinition> spaces;
 
     static DailyBonusVisualConfiguration DailyBonusLook(const ViewPalette& palette);

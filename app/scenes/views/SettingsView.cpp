@@ -57,6 +57,20 @@ void AddLanguagePanel(SettingsView& view, const ViewElements& elements,
     view.languagePanel->SetActive(false);
 }
 
+// Share and more games, half as wide as the other buttons, side by side.
+void AddOutwardPair(SettingsView& view, GameObject& content, const ViewElements& elements, float down,
+                    std::vector<LocalizedLabel*>& labels) {
+    const ViewStyle& style = elements.Style();
+    const Vector2 half{(style.rowSize.x - style.gap) / 2, style.secondaryButton.y};
+    const float shift = (half.x + style.gap) / 2;
+    view.shareButton =
+        &elements.TextButton(content, "ShareButton", "Settings/Share", {{0.5F, 1}, {-shift, -down}, half},
+                             ButtonKind::Secondary, labels);
+    view.otherAppsButton =
+        &elements.TextButton(content, "OtherAppsButton", "Settings/OtherApps",
+                             {{0.5F, 1}, {shift, -down}, half}, ButtonKind::Secondary, labels);
+}
+
 }  // namespace
 
 SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
@@ -104,6 +118,7 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.rateButton =
         &elements.TextButton(content, "RateButton", "Settings/RateMe",
                              Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    AddOutwardPair(view, content, elements, down += wide.y + style.gap, labels);
 
     AddLanguagePanel(view, elements, labels);
 

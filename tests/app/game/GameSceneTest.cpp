@@ -307,6 +307,9 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
     for (const BoardCase& board : BoardCases) {
         SCOPED_TRACE(::testing::Message() << "level " << board.level);
         GameSession game(board.level);
+        // Far into the game the rating prompt would come over the views this test walks: the
+        // player has answered it.
+        PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::RatingPromptLevel, -1);
         GameScene* scene = game.EnterGame();
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));

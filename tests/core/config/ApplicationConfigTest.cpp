@@ -38,6 +38,19 @@ TEST(ApplicationConfigTest, DerivedAddressesAreBuiltFromTheConfiguredParts) {
     EXPECT_EQ(config.AttributionShareLink(), "https://share.example/abc12");
 }
 
+TEST(ApplicationConfigTest, DerivedAddressesEscapeTheIdentifiersTheyPlace) {
+    ApplicationConfig config;
+    config.storeWebAddress = "https://store.example";
+    config.androidApplicationId = "app?id=evil#x";
+    config.developerStoreName = "Velmo & Söhne";
+    config.attributionLinkAddress = "https://share.example";
+    config.attributionShareTracker = "../a b";
+    EXPECT_EQ(config.RatingUri(), "https://store.example/store/apps/details?id=app%3Fid%3Devil%23x");
+    EXPECT_EQ(config.DeveloperPageUri(),
+              "https://store.example/store/apps/developer?id=Velmo%20%26%20S%C3%B6hne");
+    EXPECT_EQ(config.AttributionShareLink(), "https://share.example/..%2Fa%20b");
+}
+
 TEST(ApplicationConfigTest, DefaultVibrationFollowsTheAndroidField) {
     ApplicationConfig config;
     config.defaultVibrationOnIos = false;

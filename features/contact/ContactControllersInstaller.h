@@ -1,0 +1,15 @@
+// Binds the settings screen's outward actions: contact, rate, share and more games. They need
+// the buttons "ButtonContact", "ButtonRateMe" (a list), "ButtonShare" and "ButtonOtherApps", the
+// application configuration and an IOpenAddress.
+#pragma once
+
+#include "core/di/IInstaller.h"
+
+namespace Velmo::Common::Contact {
+
+class ContactControllersInstaller final : public DI::IInstaller {
+public:
+    void InstallBindings(DI::Container& container) override;
+};
+
+}  // namespace Velmo::Common::Contact
