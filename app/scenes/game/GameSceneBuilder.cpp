@@ -3,6 +3,7 @@
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
+#include "app/scenes/game/GameSceneThemes.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
@@ -64,6 +65,7 @@ public:
     SoundInstaller sound;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
+    GameSceneThemes themes;
 
 protected:
     void OnDestroy() override {
@@ -166,6 +168,7 @@ struct GameSceneParts {
 
     GameServices& services;
     GameViewsBuilder builder;
+    Velmo::Engine::Scene* scene = nullptr;
     GameSceneContext* context = nullptr;
     std::optional<StepViews> steps;
     UseHintButtonBehaviour* hintState = nullptr;
@@ -180,6 +183,7 @@ struct GameSceneParts {
 
 // The views come first: the hint button starts before the board and hears its first availability.
 void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
+    parts.scene = &scene;
     parts.context = &scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
     parts.steps = AddStepViews(scene, parts.builder);
     parts.context->views = parts.builder.Build(scene);
@@ -209,6 +213,8 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
+    parts.context->themes.Add(scene, parts.services.application, parts.builder.Elements(), views.settings,
+                              parts.steps->endOfGame);
 }
 
 GameScene Compose(GameSceneParts& parts) {
@@ -238,6 +244,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
     container.Install(context.sound);
+    context.themes.Install(container);
     container.Build();
 
     views.CreateViewContexts(container);
@@ -249,6 +256,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);
+    context.themes.Inject(*parts.scene, container);
     built.container = &container;
     return built;
 }

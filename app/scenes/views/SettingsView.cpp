@@ -104,6 +104,13 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.rateButton =
         &elements.TextButton(content, "RateButton", "Settings/RateMe",
                              Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    view.themeButton =
+        &elements.TextButton(content, "ThemeButton", "Theme/Setting",
+                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    view.themeValue =
+        &elements.Text(view.themeButton->Owner(), "Value", "", {{1, 0.5F}, {-style.margin, 0}, {420, 100}},
+                       style.captionSize, palette.onSecondary);
+    view.themeValue->horizontalAlignment = HorizontalAlignment::Right;
 
     AddLanguagePanel(view, elements, labels);
 
