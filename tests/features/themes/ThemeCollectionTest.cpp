@@ -156,8 +156,8 @@ TEST(ThemeFiles, AFileThatCannotBeUsedIsNamedAndReplacedByTheClassicTheme) {
 }
 
 TEST(ThemeFiles, AListThatCannotBeUsedLeavesTheClassicThemeAlone) {
-    for (const std::string list : {std::string(), std::string("[1, 2]"), std::string(R"({"cycle": []})"),
-                                   std::string(R"({"cycle": ["../classic.json"]})")}) {
+    for (const std::string& list : {std::string(), std::string("[1, 2]"), std::string(R"({"cycle": []})"),
+                                    std::string(R"({"cycle": ["../classic.json"]})")}) {
         Velmo::Testing::TempDir folder;
         if (!list.empty()) Write(folder.Path() / "themes.json", list);
         const ThemeCollection loaded = ThemeCollection::Load(folder.Path());
