@@ -14,8 +14,8 @@
 
 namespace Velmo::Theme {
 
-// Sprite slots: the background picture of the board view.
-enum class ThemeSprite : int { Backdrop, Count };
+// Sprite slots: the emblem beside the congratulation of a completed level.
+enum class ThemeSprite : int { Emblem, Count };
 // Particle slots: the celebration burst of a completed level.
 enum class ThemeParticles : int { Celebration, Count };
 // Gradient slots: the trail behind the tutorial hand.

@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Trail.h"
 #include "engine/ui/UIPolyline.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardFitBehaviour.h"
@@ -15,6 +16,7 @@
 #include "features/board/CellLookVisual.h"
 #include "features/board/CellSegmentsVisual.h"
 #include "features/themes/GraphicColorThemedBehaviour.h"
+#include "features/themes/TrailGradientThemedBehaviour.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/tutorial/TutoBuilder.h"
 #include "game/board/CellParameters.h"
@@ -78,6 +80,14 @@ void ThemeGuide(GameObject& tutorial) {
         auto& themed = object->AddComponent<Velmo::Theme::GraphicColorThemedBehaviour>();
         themed._colorIndex = Velmo::Theme::IndexOf(slot);
         themed._alphaMethod = Velmo::Theme::ColorThemedBehaviour::AlphaMethod::UseTheme;
+    }
+    // A fading trail behind the hand, in the theme's guide gradient.
+    if (GameObject* hand = tutorial.Find("Hand")) {
+        auto& trail = hand->AddComponent<Velmo::Engine::Trail>();
+        trail.time = 0.35F;
+        trail.width = 22;
+        hand->AddComponent<Velmo::Theme::TrailGradientThemedBehaviour>()._gradientIndex =
+            static_cast<int>(Velmo::Theme::ThemeGradient::GuideTrail);
     }
 }
 

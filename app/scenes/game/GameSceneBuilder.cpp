@@ -214,7 +214,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->themes.Add(scene, parts.services.application, parts.builder.Elements(), views.settings,
-                              parts.steps->endOfGame);
+                              parts.steps->endOfGame, boardCanvas, *views.gameboard.frame.camera);
 }
 
 GameScene Compose(GameSceneParts& parts) {

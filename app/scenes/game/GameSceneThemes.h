@@ -3,12 +3,15 @@
 // theme button, and the theme stream handed to every themed component once the container is built.
 #pragma once
 
+#include "features/themes/TexturesList.h"
 #include "features/themes/ThemeInstaller.h"
 
 namespace Velmo::Common::DI {
 class Container;
 }
 namespace Velmo::Engine {
+class Camera;
+class GameObject;
 class Label;
 class Scene;
 }  // namespace Velmo::Engine
@@ -16,6 +19,7 @@ namespace Velmo::Theme::Gameplay {
 class TextCongratulationBehaviour;
 }
 
+class CelebrationBurstBehaviour;
 struct MessageView;
 struct SettingsView;
 class ViewElements;
@@ -23,14 +27,22 @@ class GameApplication;
 
 class GameSceneThemes {
 public:
-    // The congratulation goes under the end-of-game view's banner.
+    // The congratulation goes under the end-of-game view's banner, the celebration over the board
+    // and the background picture behind the board view (shown with `boardCamera`).
     void Add(Velmo::Engine::Scene& scene, GameApplication& application, const ViewElements& elements,
-             const SettingsView& settings, const MessageView& endOfGame);
+             const SettingsView& settings, const MessageView& endOfGame,
+             Velmo::Engine::GameObject& boardCanvas, Velmo::Engine::Camera& boardCamera);
     void Install(Velmo::Common::DI::Container& container);
     // After the container is built.
     void Inject(Velmo::Engine::Scene& scene, Velmo::Common::DI::Container& container);
 
 private:
+    void AddPicture(Velmo::Engine::Scene& scene, const ViewElements& elements,
+                    Velmo::Engine::Camera& boardCamera);
+
     Velmo::Theme::ThemeInstaller _installer;
     Velmo::Theme::Gameplay::TextCongratulationBehaviour* _congratulation = nullptr;
+    CelebrationBurstBehaviour* _celebration = nullptr;
+    Velmo::Theme::TexturesList _pictures{
+        {{"star", {}, {}, {}}, {"circle", {}, {}, {}}, {"credit", {}, {}, {}}}};
 };
