@@ -5,6 +5,7 @@
 #include "core/rx/operators/Merge.h"
 #include "core/rx/operators/Select.h"
 #include "core/rx/operators/Where.h"
+#include "core/rx/sources/Values.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
 #include "game/flow/ViewConstants.h"
@@ -28,7 +29,10 @@ void ThemeChangedStream::Init(ThemeCollection& themes, Common::User::IUserLogged
     SetDisposable(disposable);
     _themes = &themes;
     _rdm.Seed(static_cast<std::int32_t>(Common::Ticks::UtcNow()));
-    if (themes.collections.empty()) return;
+    if (themes.collections.empty()) {
+        SetObservable(Rx::Never<ThemeDefinition>());
+        return;
+    }
     if (PlayerPrefsStream::GetInstance().Store().HasKey(PersistedKeys::LastTheme)) {
         LoadSaved();
     } else {

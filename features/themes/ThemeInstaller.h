@@ -18,6 +18,9 @@ public:
     ThemeCollection* collections = nullptr;
     Engine::Button* themeButton = nullptr;
     Engine::Label* themeValue = nullptr;
+    // One theme drawn at start for good (UniqueThemeStream) instead of the scenery cycle; the game
+    // leaves it off.
+    bool useSimpleTheme = false;
 
     // Throws std::invalid_argument without themes.
     void InstallBindings(Common::DI::Container& container) override;

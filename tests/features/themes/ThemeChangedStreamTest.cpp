@@ -210,6 +210,17 @@ TEST(ThemeChangedStream, LateSubscribersGetTheCurrentThemeAtOnce) {
     EXPECT_EQ(late.Values()[0].name, run.Shown());
 }
 
+TEST(ThemeChangedStream, WithNoThemeItNeverEmitsNorStoresAnything) {
+    Velmo::Engine::MemorySettingsStore store;
+    Velmo::Engine::LogCapture log;
+    ThemeRun run(store, 0);
+    run.LogIn();
+    run.views.Enter(ViewConstants::NewScenary);
+    EXPECT_TRUE(run.shown.Values().empty());
+    EXPECT_FALSE(store.HasKey(PersistedKeys::LastTheme));
+    EXPECT_FALSE(log.Contains(Velmo::Engine::LogLevel::Error, "")) << log.AllText();
+}
+
 TEST(ThemeChangedStream, IndicesAreJoinedAndSplitAtCommas) {
     EXPECT_EQ(ThemeChangedStream::JoinIndices({0, 3, 1}), "0,3,1");
     EXPECT_EQ(ThemeChangedStream::JoinIndices({}), "");
