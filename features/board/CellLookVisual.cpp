@@ -22,6 +22,15 @@ void CellLookVisual::Setup(const Parts& parts) {
     Refresh();
 }
 
+void CellLookVisual::SetColors(const Parts& colors) {
+    _parts.idle = colors.idle;
+    _parts.selected = colors.selected;
+    _parts.completed = colors.completed;
+    _parts.start = colors.start;
+    _parts.path = colors.path;
+    Refresh();
+}
+
 void CellLookVisual::OnDestroy() {
     if (Velmo::Engine::TweenRunner::HasCurrent()) {
         Velmo::Engine::TweenRunner::Current().Kill(_parts.tile->Transform());

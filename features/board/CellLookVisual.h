@@ -31,6 +31,8 @@ public:
     static constexpr float EndDuration = 0.4F;
 
     void Setup(const Parts& parts);
+    // A new look (a theme change): the colours of Parts, shown at once for the cell's state.
+    void SetColors(const Parts& colors);
 
 protected:
     void OnDestroy() override;

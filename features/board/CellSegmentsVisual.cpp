@@ -22,6 +22,12 @@ void CellSegmentsVisual::Setup(const Parts& parts) {
     Refresh();
 }
 
+void CellSegmentsVisual::SetColor(Velmo::Engine::Color color) {
+    _parts.color = color;
+    _parts.line->color = color;
+    if (_parts.dot != nullptr) _parts.dot->color = color;
+}
+
 Vector2 CellSegmentsVisual::Offset(int direction, bool entering) {
     // The code is (from.x - to.x) + 2 (from.y - to.y); rows grow downwards, canvas y upwards.
     const float sign = entering ? 1.0F : -1.0F;

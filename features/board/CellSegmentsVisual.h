@@ -29,6 +29,8 @@ public:
     };
 
     void Setup(const Parts& parts);
+    // A new colour for the line and the dot (a theme change).
+    void SetColor(Velmo::Engine::Color color);
     Velmo::Engine::Image* Dot() const { return _parts.dot; }
     // Canvas-space direction of the neighbour a direction code points to, seen from the cell that
     // was entered (`entering`) or from the cell that is left; (0, 0) for no move.

@@ -39,6 +39,9 @@ struct PersistedKeys {
     static constexpr std::string_view LastTheme = "lastTheme";
     // Text: themes already used in the current cycle, separated by ",".
     static constexpr std::string_view UsedThemes = "usedThemes";
+    // Int: the theme the player chose in the settings, 0 automatic (the scenery cycle), 1 dark,
+    // 2 colour-blind-safe; absent or any other value = automatic.
+    static constexpr std::string_view ThemeChoice = "themeChoice";
     // Prefix of the copies of player records that could not be read:
     // "UserDataBackup/<identifier>/<n>", n = 1, 2, ... (the first free one), holding the stored
     // bytes unchanged.

@@ -1,17 +1,22 @@
 #include "app/scenes/game/BoardBuilder.h"
 
+#include "app/scenes/game/BoardThemedBehaviour.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Trail.h"
 #include "engine/ui/UIPolyline.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardFitBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "features/board/CellLookVisual.h"
 #include "features/board/CellSegmentsVisual.h"
+#include "features/themes/GraphicColorThemedBehaviour.h"
+#include "features/themes/TrailGradientThemedBehaviour.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/tutorial/TutoBuilder.h"
 #include "game/board/CellParameters.h"
@@ -63,6 +68,29 @@ CellSegmentsVisual& AddSegments(GameObject& object, Animator& animator, Velmo::E
     return visual;
 }
 
+// The tutorial's line, its end marker and its instruction follow the theme's guide colours.
+void ThemeGuide(GameObject& tutorial) {
+    const std::pair<const char*, Velmo::Theme::ThemeColor> parts[] = {
+        {"Line", Velmo::Theme::ThemeColor::Guide},
+        {"End", Velmo::Theme::ThemeColor::Guide},
+        {"Instruction", Velmo::Theme::ThemeColor::GuideText}};
+    for (const auto& [name, slot] : parts) {
+        GameObject* object = tutorial.Find(name);
+        if (object == nullptr) continue;
+        auto& themed = object->AddComponent<Velmo::Theme::GraphicColorThemedBehaviour>();
+        themed._colorIndex = Velmo::Theme::IndexOf(slot);
+        themed._alphaMethod = Velmo::Theme::ColorThemedBehaviour::AlphaMethod::UseTheme;
+    }
+    // A fading trail behind the hand, in the theme's guide gradient.
+    if (GameObject* hand = tutorial.Find("Hand")) {
+        auto& trail = hand->AddComponent<Velmo::Engine::Trail>();
+        trail.time = 0.35F;
+        trail.width = 22;
+        hand->AddComponent<Velmo::Theme::TrailGradientThemedBehaviour>()._gradientIndex =
+            static_cast<int>(Velmo::Theme::ThemeGradient::GuideTrail);
+    }
+}
+
 }  // namespace
 
 BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, const BoardLook& look) {
@@ -74,6 +102,7 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
     GameObject& tutorial = AddLayer(root, "Tutorial");
 
     BoardObjects objects;
+    auto& themed = root.AddComponent<BoardThemedBehaviour>();
     for (std::size_t k = 0; k < poolSize; ++k) {
         const std::string name = std::to_string(k);
         GameObject& tile = tiles.CreateChild("Cell " + name);
@@ -88,15 +117,18 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
         GameObject& hint = hints.CreateChild("Hint " + name);
         auto& hintRect = AddRect(hint, {}, {0, 0});
         Animator& hintAnimator = AddAnimator(hint);
-        AddSegments(hint, hintAnimator, look.hint, 18, false);
+        themed.hints.push_back(&AddSegments(hint, hintAnimator, look.hint, 18, false));
         GameObject& path = paths.CreateChild("Path " + name);
         auto& pathRect = AddRect(path, {}, {0, 0});
         Animator& pathAnimator = AddAnimator(path);
-        Image& dot = *AddSegments(path, pathAnimator, look.path, 40, true).Dot();
+        CellSegmentsVisual& pathVisual = AddSegments(path, pathAnimator, look.path, 40, true);
+        themed.paths.push_back(&pathVisual);
+        Image& dot = *pathVisual.Dot();
 
         auto& lookVisual = tile.AddComponent<CellLookVisual>();
         lookVisual.Setup({&cellAnimator, &selectedAnimator, &tileImage, &dot, look.tile, look.selected,
                           look.completed, look.start, look.path});
+        themed.looks.push_back(&lookVisual);
 
         auto& cell = tile.AddComponent<CellBehaviour>();
         cell.Setup({&pathAnimator, &hintAnimator, &selectedAnimator, &cellAnimator},
@@ -105,6 +137,7 @@ BoardObjects BoardBuilder::Build(GameObject& boardObject, std::size_t poolSize, 
         objects.cells.push_back(&cell);
     }
     objects.tuto = &TutoBuilder::Build(tutorial, look);
+    ThemeGuide(tutorial);
     objects.board = &boardObject.AddComponent<BoardBehaviour>();
     objects.board->Setup(objects.cells, objects.tuto, *boardObject.GetComponent<Velmo::Engine::Canvas>(),
                          *boardObject.GetComponent<Velmo::Engine::GraphicRaycaster>());

@@ -24,6 +24,7 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
     : _config(LoadConfig(assets)),
       _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment(), cacheDir),
       _localization(assets / "i18n"),
+      _themes(Velmo::Theme::ThemeCollection::Load(assets / "themes")),
       _installer(_config) {
     Velmo::Common::PlayerPrefsStream::Configure(store);
     std::string error;

@@ -10,6 +10,7 @@
 #include "core/di/Container.h"
 #include "engine/i18n/Localization.h"
 #include "engine/store/SettingsStore.h"
+#include "features/themes/ThemeCollection.h"
 #include "features/user/LoggedUserInstaller.h"
 #include "game/levels/LevelAssetSet.h"
 
@@ -18,7 +19,7 @@
 
 class GameApplication {
 public:
-    // `assets` holds config/, i18n/ and levels/; `cacheDir` the remote configuration's cache (empty:
+    // `assets` holds config/, i18n/, levels/ and themes/; `cacheDir` the remote configuration's cache (empty:
     // the user's cache folder). Throws std::runtime_error when the level lists cannot be read or one
     // of them is empty, and the configuration loader's error for an unreadable asset.
     GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store,
@@ -34,12 +35,15 @@ public:
     Velmo::Common::DI::Container& Container() { return _container; }
     Velmo::Common::LevelDesign::LevelAssetSet& Levels() { return _levels; }
     Velmo::Engine::Localization& Localization() { return _localization; }
+    // The shipped themes (themes/); a theme that cannot be read is replaced by the classic one.
+    Velmo::Theme::ThemeCollection& Themes() { return _themes; }
 
 private:
     Velmo::Common::ApplicationConfig _config;
     RemoteConfigService _remoteConfig;
     Velmo::Engine::Localization _localization;
     Velmo::Common::LevelDesign::LevelAssetSet _levels;
+    Velmo::Theme::ThemeCollection _themes;
     Velmo::Common::Rx::CompositeDisposable _disposable;
     Velmo::Common::User::LoggedUserInstaller _loggedUser;
     ApplicationInstaller _installer;

@@ -4,6 +4,7 @@
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
+#include "app/scenes/game/GameSceneThemes.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
@@ -74,6 +75,7 @@ public:
     PreferenceControllersInstaller preferenceControllers;
     GameNotifications notifications;
     DailyComposition daily;
+    GameSceneThemes themes;
 
 protected:
     void OnDestroy() override {
@@ -191,6 +193,7 @@ struct GameSceneParts {
 
     GameServices& services;
     GameViewsBuilder builder;
+    Velmo::Engine::Scene* scene = nullptr;
     GameSceneContext* context = nullptr;
     std::optional<StepViews> steps;
     UseHintButtonBehaviour* hintState = nullptr;
@@ -204,6 +207,7 @@ struct GameSceneParts {
 
 // The views come first: the hint button starts before the board and hears its first availability.
 void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
+    parts.scene = &scene;
     parts.context = &scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
     parts.steps = AddStepViews(scene, parts.builder);
     parts.context->views = parts.builder.Build(scene);
@@ -234,6 +238,8 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
+    parts.context->themes.Add(scene, parts.services.application, parts.builder.Elements(), views.settings,
+                              parts.steps->endOfGame, boardCanvas, *views.gameboard.frame.camera);
 }
 
 GameScene Compose(GameSceneParts& parts) {
@@ -268,6 +274,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.sound);
     context.daily.Install(container);
     context.notifications.Install(container, parts.services);
+    context.themes.Install(container);
     container.Build();
     context.notifications.CreateContext(container);
 
@@ -281,6 +288,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);
     context.daily.Inject(container);
+    context.themes.Inject(*parts.scene, container);
     built.container = &container;
     return built;
 }

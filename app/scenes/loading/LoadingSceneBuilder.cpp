@@ -20,7 +20,7 @@ using namespace Velmo::ViewManager;
 
 namespace {
 
-constexpr LoadingPalette Colors;
+const LoadingPalette Colors;
 
 constexpr float SplashLength = 1.5F;
 constexpr float SplashGrow = 0.9F;
@@ -127,7 +127,7 @@ Button& LoadingSceneBuilder::AddButton(GameObject& panel, const char* name, cons
     AddImage(object, primary ? Colors.accent : Colors.muted, 0, true).cornerRadius = size.y / 2;
     auto& button = object.AddComponent<Button>();
     GameObject& text = AddLabel(object, "Text", term, {0, 0}, size, primary ? 48 : 40);
-    text.GetComponent<Label>()->color = primary ? Color::White() : Colors.ink;
+    text.GetComponent<Label>()->color = primary ? Colors.onAccent : Colors.onMuted;
     return button;
 }
 
@@ -137,6 +137,7 @@ GameObject& LoadingSceneBuilder::AddLabel(GameObject& parent, const char* name, 
     AddRect(object, position, size);
     auto& label = object.AddComponent<Label>();
     label.fontSize = fontSize;
+    label.color = Colors.onBackdrop;
     label.SetText(_services.localization.GetTranslation(term));
     return object;
 }

@@ -49,9 +49,10 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     view.hintArea->anchorMax.x = 1;
     view.hintArea->sizeDelta.x = -2 * style.margin;
     // One label for the caption, the coin and the price (a format with the price in it), so they
-    // centre together whatever the language.
+    // centre together whatever the language. A primary button: its disabled look, when hints are
+    // out of reach, stands clearly apart from it.
     view.hintButton = &elements.ValueButton(hint, "HintButton", Placement::Center({0, 0}, {560, hintHeight}),
-                                            ButtonKind::Secondary);
+                                            ButtonKind::Primary);
     view.hintCostLabel = view.hintButton->Owner().Find("Label")->GetComponent<Label>();
     view.restartButton = &elements.IconButton(hint, "RestartButton", "", "\u21BA",
                                               Placement::Left(0, {style.iconButton, hintHeight}));

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundAnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "features/themes/CameraColorThemedBehaviour.h"
 
 #include <string>
 
@@ -66,6 +67,8 @@ PopupsView PopupsView::Build(Scene& scene, const ViewElements& elements) {
     PopupsView view;
     view.frame = elements.Frame(scene, "PopupsView", 10);
     view.frame.camera->backgroundColor = palette.dimmed;
+    view.frame.camera->Owner().GetComponent<Velmo::Theme::CameraColorThemedBehaviour>()->_colorIndex =
+        Velmo::Theme::IndexOf(palette.dimmed.slot);
     GameObject& root = *view.frame.root;
 
     view.capture = &elements.Panel(root, "Capture", {}, Color::White(), 0);

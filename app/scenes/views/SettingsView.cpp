@@ -119,6 +119,14 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
         &elements.TextButton(content, "RateButton", "Settings/RateMe",
                              Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
     AddOutwardPair(view, content, elements, down += wide.y + style.gap, labels);
+    view.themeButton =
+        &elements.TextButton(content, "ThemeButton", "Theme/Setting",
+                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    view.themeValue =
+        &elements.Text(view.themeButton->Owner(), "Value", "", {{1, 0.5F}, {-style.margin, 0}, {320, 100}},
+                       style.captionSize, palette.onSecondary);
+    view.themeValue->horizontalAlignment = HorizontalAlignment::Right;
+    view.themeValue->wordWrap = false;
 
     AddLanguagePanel(view, elements, labels);
 

@@ -1,7 +1,7 @@
 // The settings screen: a title bar with the back button, the sound, vibration and consent
-// switches, and the language, contact and rate buttons, with share and more games side by side. The language
-// button opens a panel over the screen with a button per language. The switches and buttons are wired by the
-// features that own those settings.
+// switches, and the language, contact, rate and theme buttons, with share and more games side by
+// side. The language button opens a panel over the screen with a button per language. The
+// switches and buttons are wired by the features that own those settings.
 #pragma once
 
 #include "app/scenes/views/ViewElements.h"
@@ -28,6 +28,9 @@ struct SettingsView {
     Velmo::ViewManager::AnimationPreClickButton* rateButton = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* shareButton = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* otherAppsButton = nullptr;
+    // Each press picks the next theme choice, which the value label names.
+    Velmo::ViewManager::AnimationPreClickButton* themeButton = nullptr;
+    Velmo::Engine::Label* themeValue = nullptr;
     Velmo::Engine::AnimationPlayer* contentAnimation = nullptr;
 
     static SettingsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);

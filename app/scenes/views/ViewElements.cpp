@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/themes/CameraColorThemedBehaviour.h"
+#include "features/themes/GraphicColorThemedBehaviour.h"
+#include "features/themes/SelectableColorThemedBehaviour.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -11,11 +14,25 @@
 #include <numbers>
 
 namespace Rx = Velmo::Common::Rx;
+namespace Theme = Velmo::Theme;
 
 using namespace Velmo::Engine;
 using Velmo::ViewManager::AnimationPreClickButton;
 
 namespace {
+
+// A theme change blends the views' colours over this many seconds.
+constexpr float ThemeBlend = 0.6F;
+
+template <typename Themed>
+Themed& AddThemed(GameObject& object, Theme::ThemeColor slot) {
+    auto& themed = object.AddComponent<Themed>();
+    themed._colorIndex = Theme::IndexOf(slot);
+    themed._alphaMethod = Theme::ColorThemedBehaviour::AlphaMethod::UseTheme;
+    themed.transition = Theme::ColorThemedBehaviour::Transition::Lerp;
+    themed.transitionDuration = ThemeBlend;
+    return themed;
+}
 
 RectTransform& Placed(GameObject& object, const Placement& placement) {
     auto& rect = object.AddComponent<RectTransform>();
@@ -57,6 +74,7 @@ ViewFrame ViewElements::Frame(Scene& scene, const std::string& name, int sortOrd
     frame.raycaster = frame.root->GetComponent<GraphicRaycaster>();
     frame.camera = &frame.root->CreateChild("Camera").AddComponent<Camera>();
     frame.camera->backgroundColor = Palette().background;
+    AddThemed<Theme::CameraColorThemedBehaviour>(frame.camera->Owner(), Palette().background.slot);
     frame.canvas->worldCamera = frame.camera;
     HighRatioScreenCorrector::Fit(*frame.canvas);
     return frame;
@@ -77,6 +95,24 @@ Image& ViewElements::Panel(GameObject& parent, const std::string& name, const Pl
     return image;
 }
 
+Image& ViewElements::Panel(GameObject& parent, const std::string& name, const Placement& placement,
+                           Theme::PaletteColor color, float radius) const {
+    auto& image = Panel(parent, name, placement, color.color, radius);
+    FollowTheme(image, color.slot);
+    return image;
+}
+
+void ViewElements::FollowTheme(Graphic& graphic, Theme::ThemeColor slot) {
+    AddThemed<Theme::GraphicColorThemedBehaviour>(graphic.Owner(), slot);
+}
+
+void ViewElements::FollowTheme(Graphic& graphic, Selectable& control, Theme::ThemeColor slot,
+                               Theme::ThemeColor disabledSlot) {
+    auto& themed = AddThemed<Theme::SelectableColorThemedBehaviour>(graphic.Owner(), slot);
+    themed._disabledColorIndex = Theme::IndexOf(disabledSlot);
+    themed._selectable = &control;
+}
+
 Label& ViewElements::AddLabel(GameObject& object, float size, Color color) const {
     auto& label = object.AddComponent<Label>();
     label.fontSize = size;
@@ -94,6 +130,21 @@ Label& ViewElements::Term(GameObject& parent, const std::string& name, const std
     return label;
 }
 
+Label& ViewElements::Term(GameObject& parent, const std::string& name, const std::string& term,
+                          const Placement& placement, float size, Theme::PaletteColor color,
+                          std::vector<LocalizedLabel*>& labels) const {
+    auto& label = Term(parent, name, term, placement, size, color.color, labels);
+    FollowTheme(label, color.slot);
+    return label;
+}
+
+Label& ViewElements::Text(GameObject& parent, const std::string& name, const std::string& text,
+                          const Placement& placement, float size, Theme::PaletteColor color) const {
+    auto& label = Text(parent, name, text, placement, size, color.color);
+    FollowTheme(label, color.slot);
+    return label;
+}
+
 Label& ViewElements::Text(GameObject& parent, const std::string& name, const std::string& text,
                           const Placement& placement, float size, Color color) const {
     auto& label = AddLabel(Area(parent, name, placement), size, color);
@@ -107,28 +158,37 @@ void ViewElements::AddPressBounce(GameObject& object, AnimationPreClickButton::S
     settings.preClickAnimation = {Rx::AnimationData{&player, ""}};
 }
 
-GameObject& ViewElements::RoundButtonObject(GameObject& parent, const std::string& name,
-                                            const Placement& placement, ButtonKind kind,
-                                            AnimationPreClickButton::Settings& settings) const {
+Image& ViewElements::RoundButtonBackground(GameObject& parent, const std::string& name,
+                                           const Placement& placement, ButtonKind kind,
+                                           AnimationPreClickButton::Settings& settings) const {
     const bool primary = kind == ButtonKind::Primary;
-    auto& background = Panel(parent, name, placement, primary ? Palette().primary : Palette().secondary,
+    auto& background = Panel(parent, name, placement, (primary ? Palette().primary : Palette().secondary).color,
                              placement.size.y / 2);
-    GameObject& object = background.Owner();
-    AddPressBounce(object, settings);
-    return object;
+    AddPressBounce(background.Owner(), settings);
+    return background;
+}
+
+void ViewElements::ThemeBackground(Image& background, Selectable& button, ButtonKind kind) const {
+    const bool primary = kind == ButtonKind::Primary;
+    FollowTheme(background, button, (primary ? Palette().primary : Palette().secondary).slot,
+                Palette().disabled.slot);
 }
 
 AnimationPreClickButton& ViewElements::RoundButton(GameObject& parent, const std::string& name,
                                                    const Placement& placement, ButtonKind kind) const {
     AnimationPreClickButton::Settings settings;
-    GameObject& object = RoundButtonObject(parent, name, placement, kind, settings);
-    return object.AddComponent<AnimationPreClickButton>(settings);
+    Image& background = RoundButtonBackground(parent, name, placement, kind, settings);
+    auto& button = background.Owner().AddComponent<AnimationPreClickButton>(settings);
+    ThemeBackground(background, button, kind);
+    return button;
 }
 
-void ViewElements::AddCaption(GameObject& button, const std::string& term, const Placement& placement,
+void ViewElements::AddCaption(Selectable& button, const std::string& term, const Placement& placement,
                               ButtonKind kind, std::vector<LocalizedLabel*>& labels) const {
-    Term(button, "Label", term, CaptionPlacement(placement), CaptionSize(kind), CaptionColor(kind), labels)
-        .wordWrap = false;
+    Label& caption = Term(button.Owner(), "Label", term, CaptionPlacement(placement), CaptionSize(kind),
+                          CaptionColor(kind).color, labels);
+    caption.wordWrap = false;
+    ThemeCaption(caption, button, kind);
 }
 
 Placement ViewElements::CaptionPlacement(const Placement& button) {
@@ -139,7 +199,11 @@ float ViewElements::CaptionSize(ButtonKind kind) const {
     return kind == ButtonKind::Primary ? _style.buttonTextSize : _style.buttonTextSize * 0.85F;
 }
 
-Color ViewElements::CaptionColor(ButtonKind kind) const {
+void ViewElements::ThemeCaption(Label& caption, Selectable& button, ButtonKind kind) const {
+    FollowTheme(caption, button, CaptionColor(kind).slot, Palette().onDisabled.slot);
+}
+
+Theme::PaletteColor ViewElements::CaptionColor(ButtonKind kind) const {
     return kind == ButtonKind::Primary ? Palette().onPrimary : Palette().onSecondary;
 }
 
@@ -148,15 +212,17 @@ AnimationPreClickButton& ViewElements::TextButton(GameObject& parent, const std:
                                                   ButtonKind kind,
                                                   std::vector<LocalizedLabel*>& labels) const {
     auto& button = RoundButton(parent, name, placement, kind);
-    AddCaption(button.Owner(), term, placement, kind, labels);
+    AddCaption(button, term, placement, kind, labels);
     return button;
 }
 
 AnimationPreClickButton& ViewElements::ValueButton(GameObject& parent, const std::string& name,
                                                    const Placement& placement, ButtonKind kind) const {
     auto& button = RoundButton(parent, name, placement, kind);
-    Text(button.Owner(), "Label", "", CaptionPlacement(placement), CaptionSize(kind), CaptionColor(kind))
-        .wordWrap = false;
+    Label& caption = Text(button.Owner(), "Label", "", CaptionPlacement(placement), CaptionSize(kind),
+                          CaptionColor(kind).color);
+    caption.wordWrap = false;
+    ThemeCaption(caption, button, kind);
     return button;
 }
 
@@ -184,6 +250,9 @@ SlideToggle ViewElements::Toggle(GameObject& parent, const std::string& name,
     GameObject& object = track.Owner();
     auto& on = Panel(object, "On", Placement::Center({0, 0}, placement.size), Palette().toggleOn, height / 2);
     on.raycastTarget = false;
+    // The switch fades its fill in and out: the theme changes its colour, not its alpha.
+    on.Owner().GetComponent<Theme::GraphicColorThemedBehaviour>()->_alphaMethod =
+        Theme::ColorThemedBehaviour::AlphaMethod::DontTouch;
     // The knob travels between the two round ends of the pill.
     auto& travel = Area(object, "Travel", Placement::Center({0, 0}, {placement.size.x - height, height}));
     auto& knob =

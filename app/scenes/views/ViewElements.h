@@ -15,6 +15,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
+#include "game/look/Palette.h"
 #include "ui/viewmanager/AnimationPreClickButton.h"
 #include "ui/widgets/ImprovedToggle.h"
 #include "ui/widgets/LocalizedLabel.h"
@@ -63,15 +65,30 @@ public:
                                     const Placement& placement) const;
     Velmo::Engine::Image& Panel(Velmo::Engine::GameObject& parent, const std::string& name,
                                 const Placement& placement, Velmo::Engine::Color color, float radius) const;
+    // A colour of the palette follows the theme: the panel blends to each new theme's colour.
+    Velmo::Engine::Image& Panel(Velmo::Engine::GameObject& parent, const std::string& name,
+                                const Placement& placement, Velmo::Theme::PaletteColor color,
+                                float radius) const;
     // A text from the localisation table, kept up to date with the language; `labels` collects
     // it for the view to refresh when shown.
     Velmo::Engine::Label& Term(Velmo::Engine::GameObject& parent, const std::string& name,
                                const std::string& term, const Placement& placement, float size,
                                Velmo::Engine::Color color, std::vector<LocalizedLabel*>& labels) const;
+    Velmo::Engine::Label& Term(Velmo::Engine::GameObject& parent, const std::string& name,
+                               const std::string& term, const Placement& placement, float size,
+                               Velmo::Theme::PaletteColor color, std::vector<LocalizedLabel*>& labels) const;
     // A text set by code (numbers, names).
     Velmo::Engine::Label& Text(Velmo::Engine::GameObject& parent, const std::string& name,
                                const std::string& text, const Placement& placement, float size,
                                Velmo::Engine::Color color) const;
+    Velmo::Engine::Label& Text(Velmo::Engine::GameObject& parent, const std::string& name,
+                               const std::string& text, const Placement& placement, float size,
+                               Velmo::Theme::PaletteColor color) const;
+    // Makes `graphic` follow the theme's colour `slot`, blending on each change.
+    static void FollowTheme(Velmo::Engine::Graphic& graphic, Velmo::Theme::ThemeColor slot);
+    // Makes `graphic` show `slot` while `control` can be used and `disabledSlot` while it cannot.
+    static void FollowTheme(Velmo::Engine::Graphic& graphic, Velmo::Engine::Selectable& control,
+                            Velmo::Theme::ThemeColor slot, Velmo::Theme::ThemeColor disabledSlot);
     // A rounded button with a localised caption. A pressed button bounces before its click
     // counts; `pressAnimation` set, the bounce's player is stored there.
     Velmo::ViewManager::AnimationPreClickButton& TextButton(Velmo::Engine::GameObject& parent,
@@ -84,9 +101,10 @@ public:
                              const std::string& term, const Placement& placement, ButtonKind kind,
                              std::vector<LocalizedLabel*>& labels) const {
         Velmo::ViewManager::AnimationPreClickButton::Settings settings;
-        Velmo::Engine::GameObject& object = RoundButtonObject(parent, name, placement, kind, settings);
-        auto& button = object.AddComponent<ButtonType>(settings);
-        AddCaption(object, term, placement, kind, labels);
+        Velmo::Engine::Image& background = RoundButtonBackground(parent, name, placement, kind, settings);
+        auto& button = background.Owner().AddComponent<ButtonType>(settings);
+        ThemeBackground(background, button, kind);
+        AddCaption(button, term, placement, kind, labels);
         return button;
     }
     // The same button with a caption "Label" set by code (a price, a count); inline sprite tags
@@ -104,11 +122,14 @@ public:
                        const Placement& placement) const;
 
 private:
-    // The button's rounded background with its press bounce in `settings`.
-    Velmo::Engine::GameObject& RoundButtonObject(
+    // The button's rounded background with its press bounce in `settings`; once the button is on
+    // it, the background follows the theme, dimmed while the button is disabled.
+    Velmo::Engine::Image& RoundButtonBackground(
         Velmo::Engine::GameObject& parent, const std::string& name, const Placement& placement,
         ButtonKind kind, Velmo::ViewManager::AnimationPreClickButton::Settings& settings) const;
-    void AddCaption(Velmo::Engine::GameObject& button, const std::string& term, const Placement& placement,
+    void ThemeBackground(Velmo::Engine::Image& background, Velmo::Engine::Selectable& button,
+                         ButtonKind kind) const;
+    void AddCaption(Velmo::Engine::Selectable& button, const std::string& term, const Placement& placement,
                     ButtonKind kind, std::vector<LocalizedLabel*>& labels) const;
     Velmo::ViewManager::AnimationPreClickButton& RoundButton(Velmo::Engine::GameObject& parent,
                                                              const std::string& name,
@@ -117,7 +138,10 @@ private:
     // Where a button's caption sits and how it is drawn.
     static Placement CaptionPlacement(const Placement& button);
     float CaptionSize(ButtonKind kind) const;
-    Velmo::Engine::Color CaptionColor(ButtonKind kind) const;
+    Velmo::Theme::PaletteColor CaptionColor(ButtonKind kind) const;
+    // The caption of a round button follows the theme and its button's disabled look.
+    void ThemeCaption(Velmo::Engine::Label& caption, Velmo::Engine::Selectable& button,
+                      ButtonKind kind) const;
     Velmo::Engine::Label& AddLabel(Velmo::Engine::GameObject& object, float size,
                                    Velmo::Engine::Color color) const;
     void AddPressBounce(Velmo::Engine::GameObject& object,

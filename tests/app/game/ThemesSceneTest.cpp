@@ -1,0 +1,99 @@
+// Themes in the whole game, headless: the level that reaches a new scenery changes the look of
+// the views and the board to the drawn theme, and a fixed choice of the settings shows at once.
+#include "app/autoplay/AutoplayRun.h"
+#include "app/runtime/GameRuntime.h"
+#include "app/scenes/game/GameServices.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/board/CellBehaviour.h"
+#include "features/themes/ThemeCollection.h"
+#include "game/flow/ViewConstants.h"
+#include "game/look/Palette.h"
+#include "game/storage/PersistedKeys.h"
+#include "tests/support/TempDir.h"
+#include "ui/viewmanager/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+namespace Theme = Velmo::Theme;
+using Velmo::Common::PersistedKeys;
+using Velmo::Common::PlayerPrefsStream;
+using Velmo::Engine::Color;
+
+Color BoardViewBackground(GameScene& game) {
+    return game.viewManager->GetView(ViewConstants::Gameboard).canvas->worldCamera->backgroundColor;
+}
+
+// Whether every cell of the board shows a tile colour of `theme`, idle or on the path.
+bool TilesOf(GameScene& game, const Theme::ThemeDefinition& theme) {
+    for (CellBehaviour* cell : game.board->Hints()) {
+        const Color shown = cell->Owner().GetComponent<Velmo::Engine::Image>()->color;
+        if (shown != theme.Get(Theme::ThemeColor::Tile) && shown != theme.Get(Theme::ThemeColor::Selected))
+            return false;
+    }
+    return !game.board->Hints().empty();
+}
+
+Theme::ThemeCollection Shipped() {
+    return Theme::ThemeCollection::Load(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "themes");
+}
+
+TEST(ThemesInTheGame, TheLevelThatReachesANewSceneryChangesTheWholeLook) {
+    Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
+    Velmo::Testing::TempDir dir;
+    GameRuntime runtime{dir.Path()};
+    // Progression 19: the next completion is the twentieth, a new scenery by the shipped rules.
+    runtime.LevelJump().SetTargetLevel(19);
+    ASSERT_TRUE(runtime.Start());
+    Velmo::Engine::LogCapture log;
+    std::ostringstream levels;
+    AutoplayRunOptions options;
+    // The second level starts once the end-of-level views are over: the credits reward, whose
+    // continue autoplay presses, and the new scenery.
+    options.levels = 2;
+    ASSERT_EQ(PlayAutoplay(runtime, options, levels), 0) << levels.str();
+    GameScene& game = *runtime.Game();
+
+    const int drawn = PlayerPrefsStream::GetInstance().Store().GetInt(PersistedKeys::LastTheme, -1);
+    ASSERT_GT(drawn, 0) << "a new theme was drawn, never the one just shown; " << levels.str();
+    const Theme::ThemeDefinition theme = Shipped().collections.at(static_cast<std::size_t>(drawn));
+    EXPECT_TRUE(log.Contains("theme " + std::to_string(drawn) + " " + theme.name)) << log.AllText();
+    runtime.Loop().Advance(std::chrono::seconds(1));
+    EXPECT_EQ(BoardViewBackground(game), theme.Get(Theme::ThemeColor::Background));
+    EXPECT_TRUE(TilesOf(game, theme));
+}
+
+TEST(ThemesInTheGame, TheDarkChoiceShowsAtOnceAndAgainAfterARestart) {
+    Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
+    Velmo::Testing::TempDir dir;
+    const Theme::ThemeDefinition dark = Shipped().dark;
+    AutoplayRunOptions options;
+    options.levels = 1;
+    std::ostringstream levels;
+    {
+        GameRuntime runtime{dir.Path()};
+        ASSERT_TRUE(runtime.Start());
+        ASSERT_EQ(PlayAutoplay(runtime, options, levels), 0) << levels.str();
+        PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::ThemeChoice, 1);
+        runtime.Loop().Advance(std::chrono::seconds(1));
+        EXPECT_EQ(BoardViewBackground(*runtime.Game()), dark.Get(Theme::ThemeColor::Background));
+        EXPECT_TRUE(TilesOf(*runtime.Game(), dark));
+    }
+    GameRuntime restarted{dir.Path()};
+    ASSERT_TRUE(restarted.Start());
+    ASSERT_EQ(PlayAutoplay(restarted, options, levels), 0) << levels.str();
+    EXPECT_EQ(BoardViewBackground(*restarted.Game()), dark.Get(Theme::ThemeColor::Background));
+    EXPECT_TRUE(TilesOf(*restarted.Game(), dark));
+}
+
+}  // namespace
