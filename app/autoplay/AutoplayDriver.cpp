@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
+#include "game/ads/IInterstitialShownStream.h"
+#include "game/ads/IRewardedEndedStream.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
@@ -56,6 +58,7 @@ AutoplayDriver::AutoplayDriver(GameRuntime& runtime, std::ostream& out)
 
 AutoplayDriver::~AutoplayDriver() {
     _completions.Dispose();
+    _ads.Dispose();
 }
 
 void AutoplayDriver::Step() {
@@ -66,20 +69,85 @@ void AutoplayDriver::Step() {
     PrintWhenSaved();
 }
 
-// Every save of the completion's frame (progression, tries, reward) is handed over by now.
+// Every save of the lines' frame (progression, tries, rewards) is handed over by now.
 void AutoplayDriver::PrintWhenSaved() {
-    if (!_completedLine) return;
+    if (_pendingLines.empty()) return;
     std::weak_ptr<int> alive = _alive;
     _savingSince = std::chrono::steady_clock::now();
     Velmo::Common::PlayerPrefsStream::GetInstance().Store().WhenSaved(
-        [this, alive, line = std::move(*_completedLine)] {
+        [this, alive, lines = std::move(_pendingLines)] {
             if (!alive.lock()) return;
             _savingSince.reset();
-            _out << line;
+            for (const Line& line : lines) {
+                _out << line.text;
+                if (line.level) ++_finished;
+            }
             _out.flush();
-            ++_finished;
         });
-    _completedLine.reset();
+    _pendingLines.clear();
+}
+
+// A short loss of focus now and then, from a fixed seed: the game must carry on after each.
+void AutoplayDriver::LoseFocusAtRandom() {
+    if (_focusLossesPerMille <= 0) return;
+    if (_focusLossFrames > 0) {
+        if (--_focusLossFrames == 0) _focusLoss.Release();
+        return;
+    }
+    _focusLossState = _focusLossState * 1664525u + 1013904223u;
+    if ((_focusLossState >> 8) % 1000 >= static_cast<std::uint32_t>(_focusLossesPerMille)) return;
+    _focusLoss = Velmo::Engine::ApplicationFocus::Hold();
+    _focusLossFrames = 1 + static_cast<int>((_focusLossState >> 20) % 30);
+}
+
+void AutoplayDriver::FollowAds() {
+    auto& container = *_scene->container;
+    if (auto* shown = container.TryResolve<Ads::IInterstitialShownStream>())
+        _ads.Add(shown->Subscribe([this](Velmo::Common::Rx::Unit) {
+            _pendingLines.push_back({"ad interstitial shown\n", false});
+        }));
+    if (auto* ended = container.TryResolve<Ads::IRewardedEndedStream>())
+        _ads.Add(ended->Subscribe([this](const Ads::AdRewardData& outcome) {
+            std::string text = outcome.hasReward
+                                   ? fmt::format("completed credits {}", Credits(*_scene->container))
+                               : outcome.isError  ? "error"
+                               : outcome.wasShown ? "closed"
+                                                  : "not available";
+            _pendingLines.push_back({"ad rewarded " + text + "\n", false});
+        }));
+}
+
+bool AutoplayDriver::TapIfReachable(Velmo::Engine::Button& button) {
+    if (!button.Owner().ActiveInHierarchy() || !button.IsInteractable()) return false;
+    const Vector2 at = ScreenOf(button);
+    const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
+    if (!hit) return false;
+    for (auto* object = &hit->graphic->Owner(); object != nullptr; object = object->Parent()) {
+        if (object == &button.Owner()) {
+            Tap(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Taps the ending that pops up once the video is over, and waits for the board.
+bool AutoplayDriver::LeaveRewardedView() {
+    return WaitFor(3000, [this] {
+        if (_scene->viewManager->CurrentView() != ViewConstants::Rewarded) return true;
+        if (Velmo::Engine::ApplicationFocus::HasFocus()) {
+            if (!TapIfReachable(*_scene->rewardedWonButton)) TapIfReachable(*_scene->rewardedCancelButton);
+        }
+        return false;
+    });
+}
+
+bool AutoplayDriver::WatchOfferedVideo() {
+    auto* offer = _scene->rewardedOfferButton;
+    if (offer == nullptr || !TapIfReachable(*offer)) return true;
+    if (!WaitFor(60, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Rewarded; }))
+        return true;
+    return LeaveRewardedView();
 }
 
 bool AutoplayDriver::SaveFailed() const {
@@ -118,6 +186,8 @@ bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& conditi
         if (condition()) return true;
         if (_stopRequested && _stopRequested()) return false;
         Step();
+        // Only while waiting: a tap or drag is never split by it.
+        if (_scene != nullptr) LoseFocusAtRandom();
         // A durable save takes the disk's time, not the game's: a busy disk must not use up the
         // level's frames, only the save's own limit.
         if (!_savingSince) {
@@ -191,14 +261,19 @@ void AutoplayDriver::OnCompleted(const LevelStartData& level) {
     const int total = _scene->container->Resolve<CountingMoveRegistration>().Moves();
     const int moves = total - _movesAtStart;
     _movesAtStart = total;
-    _completedLine = fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
-                                 _scene->board->BoardSeed().value_or(level.LevelId()),
-                                 _scene->board->Hints().size(), moves, Credits(*_scene->container));
+    _pendingLines.push_back(
+        {fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
+                     _scene->board->BoardSeed().value_or(level.LevelId()), _scene->board->Hints().size(),
+                     moves, Credits(*_scene->container)),
+         true});
 }
 
 bool AutoplayDriver::Run(const AutoplayOptions& options) {
     _stopRequested = options.stopRequested;
+    _focusLossesPerMille = options.replaying ? 0 : options.focusLossesPerMille;
+    _focusLossState = options.focusLossSeed;
     if (!ReachGame(options)) return false;
+    FollowAds();
     auto& board = *_scene->board;
     if (!options.replaying) {
         if (!WaitFor(600, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Splash; }))
@@ -206,10 +281,13 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         if (!OpenBoard()) return false;
     }
     for (int played = 0; played < options.levels; ++played) {
-        if (!WaitFor(options.maxFramesPerLevel, [&board, this] {
-                return board.IsInputEnabled() &&
-                       _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
-            }))
+        // A player plays once nothing covers the game (an ad, another window).
+        auto boardReady = [&board, this] {
+            return board.IsInputEnabled() && _scene->viewManager->CurrentView() == ViewConstants::Gameboard &&
+                   Velmo::Engine::ApplicationFocus::HasFocus();
+        };
+        if (!WaitFor(options.maxFramesPerLevel, boardReady)) return false;
+        if (!options.replaying && (!WatchOfferedVideo() || !WaitFor(options.maxFramesPerLevel, boardReady)))
             return false;
         if (!options.replaying && !CanPlay()) return false;
         if (!options.replaying) PlayLevel();

@@ -5,10 +5,16 @@
 // seed <seed> cells <L> moves <m> credits <c>", with the seed the board was generated from (a failing one is
 // replaced by a fallback). In replay mode it sends no input of its own (the input system replays a recording)
 // and only reports.
+// It meets ads as a player does: waits while one covers the game, watches the board's offered video
+// before a level and leaves the rewarded view by its won or cancel button, and prints a line per
+// ad outcome between the level lines: "ad interstitial shown", "ad rewarded completed credits <c>",
+// "ad rewarded closed", "ad rewarded error", "ad rewarded not available".
 #pragma once
 
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
+#include "core/rx/disposables/CompositeDisposable.h"
+#include "engine/input/ApplicationFocus.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "game/levels/LevelStartData.h"
@@ -32,6 +38,9 @@ struct AutoplayOptions {
     int maxFramesPerLevel = 20000;
     // Checked before every frame: when it says so the run ends between frames, unfinished.
     std::function<bool()> stopRequested = nullptr;
+    // Out of a thousand frames, how many start a short loss of focus (another window, a call).
+    int focusLossesPerMille = 0;
+    std::uint32_t focusLossSeed = 1;
 };
 
 class AutoplayDriver {
@@ -66,6 +75,13 @@ private:
     bool CanPlay();
     void PlayLevel();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
+    void FollowAds();
+    // Watches the board's offered video, if any, and comes back to the board; false when stuck.
+    bool WatchOfferedVideo();
+    bool LeaveRewardedView();
+    // Taps the button when a tap at it would reach it; whether it did.
+    bool TapIfReachable(Velmo::Engine::Button& button);
+    void LoseFocusAtRandom();
     void PrintWhenSaved();
     bool SaveFailed() const;
 
@@ -80,8 +96,17 @@ private:
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;
-    // The line of the level just completed, until the saves of its frame are handed to the store.
-    std::optional<std::string> _completedLine;
+    struct Line {
+        std::string text;
+        bool level;
+    };
+    // Lines (levels and ad outcomes, in order) until the saves of their frame are handed to the store.
+    std::vector<Line> _pendingLines;
+    Velmo::Common::Rx::CompositeDisposable _ads;
+    int _focusLossesPerMille = 0;
+    std::uint32_t _focusLossState = 1;
+    int _focusLossFrames = 0;
+    Velmo::Engine::ApplicationFocus::Cover _focusLoss;
     // Since when a completed level waits for its save to be durable, while it does.
     std::optional<std::chrono::steady_clock::time_point> _savingSince;
     // Store reports that arrive after the driver is gone find it expired.

@@ -52,6 +52,8 @@ public:
     LevelJumpOptions* levelJumpOptions = nullptr;
     // Off when the credits-reward and new-scenery screens bind their own end streams.
     bool bindImmediateRewardSteps = true;
+    // Off when the interstitial pacing binds the request stream.
+    bool bindInterstitialRequest = true;
 
     // Throws std::invalid_argument when a level list, a definition or the board is missing.
     void InstallBindings(Velmo::Common::DI::Container& container) override;

@@ -4,10 +4,9 @@
 
 #include "core/streams/ObservableBehaviour.h"
 #include "engine/ui/Button.h"
+#include "game/ads/IRewardedReadyStream.h"
 
 namespace Ads {
-
-struct IRewardedReadyStream;
 
 class RewardedAvailableBehaviour final
     : public Velmo::Common::Rx::ComponentObservableBehaviour<bool, Velmo::Engine::Button> {

@@ -4,14 +4,14 @@
 
 #include "core/rx/Unit.h"
 #include "core/rx/observable/Observable.h"
+#include "game/ads/IRewardedEndedStream.h"
+#include "game/ads/IRewardedWantToShowStream.h"
 #include "ui/viewmanager/AnimationPreClickButton.h"
+#include "ui/viewmanager/ViewManager.h"
 
 #include <string>
 
 namespace Ads {
-
-struct IRewardedEndedStream;
-struct IRewardedWantToShowStream;
 
 class RewardedBlockingButton : public Velmo::ViewManager::AnimationPreClickButton {
 public:

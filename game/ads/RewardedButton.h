@@ -5,17 +5,13 @@
 #include "core/rx/Unit.h"
 #include "core/rx/observable/Observable.h"
 #include "engine/ui/Button.h"
+#include "game/ads/IRewardedEndedStream.h"
+#include "game/ads/IRewardedWantToShowStream.h"
+#include "ui/viewmanager/ViewManager.h"
 
 #include <string>
 
-namespace Velmo::ViewManager {
-class ViewManager;
-}
-
 namespace Ads {
-
-struct IRewardedEndedStream;
-struct IRewardedWantToShowStream;
 
 class RewardedButton : public Velmo::Engine::Button {
 public:

@@ -8,6 +8,7 @@
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
+#include "app/scenes/views/RewardedView.h"
 #include "app/scenes/views/SettingsControlsInstaller.h"
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
@@ -31,6 +32,7 @@
 #include "features/startup/GDPRToggleController.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
+#include "game/ads/RewardedAvailableBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
@@ -175,14 +177,30 @@ struct GameSceneParts {
     BoardAreaBehaviour* boardArea = nullptr;
     BoardShakeBehaviour* boardShake = nullptr;
     LanguageChoiceBehaviour* languageChoice = nullptr;
+    std::optional<RewardedView> rewarded;
+    Ads::RewardedAvailableBehaviour* rewardedOffer = nullptr;
     BoardObjects board;
 };
+
+void AddRewardedView(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
+    parts.rewarded = RewardedView::Build(scene, parts.builder.Elements());
+    parts.builder.AddView(ViewConstants::Rewarded, *parts.rewarded->frame.root);
+}
+
+// The board's video button, offered while a video is ready.
+void OfferRewarded(GameSceneParts& parts) {
+    parts.rewarded->Offer(parts.context->views->gameboard, parts.builder.Elements());
+    parts.rewardedOffer =
+        &parts.rewarded->offerButton->Owner().AddComponent<Ads::RewardedAvailableBehaviour>();
+}
 
 // The views come first: the hint button starts before the board and hears its first availability.
 void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.context = &scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
     parts.steps = AddStepViews(scene, parts.builder);
+    AddRewardedView(scene, parts);
     parts.context->views = parts.builder.Build(scene);
+    OfferRewarded(parts);
     const GameboardView& board = parts.context->views->gameboard;
     parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
@@ -211,6 +229,15 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
 }
 
+// Without rewarded videos composed, there is nothing to offer.
+void InjectRewardedOffer(DI::Container& container, GameSceneParts& parts) {
+    if (container.TryResolve<Ads::IRewardedReadyStream>() != nullptr) {
+        container.Inject(*parts.rewardedOffer);
+    } else {
+        parts.rewarded->offerButton->Owner().SetActive(false);
+    }
+}
+
 GameScene Compose(GameSceneParts& parts) {
     GameSceneContext& context = *parts.context;
     GameViews& views = *context.views;
@@ -226,6 +253,9 @@ GameScene Compose(GameSceneParts& parts) {
     built.dailyPuzzleButton = views.splash.dailyPuzzleButton;
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
+    built.rewardedOfferButton = parts.rewarded->offerButton;
+    built.rewardedWonButton = parts.rewarded->wonButton;
+    built.rewardedCancelButton = parts.rewarded->cancelButton;
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
@@ -249,6 +279,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);
+    InjectRewardedOffer(container, parts);
     built.container = &container;
     return built;
 }

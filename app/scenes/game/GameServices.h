@@ -43,4 +43,8 @@ struct GameScene {
     Velmo::Engine::Button* dailyPuzzleButton = nullptr;
     Velmo::Engine::Label* levelLabel = nullptr;
     Velmo::Engine::Label* creditsLabel = nullptr;
+    // The board's video button and the rewarded view's endings.
+    Velmo::Engine::Button* rewardedOfferButton = nullptr;
+    Velmo::Engine::Button* rewardedWonButton = nullptr;
+    Velmo::Engine::Button* rewardedCancelButton = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -195,6 +196,15 @@ IntPair BoardSize(const BoardBehaviour& board) {
     return size;
 }
 
+void ShowRewardedEndingAlone(GameObject& viewRoot, const std::string& shown) {
+    for (const char* ending : {"Won", "Cancel"}) {
+        GameObject& object = *viewRoot.Find(std::string("RewardedPanel/") + ending);
+        object.SetActive(shown == ending);
+        object.GetComponent<RectTransform>()->localScale = Vector3::One();
+        object.GetComponent<CanvasGroup>()->alpha = 1;
+    }
+}
+
 void ExpectEveryButtonOnScreenAndHitFirst(GameObject& viewRoot, const ScreenBox& screen) {
     for (Button* button : viewRoot.GetComponentsInChildren<Button>()) {
         SCOPED_TRACE(button->Owner().Path());
@@ -284,7 +294,8 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =
-                std::find(viewsWithButtons.begin(), viewsWithButtons.end(), view) != viewsWithButtons.end();
+                std::find(viewsWithButtons.begin(), viewsWithButtons.end(), view) != viewsWithButtons.end() ||
+                view == ViewConstants::Rewarded;
             if (!canvas || listed) continue;
             EXPECT_TRUE(canvas->Owner().GetComponentsInChildren<Button>(true).empty())
                 << "view " << view << " has buttons to check";
@@ -299,6 +310,15 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                 scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
                 game.runtime.Loop().StepFrames(3);
                 ExpectEveryButtonOnScreenAndHitFirst(ViewRoot(*scene, view), screen);
+            }
+            // The rewarded view's endings take turns on one spot: each is checked shown alone.
+            for (const char* ending : {"Won", "Cancel"}) {
+                SCOPED_TRACE(::testing::Message() << "rewarded view, " << ending);
+                scene->viewManager->GoToView(ViewConstants::Rewarded, VM::ViewManager::Action::Auto, false,
+                                             false);
+                game.runtime.Loop().StepFrames(3);
+                ShowRewardedEndingAlone(ViewRoot(*scene, ViewConstants::Rewarded), ending);
+                ExpectEveryButtonOnScreenAndHitFirst(ViewRoot(*scene, ViewConstants::Rewarded), screen);
             }
 
             scene->viewManager->GoToView(ViewConstants::Gameboard, VM::ViewManager::Action::Auto, false,
