@@ -161,6 +161,7 @@ int Run(const Options& options) {
 
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
+    runtime.SetHeadless(headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     DebugConsole console(runtime.LevelJump(), std::cout);
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());

@@ -2,6 +2,7 @@
 // context, the platform services, and the loading scene that leads to the game scene.
 #pragma once
 
+#include "app/runtime/SimulatedAds.h"
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/game/GameServices.h"
 #include "core/services/INotificationPermission.h"
@@ -18,10 +19,11 @@ class GameComposition {
 public:
     // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
-    // board's vibrations on a controller while it lives.
+    // board's vibrations on a controller while it lives. `headless`: nobody can close an ad, so it
+    // closes by itself at its end.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
-                    std::weak_ptr<IHaptics> rumble = {});
+                    std::weak_ptr<IHaptics> rumble = {}, bool headless = false);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -35,6 +37,9 @@ public:
 
 private:
     Velmo::Engine::SceneManager& _scenes;
+    bool _headless;
+    // Before everything composed from it: subscriptions to its events end before it does.
+    SimulatedAds _ads;
     Velmo::Engine::SqliteSettingsStore _store;
     GameApplication _application;
     GameServices _gameServices;

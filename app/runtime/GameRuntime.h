@@ -31,6 +31,8 @@ public:
     const std::filesystem::path& DataDir() const { return _dataDir; }
     // The front end's controller rumble, for the game started next; empty: the board only shakes.
     void SetRumble(std::weak_ptr<IHaptics> rumble) { _rumble = std::move(rumble); }
+    // Headless runs have nobody to close an ad: it closes by itself at its end.
+    void SetHeadless(bool headless) { _headless = headless; }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
 
@@ -59,5 +61,6 @@ private:
     std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
     std::weak_ptr<IHaptics> _rumble;
+    bool _headless = false;
     std::unique_ptr<GameComposition> _composition;
 };

@@ -65,3 +65,16 @@ struct NoticePalette {
     Velmo::Engine::Color background{0.64F, 0.13F, 0.12F, 0.95F};
     Velmo::Engine::Color text{1, 1, 1, 1};
 };
+
+// The simulated ad network's own screens: the full-window video, the banner strip, toasts.
+struct AdPalette {
+    Velmo::Engine::Color video{0.08F, 0.08F, 0.12F, 1};
+    Velmo::Engine::Color shape{0.98F, 0.62F, 0.2F, 1};
+    Velmo::Engine::Color text{0.95F, 0.95F, 0.98F, 1};
+    Velmo::Engine::Color track{0.25F, 0.27F, 0.33F, 1};
+    Velmo::Engine::Color progress{0.35F, 0.78F, 0.62F, 1};
+    Velmo::Engine::Color close{0.9F, 0.9F, 0.92F, 1};
+    Velmo::Engine::Color onClose{0.1F, 0.1F, 0.14F, 1};
+    Velmo::Engine::Color banner{0.16F, 0.18F, 0.26F, 1};
+    Velmo::Engine::Color toast{0.1F, 0.1F, 0.14F, 0.9F};
+};

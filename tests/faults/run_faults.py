@@ -36,6 +36,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -148,6 +149,18 @@ def start_child(preexec):
     return run
 
 
+def relay(pipe, file):
+    """Copies what the program writes to `pipe` into `file` as it comes, on a thread of its own."""
+    def copy():
+        for chunk in iter(lambda: pipe.read1(65536), b''):
+            file.write(chunk)
+            file.flush()
+        pipe.close()
+    thread = threading.Thread(target=copy, daemon=True)
+    thread.start()
+    return thread
+
+
 def communicate(process, case, root, data, stdout_file):
     """Waits for the process, sending the case's interrupt when its condition holds; True when it
     had to be killed at its timeout."""
@@ -187,14 +200,19 @@ def run_case(case, programs):
         with tempfile.TemporaryDirectory(prefix='velmo-fault-output-') as output:
             stdout_file, stderr_file = Path(output) / 'stdout', Path(output) / 'stderr'
             with open(stdout_file, 'wb') as out, open(stderr_file, 'wb') as err:
-                process = subprocess.Popen(args, env=env, cwd=root, stdin=subprocess.PIPE, stdout=out, stderr=err,
-                                           preexec_fn=start_child(case.get('preexec')))
+                # Through pipes: a case that limits the size of the files the program writes must not
+                # cut its output short.
+                process = subprocess.Popen(args, env=env, cwd=root, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, preexec_fn=start_child(case.get('preexec')))
+                relays = [relay(process.stdout, out), relay(process.stderr, err)]
                 try:
                     process.stdin.write(case.get('stdin', b''))
                     process.stdin.close()
                 except BrokenPipeError:
                     pass
                 hung = communicate(process, case, root, data, stdout_file)
+                for thread in relays:
+                    thread.join()
             result = Result(process.returncode, stdout_file.read_text(errors='replace'),
                             stderr_file.read_text(errors='replace'))
         after = snapshot(root)

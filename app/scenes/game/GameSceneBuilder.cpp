@@ -1,9 +1,11 @@
 #include "app/scenes/game/GameSceneBuilder.h"
 
+#include "app/installers/AdsInstaller.h"
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
+#include "app/scenes/views/BannerClearance.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/banner/BaseBannerRectTransformTool.h"
 #include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
@@ -29,7 +32,6 @@
 #include "features/savestatus/SaveStatusNotice.h"
 #include "features/sound/GameSoundPlayer.h"
 #include "features/sound/SoundInstaller.h"
-#include "features/startup/GDPRToggleController.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/ads/RewardedAvailableBehaviour.h"
@@ -142,12 +144,18 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.features.preferenceControllers = &context.preferenceControllers;
 }
 
-// The consent switch is left out where consent is forced on and not the player's to change.
+// The consent switch, bound by the ads composition, hears the answers with analytics.
 void ComposeSettings(DI::Container& container, const GameServices& services, const SettingsView& settings) {
     container.Install<SettingsControlsInstaller>(settings);
     if (services.application.Config().forceSetAccepted) return;
     container.BindInstance(*services.analytics);
-    container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
+}
+
+void ComposeAds(DI::Container& container, GameServices& services) {
+    AdsInstaller::Settings ads;
+    ads._applicationConfig = &services.application.Config();
+    ads.sdk = services.adNetwork;
+    container.Install<AdsInstaller>(ads);
 }
 
 // Each button's click sound; the hint button sounds only when a hint is bought.
@@ -263,6 +271,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);
     ComposeSettings(container, parts.services, views.settings);
+    ComposeAds(container, parts.services);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);
@@ -271,6 +280,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Build();
 
     views.CreateViewContexts(container);
+    for (BaseBannerRectTransformTool* mover : BannerClearance::AddTo(views)) container.Inject(*mover);
     container.Inject(*built.board);
     container.Inject(*built.tuto);
     container.Inject(*parts.hintState);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/scenes/game/GameApplication.h"
+#include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsUserProperties.h"
 #include "game/feedback/IHaptics.h"
 
@@ -29,6 +30,8 @@ struct GameServices {
     Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
     // The front end's controller rumble, played with the board's shake; empty without one.
     std::weak_ptr<IHaptics> rumble;
+    // The ad network the ads composition starts and the ad features call.
+    Velmo::Platform::IAdNetworkSdk* adNetwork = nullptr;
 };
 
 struct GameScene {

@@ -1,0 +1,28 @@
+// Where the simulated ad network shows what a player sees of it: a full-window video, the banner
+// strip at the bottom, a short toast. Main thread only.
+#pragma once
+
+#include "engine/loop/Scheduler.h"
+
+#include <functional>
+#include <string>
+
+namespace Velmo::Platform {
+
+enum class AdFormat { Interstitial, Rewarded };
+
+class IAdScreen {
+public:
+    virtual ~IAdScreen() = default;
+
+    // Covers the window with a video of `length`. `ended` is called once if it plays to the end,
+    // `closed` once when it leaves the window (after `ended`, or instead of it when closed early).
+    virtual void PlayVideo(AdFormat format, const std::string& network, Engine::Duration length,
+                           std::function<void()> ended, std::function<void()> closed) = 0;
+    // The strip takes `heightFraction` of the window's height at its bottom.
+    virtual void ShowBanner(double heightFraction, const std::string& network) = 0;
+    virtual void HideBanner() = 0;
+    virtual void Toast(const std::string& text) = 0;
+};
+
+}  // namespace Velmo::Platform
