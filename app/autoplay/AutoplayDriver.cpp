@@ -119,7 +119,8 @@ void AutoplayDriver::FollowAds() {
 
 bool AutoplayDriver::TapIfReachable(Velmo::Engine::Button& button) {
     if (!button.Owner().ActiveInHierarchy() || !button.IsInteractable()) return false;
-    const Vector2 at = ScreenOf(button);
+    const auto corners = button.Owner().GetComponent<Velmo::Engine::RectTransform>()->ScreenCorners();
+    const Vector2 at = (corners[0] + corners[2]) / 2;
     const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
     if (!hit) return false;
     for (auto* object = &hit->graphic->Owner(); object != nullptr; object = object->Parent()) {
@@ -144,7 +145,8 @@ bool AutoplayDriver::LeaveRewardedView() {
 
 bool AutoplayDriver::WatchOfferedVideo() {
     auto* offer = _scene->rewardedOfferButton;
-    if (offer == nullptr || !TapIfReachable(*offer)) return true;
+    // The board view takes touches once its entrance is over.
+    if (offer == nullptr || !WaitFor(30, [this, offer] { return TapIfReachable(*offer); })) return true;
     if (!WaitFor(60, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Rewarded; }))
         return true;
     return LeaveRewardedView();
@@ -287,9 +289,9 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
                    Velmo::Engine::ApplicationFocus::HasFocus();
         };
         if (!WaitFor(options.maxFramesPerLevel, boardReady)) return false;
+        if (!options.replaying && !CanPlay()) return false;
         if (!options.replaying && (!WatchOfferedVideo() || !WaitFor(options.maxFramesPerLevel, boardReady)))
             return false;
-        if (!options.replaying && !CanPlay()) return false;
         if (!options.replaying) PlayLevel();
         // Counted against the levels played, not the reports seen so far: a replay's input keeps the
         // recording's pace while a slow disk delays reports, so two of them may land in one wait.

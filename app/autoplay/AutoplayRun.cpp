@@ -53,6 +53,8 @@ int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
         return 2;
     }
     GameRuntime runtime(options.dataDir);
+    // Nobody watches: an ad closes by itself at its end.
+    runtime.SetHeadless(true);
     Velmo::Engine::InputRecorder recorder;
     if (!options.record.empty()) runtime.Input().StartRecording(recorder);
     if (replay) runtime.Input().StartReplay(std::move(*replay));

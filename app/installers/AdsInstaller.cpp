@@ -5,6 +5,8 @@
 #include "core/services/IAdNetworkSdk.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "features/adnetwork/AdNetworkRxInstaller.h"
+#include "features/ads/InterstitialInstaller.h"
+#include "features/ads/RewardedInstaller.h"
 #include "features/banner/BannerInstaller.h"
 #include "features/startup/GDPR.h"
 #include "features/startup/GDPRToggleController.h"
@@ -23,7 +25,11 @@ void AdsInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
     // The game's ad groups, in this order: the interstitial group; the rewarded group with the
     // rewarded view index and RewardedController; the banner group; and, when the default rewarded
     // view controller is used, its group. One call per group.
+    container.Install<Ads::InterstitialInstaller>();
+    container.Install<Ads::RewardedInstaller>(_settings.rewardedView);
     InstallBannerGroup(container);
+    if (_settings.useDefaultRewardedViewController)
+        container.Install<Ads::RewardedViewInstaller>(_settings.rewardedViewGroup);
 }
 
 void AdsInstaller::SetAppKeys() {

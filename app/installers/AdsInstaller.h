@@ -4,6 +4,7 @@
 
 #include "core/di/IInstaller.h"
 #include "features/adnetwork/AdNetworkDebugOptions.h"
+#include "features/ads/RewardedViewInstaller.h"
 
 namespace Velmo::Common {
 class ApplicationConfig;
@@ -20,6 +21,11 @@ public:
         // Binds the default banner enabled / can-be-shown streams; cleared, another module must.
         bool useDirectBannerStream = true;
         Plugins::AdNetwork::Rx::AdNetworkDebugOptions debug;
+        // The index of the rewarded view in the view manager.
+        int rewardedView = 0;
+        // Binds the rewarded view's controller over the view's endings and quit button.
+        bool useDefaultRewardedViewController = false;
+        Ads::RewardedViewInstaller rewardedViewGroup;
     };
 
     explicit AdsInstaller(Settings settings) : _settings(settings) {}

@@ -14,7 +14,9 @@ class RewardedInstaller final : public Velmo::Common::DI::IInstaller {
 public:
     static constexpr std::string_view RewardedView = "RewardedView";
 
-    // The index of the rewarded view in the view manager.
+    // `rewardedView`: the index of the rewarded view in the view manager.
+    explicit RewardedInstaller(int rewardedView = 0) : rewardedView(rewardedView) {}
+
     int rewardedView = 0;
 
     void InstallBindings(Velmo::Common::DI::Container& container) override;

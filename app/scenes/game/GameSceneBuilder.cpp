@@ -136,6 +136,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
     context.gameFlow.soundPlayer = &context.soundPlayer;
+    context.gameFlow.bindInterstitialRequest = false;
     context.user.useHintButtons = {built.hintButton};
     context.user.bindUserUsedHint = true;
     context.user.features.userUsedHints = &context.userUsedHints;
@@ -151,10 +152,25 @@ void ComposeSettings(DI::Container& container, const GameServices& services, con
     container.BindInstance(*services.analytics);
 }
 
-void ComposeAds(DI::Container& container, GameServices& services) {
+// Back to where the player came from after either ending.
+void ComposeRewardedView(AdsInstaller::Settings& ads, const RewardedView& rewarded) {
+    ads.rewardedView = ViewConstants::Rewarded;
+    ads.useDefaultRewardedViewController = true;
+    Ads::RewardedViewInstaller& group = ads.rewardedViewGroup;
+    group.rewardedWonButton = rewarded.wonButton;
+    group.rewardedWonAnimaton = rewarded.wonAnimation;
+    group.backOnGainRewarded = true;
+    group.rewardedCancelButton = rewarded.cancelButton;
+    group.rewardedCancelAnimaton = rewarded.cancelAnimation;
+    group.backOnCancelRewarded = true;
+    group.rewardedForceQuitButton = rewarded.quitButton;
+}
+
+void ComposeAds(DI::Container& container, GameServices& services, const RewardedView& rewarded) {
     AdsInstaller::Settings ads;
     ads._applicationConfig = &services.application.Config();
     ads.sdk = services.adNetwork;
+    ComposeRewardedView(ads, rewarded);
     container.Install<AdsInstaller>(ads);
 }
 
@@ -271,7 +287,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);
     ComposeSettings(container, parts.services, views.settings);
-    ComposeAds(container, parts.services);
+    ComposeAds(container, parts.services, *parts.rewarded);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);

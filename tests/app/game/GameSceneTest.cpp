@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/ApplicationFocus.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -51,6 +52,8 @@ public:
     explicit GameSession(std::optional<int> level = std::nullopt) {
         Screen::Configure({1080, 1920, {}, 1, 60});
         if (level) runtime.LevelJump().SetTargetLevel(*level);
+        // Ads close by themselves at their end.
+        runtime.SetHeadless(true);
         EXPECT_TRUE(runtime.Start());
     }
 
@@ -316,6 +319,8 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                 SCOPED_TRACE(::testing::Message() << "rewarded view, " << ending);
                 scene->viewManager->GoToView(ViewConstants::Rewarded, VM::ViewManager::Action::Auto, false,
                                              false);
+                // Entering it plays a video when one is loaded: the view is checked after it.
+                ASSERT_TRUE(game.StepUntil([] { return ApplicationFocus::HasFocus(); }));
                 game.runtime.Loop().StepFrames(3);
                 ShowRewardedEndingAlone(ViewRoot(*scene, ViewConstants::Rewarded), ending);
                 ExpectEveryButtonOnScreenAndHitFirst(ViewRoot(*scene, ViewConstants::Rewarded), screen);
