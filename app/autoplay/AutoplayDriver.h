@@ -59,6 +59,8 @@ public:
     };
     const std::vector<Frame>& Frames() const { return _frames; }
     int FinishedLevels() const { return _finished; }
+    // Whether the driver itself keeps the game out of focus now (AutoplayOptions::focusLossesPerMille).
+    bool LosingFocus() const { return _focusLoss.Active(); }
 
 private:
     // How long a completed level may wait for its save on a slow disk before autoplay gives up.
