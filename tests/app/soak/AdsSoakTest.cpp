@@ -8,6 +8,8 @@
 #include "core/storage/JsonText.h"
 #include "engine/input/ApplicationFocus.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/ads/IInterstitialShownStream.h"
 #include "game/ads/IRewardedEndedStream.h"
@@ -17,6 +19,7 @@
 #include "game/user/User.h"
 #include "game/user/UserData.h"
 #include "tests/support/TempDir.h"
+#include "ui/viewmanager/AnimationPreClickButton.h"
 #include "ui/viewmanager/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +36,9 @@ using Velmo::Common::User::CreditMovementReason;
 using Velmo::Engine::ApplicationFocus;
 
 constexpr int Levels = 60;
-// Frames after an ad outcome within which the game must take a touch again.
-constexpr int TouchWithin = 5;
+// Frames after an ad outcome within which the game must take a touch again: longer than the press
+// bounce (0.16 s) of a button the player taps at once, which holds input meanwhile.
+constexpr int TouchWithin = 20;
 
 class ScopedEnvironment {
 public:
