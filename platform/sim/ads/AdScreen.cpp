@@ -69,7 +69,7 @@ void AdScreen::Build(GameObject& root) {
 
     auto& toast = Elements::AddImageChild(root, "Toast", {}, {}, palette.toast, 40, false);
     _toast = &toast.Owner();
-    Anchor(RectOf(*_toast), {0.5F, 0.2F}, {}, {960, 130});
+    Anchor(RectOf(*_toast), {0.5F, 0.84F}, {}, {960, 130});
     _toastLabel = &Elements::AddLabelChild(*_toast, "Text", {}, {-40, 0}, "", 34, palette.text);
     RectOf(_toastLabel->Owner()).Stretch();
     RectOf(_toastLabel->Owner()).sizeDelta = {-40, 0};
