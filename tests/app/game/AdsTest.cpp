@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/IAdNetworkInterstitialClickedStream.h"
 #include "game/ads/IAdNetworkInterstitialHiddenStream.h"
 #include "game/ads/IAdNetworkInterstitialShownStream.h"
 #include "game/flow/ViewConstants.h"
@@ -194,15 +195,14 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
         auto& network = game.Network();
         auto& container = *game.runtime.Game()->container;
         std::vector<std::string> events;
-        auto shown =
-            container
-                .Resolve<Plugins::AdNetwork::Rx::Contracts::Interstitial::IAdNetworkInterstitialShownStream>()
-                .Subscribe([&](Velmo::Common::Rx::Unit) { events.push_back("shown"); });
-        auto hidden =
-            container
-                .Resolve<
-                    Plugins::AdNetwork::Rx::Contracts::Interstitial::IAdNetworkInterstitialHiddenStream>()
-                .Subscribe([&](Velmo::Common::Rx::Unit) { events.push_back("hidden"); });
+        namespace Interstitial = Plugins::AdNetwork::Rx::Contracts::Interstitial;
+        const auto record = [&events](auto& stream, const char* name) {
+            return stream.Subscribe([&events, name](Velmo::Common::Rx::Unit) { events.push_back(name); });
+        };
+        std::vector<Velmo::Common::Rx::Disposable> subscriptions{
+            record(container.Resolve<Interstitial::IAdNetworkInterstitialShownStream>(), "shown"),
+            record(container.Resolve<Interstitial::IAdNetworkInterstitialClickedStream>(), "clicked"),
+            record(container.Resolve<Interstitial::IAdNetworkInterstitialHiddenStream>(), "hidden")};
 
         if (c.outcome == Outcome::InterstitialClosed) {
             ASSERT_TRUE(game.StepUntil([&] { return network.InterstitialIsReady(); }));
@@ -234,10 +234,10 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
         EXPECT_TRUE(ApplicationFocus::HasFocus());
         EXPECT_EQ(game.ClicksOnPlay(3), 1);
         if (c.outcome == Outcome::InterstitialClosed) {
-            EXPECT_EQ(events, (std::vector<std::string>{"shown", "hidden"}));
+            EXPECT_EQ(events, (std::vector<std::string>{"shown", "clicked", "hidden"}))
+                << "the tap on the video is its click, held with the others until the ad is gone";
         }
-        shown.Dispose();
-        hidden.Dispose();
+        for (auto& subscription : subscriptions) subscription.Dispose();
     }
 }
 

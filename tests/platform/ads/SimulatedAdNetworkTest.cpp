@@ -27,11 +27,12 @@ namespace {
 // A screen that plays nothing by itself: the test ends and closes its videos.
 struct TestScreen final : Velmo::Platform::IAdScreen {
     void PlayVideo(AdFormat format, const std::string&, Velmo::Engine::Duration length,
-                   std::function<void()> ended, std::function<void()> closed) override {
+                   VideoCallbacks callbacks) override {
         formats.push_back(format);
         lengths.push_back(length);
-        onEnded = std::move(ended);
-        onClosed = std::move(closed);
+        onEnded = std::move(callbacks.ended);
+        onClosed = std::move(callbacks.closed);
+        onClicked = std::move(callbacks.clicked);
     }
     void ShowBanner(double fraction, const std::string&) override { bannerFraction = fraction; }
     void HideBanner() override { bannerFraction = 0; }
@@ -39,7 +40,7 @@ struct TestScreen final : Velmo::Platform::IAdScreen {
 
     std::vector<AdFormat> formats;
     std::vector<Velmo::Engine::Duration> lengths;
-    std::function<void()> onEnded, onClosed;
+    std::function<void()> onEnded, onClosed, onClicked;
     double bannerFraction = 0;
     std::vector<std::string> toasts;
 };
@@ -111,10 +112,13 @@ TEST_F(SimulatedNetwork, ARewardedVideoWatchedToTheEndCompletesBeforeItHidesAndO
         loop.Advance(1100ms);
         ASSERT_TRUE(network.RewardedIsReady());
         network.RewardedShow();
+        screen.onClicked();
         if (watched) screen.onEnded();
         screen.onClosed();
         loop.Step();
-        Events expected{{AdNetworkEvent::RewardedFetched, ""}, {AdNetworkEvent::RewardedShown, ""}};
+        Events expected{{AdNetworkEvent::RewardedFetched, ""},
+                        {AdNetworkEvent::RewardedShown, ""},
+                        {AdNetworkEvent::RewardedClicked, ""}};
         if (watched) expected.emplace_back(AdNetworkEvent::RewardedCompleted, "");
         expected.emplace_back(AdNetworkEvent::RewardedHidden, "");
         EXPECT_EQ(TakeRaised(), expected) << (watched ? "watched" : "closed early");
