@@ -164,6 +164,7 @@ int Run(const Options& options) {
     runtime.SetHeadless(headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     DebugConsole console(runtime.LevelJump(), std::cout);
+    console.SetAdNetwork([&runtime] { return runtime.AdNetwork(); });
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
     Engine::InputRecorder recorder;
     if (!options.replay.empty()) {

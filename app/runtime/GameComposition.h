@@ -34,6 +34,7 @@ public:
     bool FinishSaving();
     // The game scene once it is built; null before.
     GameScene* Game() { return _game ? &*_game : nullptr; }
+    Velmo::Platform::IAdNetworkSdk& AdNetwork() { return _ads.Network(); }
 
 private:
     Velmo::Engine::SceneManager& _scenes;

@@ -42,6 +42,10 @@ GameScene* GameRuntime::Game() {
     return _composition ? _composition->Game() : nullptr;
 }
 
+Velmo::Platform::IAdNetworkSdk* GameRuntime::AdNetwork() {
+    return _composition ? &_composition->AdNetwork() : nullptr;
+}
+
 std::vector<Velmo::Engine::Scene*> GameRuntime::LiveScenes() {
     return {&_scenes.Persistent(), &_scenes.Active()};
 }

@@ -3,6 +3,7 @@
 // scenes. Windowed and headless runs share it; only the front end driving the loop differs.
 #pragma once
 
+#include "core/services/IAdNetworkSdk.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -47,6 +48,8 @@ public:
     bool FinishSaving();
     // The game scene once the loading scene has built it; null before, and in the gallery.
     GameScene* Game();
+    // The ad network of the started game; null before Start, and in the gallery.
+    Velmo::Platform::IAdNetworkSdk* AdNetwork();
     // The scenes alive now, the persistent one first.
     std::vector<Velmo::Engine::Scene*> LiveScenes();
 

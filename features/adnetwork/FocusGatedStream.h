@@ -1,11 +1,11 @@
 // Base of the banner and interstitial event streams: the SDK event, moved to the main thread, each
-// value held until the first frame at which the player can reach the game (checked when it arrives,
-// then once a frame) and released in arrival order, each after the one before it. The pipeline is
-// built on the first subscription; every subscriber has its own SDK handler.
+// value held at the focus gate until the first frame at which the player can reach the game and
+// released in arrival order, each after the one before it. The pipeline is built on the first
+// subscription; every subscriber has its own SDK handler.
 #pragma once
 
-#include "engine/input/ApplicationFocus.h"
 #include "features/adnetwork/AdNetworkSdkEvent.h"
+#include "features/adnetwork/FocusGate.h"
 
 namespace Plugins::AdNetwork::Rx {
 
@@ -25,17 +25,17 @@ protected:
 
 private:
     static Observable<T> WhenFocused(T value) {
-        using Velmo::Engine::ApplicationFocus;
-        if (ApplicationFocus::HasFocus()) return Reactive::Return(std::move(value));
-        return Reactive::EveryFrame() | Reactive::Where([](Unit) { return ApplicationFocus::HasFocus(); }) |
-               Reactive::Take(1) | Reactive::Select([value = std::move(value)](Unit) { return value; });
+        return Reactive::Create<T>([value = std::move(value)](Observer<T> observer) {
+            return FocusGate::Hold([observer, value] {
+                observer.OnNext(value);
+                observer.OnCompleted();
+            });
+        });
     }
 
     Observable<T> Build() const {
         return FromSdkEvent<T>(*_sdk, _event) | Reactive::ObserveOnMainThread() |
-               Reactive::Select(
-                   [](const T& value) { return Reactive::Defer([value] { return WhenFocused(value); }); }) |
-               Reactive::Concat();
+               Reactive::Select([](const T& value) { return WhenFocused(value); }) | Reactive::Concat();
     }
 
     Velmo::Platform::IAdNetworkSdk* _sdk = nullptr;

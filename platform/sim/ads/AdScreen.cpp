@@ -69,7 +69,7 @@ void AdScreen::Build(GameObject& root) {
 
     auto& toast = Elements::AddImageChild(root, "Toast", {}, {}, palette.toast, 40, false);
     _toast = &toast.Owner();
-    Anchor(RectOf(*_toast), {0.5F, 0.2F}, {}, {960, 130});
+    Anchor(RectOf(*_toast), {0.5F, 0.84F}, {}, {960, 130});
     _toastLabel = &Elements::AddLabelChild(*_toast, "Text", {}, {-40, 0}, "", 34, palette.text);
     RectOf(_toastLabel->Owner()).Stretch();
     RectOf(_toastLabel->Owner()).sizeDelta = {-40, 0};
@@ -84,6 +84,9 @@ void AdScreen::BuildVideo(GameObject& root) {
     auto& video = Elements::AddImageChild(root, "Video", {}, {}, palette.video);
     _video = &video.Owner();
     RectOf(*_video).Stretch();
+    _video->AddComponent<Engine::Button>().AddClickListener([this] {
+        if (_playing && _callbacks.clicked) _callbacks.clicked();
+    });
     _title = &Elements::AddLabelChild(*_video, "Title", {}, {}, "", 52, palette.text);
     Anchor(RectOf(_title->Owner()), {0.5F, 0.85F}, {}, {900, 120});
     _shape = &RectOf(Elements::AddImageChild(*_video, "Shape", {}, {kShapeSize, kShapeSize}, palette.shape,
@@ -106,15 +109,14 @@ void AdScreen::BuildVideo(GameObject& root) {
 }
 
 void AdScreen::PlayVideo(AdFormat format, const std::string& network, Engine::Duration length,
-                         std::function<void()> ended, std::function<void()> closed) {
+                         VideoCallbacks callbacks) {
     if (_playing) End();
     _playing = true;
     _watched = false;
     _format = format;
     _elapsed = 0;
     _length = std::chrono::duration<double>(length).count();
-    _ended = std::move(ended);
-    _closed = std::move(closed);
+    _callbacks = std::move(callbacks);
     _cover = Engine::ApplicationFocus::Hold();
     _title->SetText(fmt::format("{} · {}", format == AdFormat::Rewarded ? "Rewarded video" : "Ad", network));
     _video->SetActive(true);
@@ -166,7 +168,7 @@ void AdScreen::Animate(float deltaSeconds) {
     _elapsed += deltaSeconds;
     if (!_watched && _elapsed >= _length) {
         _watched = true;
-        if (auto ended = std::exchange(_ended, {})) ended();
+        if (auto ended = std::exchange(_callbacks.ended, {})) ended();
     }
     if (_watched && _closesByItself) {
         End();
@@ -197,10 +199,11 @@ void AdScreen::Refresh() {
 void AdScreen::End() {
     _playing = false;
     _video->SetActive(false);
-    _ended = {};
+    auto closed = std::exchange(_callbacks.closed, {});
+    _callbacks = {};
     // The game has its focus back before it hears that the ad is gone.
     _cover.Release();
-    if (auto closed = std::exchange(_closed, {})) closed();
+    if (closed) closed();
 }
 
 }  // namespace Velmo::Platform

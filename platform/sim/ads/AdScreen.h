@@ -32,7 +32,7 @@ public:
     static AdScreen& AddTo(Engine::Scene& scene, bool closesByItself);
 
     void PlayVideo(AdFormat format, const std::string& network, Engine::Duration length,
-                   std::function<void()> ended, std::function<void()> closed) override;
+                   VideoCallbacks callbacks) override;
     void ShowBanner(double heightFraction, const std::string& network) override;
     void HideBanner() override;
     void Toast(const std::string& text) override;
@@ -63,8 +63,7 @@ private:
     AdFormat _format = AdFormat::Interstitial;
     double _elapsed = 0;
     double _length = 0;
-    std::function<void()> _ended;
-    std::function<void()> _closed;
+    VideoCallbacks _callbacks;
     Engine::ApplicationFocus::Cover _cover;
     double _toastLeft = 0;
     std::string _toastText;

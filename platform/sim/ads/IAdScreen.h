@@ -15,10 +15,18 @@ class IAdScreen {
 public:
     virtual ~IAdScreen() = default;
 
-    // Covers the window with a video of `length`. `ended` is called once if it plays to the end,
-    // `closed` once when it leaves the window (after `ended`, or instead of it when closed early).
+    struct VideoCallbacks {
+        // Once, if the video plays to its end.
+        std::function<void()> ended;
+        // Once, when it leaves the window (after `ended`, or instead of it when closed early).
+        std::function<void()> closed;
+        // At each tap on the video itself.
+        std::function<void()> clicked;
+    };
+
+    // Covers the window with a video of `length`.
     virtual void PlayVideo(AdFormat format, const std::string& network, Engine::Duration length,
-                           std::function<void()> ended, std::function<void()> closed) = 0;
+                           VideoCallbacks callbacks) = 0;
     // The strip takes `heightFraction` of the window's height at its bottom.
     virtual void ShowBanner(double heightFraction, const std::string& network) = 0;
     virtual void HideBanner() = 0;

@@ -116,9 +116,14 @@ void SimulatedAdNetwork::InterstitialShow() {
         _state->names.interstitialLastDisplayed = network;
     }
     std::weak_ptr<SimulatedAdNetwork*> alive = _alive;
-    _screen->PlayVideo(AdFormat::Interstitial, network, _settings.videoLength, {}, [alive] {
+    IAdScreen::VideoCallbacks callbacks;
+    callbacks.closed = [alive] {
         if (auto network = alive.lock()) (*network)->OnInterstitialClosed();
-    });
+    };
+    callbacks.clicked = [alive] {
+        if (auto network = alive.lock()) (*network)->RaiseLater(AdNetworkEvent::InterstitialClicked);
+    };
+    _screen->PlayVideo(AdFormat::Interstitial, network, _settings.videoLength, std::move(callbacks));
     RaiseLater(AdNetworkEvent::InterstitialShown);
 }
 
@@ -173,15 +178,19 @@ void SimulatedAdNetwork::RewardedShow() {
         _state->names.rewardedLastDisplayed = network;
     }
     std::weak_ptr<SimulatedAdNetwork*> alive = _alive;
-    _screen->PlayVideo(
-        AdFormat::Rewarded, network, _settings.videoLength,
-        [alive] {
-            if (auto network = alive.lock()) (*network)->RaiseLater(AdNetworkEvent::RewardedCompleted);
-        },
-        [alive] {
-            if (auto network = alive.lock()) (*network)->RaiseLater(AdNetworkEvent::RewardedHidden);
-        });
+    _screen->PlayVideo(AdFormat::Rewarded, network, _settings.videoLength, RewardedCallbacks());
     RaiseLater(AdNetworkEvent::RewardedShown);
+}
+
+IAdScreen::VideoCallbacks SimulatedAdNetwork::RewardedCallbacks() {
+    std::weak_ptr<SimulatedAdNetwork*> alive = _alive;
+    const auto raise = [alive](AdNetworkEvent event) {
+        return [alive, event] {
+            if (auto network = alive.lock()) (*network)->RaiseLater(event);
+        };
+    };
+    return {raise(AdNetworkEvent::RewardedCompleted), raise(AdNetworkEvent::RewardedHidden),
+            raise(AdNetworkEvent::RewardedClicked)};
 }
 
 void SimulatedAdNetwork::BannerLoad(BannerSize /*size*/, BannerPosition /*position*/) {

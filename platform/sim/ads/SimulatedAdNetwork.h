@@ -78,6 +78,7 @@ private:
     void RaiseLater(AdNetworkEvent event, std::string code = {});
     void CacheInterstitial();
     void OnInterstitialClosed();
+    IAdScreen::VideoCallbacks RewardedCallbacks();
     void OnBannerLoaded(const std::string& network);
     // Runs `action` on the main thread unless the network is gone by then.
     void OnMainThread(std::function<void(SimulatedAdNetwork&)> action);

@@ -85,6 +85,26 @@ TEST_F(AdNetworkStreams, EventsRaisedWithoutFocusAreReleasedInOrderOnTheFirstFoc
     subscription.Dispose();
 }
 
+TEST_F(AdNetworkStreams, AnEventHeldUnderAnAdComesOutBeforeTheEventsOfOtherStreamsThatFollowIt) {
+    AdNetworkBannerShownStream shown;
+    shown.Init(sdk);
+    AdNetworkInterstitialHiddenStream hidden;
+    hidden.Init(sdk);
+    std::vector<std::string> order;
+    auto first = shown.Subscribe([&](Rx::Unit) { order.push_back("banner shown"); });
+    auto second = hidden.Subscribe([&](Rx::Unit) { order.push_back("interstitial hidden"); });
+
+    auto cover = ApplicationFocus::Hold();
+    sdk.RaiseFromThread(Event::BannerShown);
+    loop.StepFrames(3);
+    cover.Release();
+    sdk.RaiseFromThread(Event::InterstitialHidden);
+    loop.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"banner shown", "interstitial hidden"}));
+    first.Dispose();
+    second.Dispose();
+}
+
 TEST_F(AdNetworkStreams, TwoSubscribersEachReceiveEveryEventOnceThroughTheirOwnHandler) {
     AdNetworkBannerShownStream shown;
     shown.Init(sdk);

@@ -29,10 +29,22 @@ public:
         return count;
     }
 
-    void SetConsent(bool accepted) override { consent.push_back(accepted); }
-    void SetAndroidAppKey(const std::string& key) override { androidKey = key; }
-    void SetIosAppKey(const std::string& key) override { iosKey = key; }
-    void InterstitialInit() override { ++interstitialInits; }
+    void SetConsent(bool accepted) override {
+        consent.push_back(accepted);
+        calls.emplace_back(accepted ? "consent accepted" : "consent declined");
+    }
+    void SetAndroidAppKey(const std::string& key) override {
+        androidKey = key;
+        calls.emplace_back("android key");
+    }
+    void SetIosAppKey(const std::string& key) override {
+        iosKey = key;
+        calls.emplace_back("ios key");
+    }
+    void InterstitialInit() override {
+        ++interstitialInits;
+        calls.emplace_back("interstitial init");
+    }
     bool InterstitialIsReady() override { return interstitialReady; }
     void InterstitialShow() override { ++interstitialShows; }
     void RewardedFetch() override { ++rewardedFetches; }
@@ -55,6 +67,8 @@ public:
         _handlers.erase(id);
     }
 
+    // The start-up calls, in order.
+    std::vector<std::string> calls;
     std::vector<bool> consent;
     std::string androidKey;
     std::string iosKey;
