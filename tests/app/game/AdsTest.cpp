@@ -212,6 +212,14 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
             ASSERT_TRUE(game.StepUntil([&] { return network.RewardedIsReady(); }));
             network.RewardedShow();
         } else {
+            // The game keeps a video loaded from its start: use it up, so that none is ready.
+            if (network.RewardedIsReady()) {
+                network.RewardedShow();
+                game.runtime.Loop().Advance(2100ms);
+                if (!c.headless) game.TapAt(AdsGame::Middle(game.Screen().CloseButton().Owner()));
+                game.runtime.Loop().StepFrames(2);
+            }
+            ASSERT_FALSE(network.RewardedIsReady());
             network.RewardedShow();
         }
         if (c.outcome != Outcome::RewardedNotReady) {

@@ -16,12 +16,17 @@
 #include "features/adnetwork/AdNetworkInterstitialController.h"
 #include "features/banner/BannerController.h"
 #include "features/startup/GDPRToggleController.h"
+#include "game/config/streams/IAdParametersConfigStream.h"
+#include "game/user/IUserLoggedStream.h"
+#include "game/user/IUserProgressStream.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 #include "tests/features/adnetwork/ThreadedSdk.h"
+#include "ui/viewmanager/IViewChangedStream.h"
 #include "ui/widgets/ImprovedToggle.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +34,18 @@
 using namespace Velmo::Engine;
 
 namespace {
+
+namespace Rx = Velmo::Common::Rx;
+
+// What the game's ad groups hear from the rest of the game; nothing in these tests.
+template <typename Interface, typename T>
+struct Silent : Interface {
+    Rx::Disposable Subscribe(Rx::Observer<T>) override { return Rx::Disposable::Empty(); }
+};
+
+struct SilentProgress final : Silent<Velmo::Common::User::IUserProgressStream, int> {
+    void Progress(int) override {}
+};
 
 struct AdsComposition {
     AdsComposition(bool forceSetAccepted, std::optional<int> stored) {
@@ -45,6 +62,10 @@ struct AdsComposition {
         container.Bind<Velmo::Platform::IAnalyticsUserProperties>().FromInstance(analytics);
         // The application's composite, which holds the repeatable streams' connections.
         container.BindInstance(disposable);
+        container.Bind<Velmo::Common::User::IUserProgressStream>().FromInstance(progress);
+        container.Bind<Velmo::Common::User::IUserLoggedStream>().FromInstance(users);
+        container.Bind<IAdParametersConfigStream>().FromInstance(adParameters);
+        container.Bind<Velmo::ViewManager::IViewChangedStream>().FromInstance(views);
         AdsInstaller::Settings ads;
         ads._applicationConfig = &config;
         ads.sdk = &sdk;
@@ -63,6 +84,10 @@ struct AdsComposition {
     ThreadedSdk sdk;
     Velmo::Platform::LogAnalyticsUserProperties analytics;
     Velmo::Common::Rx::CompositeDisposable disposable;
+    SilentProgress progress;
+    Silent<Velmo::Common::User::IUserLoggedStream, std::shared_ptr<Velmo::Common::User::User>> users;
+    Silent<IAdParametersConfigStream, AdParametersConfig> adParameters;
+    Silent<Velmo::ViewManager::IViewChangedStream, Velmo::ViewManager::ViewChangeData> views;
     Velmo::Common::DI::Container container;
 };
 
