@@ -1,5 +1,6 @@
 #include "tests/features/ads/AdsWorld.h"
 
+#include "engine/input/ApplicationFocus.h"
 #include "game/user/CreditMovementReason.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,28 @@ TEST(RewardedVideo, TwoPaidVideosCloseTheOfferUntilAMinuteAfterThePeriodEnds) {
     EXPECT_FALSE(world.ready.Values().back());
     // The period started with the first video, 60 minutes ago now.
     world.Wait(61s);
+    EXPECT_TRUE(world.ready.Values().back());
+}
+
+TEST(RewardedVideo, AReturnToTheGameLooksAtTheCooldownAgainWithoutWaitingForTheMinute) {
+    AdParametersConfig config = DefaultAds();
+    config.rewardedConfig.countPerPeriod = 1;
+    AdsWorld world({.config = config});
+    world.Advance(30s);
+    world.Fetched();
+    world.Request(Button);
+    world.VideoOnScreen();
+    world.completed.Raise();
+    world.Fetched();
+    EXPECT_FALSE(world.ready.Values().back());
+    // The period ends at 60:30; the minute looks come at 60:00 and 61:00.
+    world.Wait(60min);
+    world.Advance(10s);
+    EXPECT_FALSE(world.ready.Values().back());
+    {
+        auto away = Velmo::Engine::ApplicationFocus::Hold();
+        world.Step();
+    }
     EXPECT_TRUE(world.ready.Values().back());
 }
 
