@@ -186,9 +186,11 @@ int Run(const Options& options) {
 
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
+    runtime.SetHeadless(headless);
     if (clockStart) GameClock::StartAt(*clockStart, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     DebugConsole console(runtime.LevelJump(), std::cout);
+    console.SetAdNetwork([&runtime] { return runtime.AdNetwork(); });
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
     Engine::InputRecorder recorder;
     if (!options.replay.empty()) {

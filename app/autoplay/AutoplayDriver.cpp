@@ -11,6 +11,8 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "features/dailybonus/IDailyBonusObtained.h"
+#include "game/ads/IInterstitialShownStream.h"
+#include "game/ads/IRewardedEndedStream.h"
 #include "game/feedback/IMoveRegistration.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
@@ -64,6 +66,7 @@ AutoplayDriver::AutoplayDriver(GameRuntime& runtime, std::ostream& out)
 AutoplayDriver::~AutoplayDriver() {
     _completions.Dispose();
     _bonuses.Dispose();
+    _ads.Dispose();
 }
 
 void AutoplayDriver::Step() {
@@ -74,24 +77,88 @@ void AutoplayDriver::Step() {
     PrintWhenSaved();
 }
 
-// Every save of the completion's frame (progression, tries, reward) is handed over by now.
+// Every save of the lines' frame (progression, tries, rewards) is handed over by now.
 void AutoplayDriver::PrintWhenSaved() {
-    if (!_completedLine) return;
-    PrintOnceSaved(std::move(*_completedLine), _completedIsLevel);
-    _completedLine.reset();
-}
-
-void AutoplayDriver::PrintOnceSaved(std::string line, bool level) {
+    if (_pendingLines.empty()) return;
     std::weak_ptr<int> alive = _alive;
     _savingSince = std::chrono::steady_clock::now();
     Velmo::Common::PlayerPrefsStream::GetInstance().Store().WhenSaved(
-        [this, alive, level, line = std::move(line)] {
+        [this, alive, lines = std::move(_pendingLines)] {
             if (!alive.lock()) return;
             _savingSince.reset();
-            _out << line;
+            for (const Line& line : lines) {
+                _out << line.text;
+                if (line.level) ++_finished;
+            }
             _out.flush();
-            if (level) ++_finished;
         });
+    _pendingLines.clear();
+}
+
+// A short loss of focus now and then, from a fixed seed: the game must carry on after each.
+void AutoplayDriver::LoseFocusAtRandom() {
+    if (_focusLossesPerMille <= 0) return;
+    if (_focusLossFrames > 0) {
+        if (--_focusLossFrames == 0) _focusLoss.Release();
+        return;
+    }
+    _focusLossState = _focusLossState * 1664525u + 1013904223u;
+    if ((_focusLossState >> 8) % 1000 >= static_cast<std::uint32_t>(_focusLossesPerMille)) return;
+    _focusLoss = Velmo::Engine::ApplicationFocus::Hold();
+    _focusLossFrames = 1 + static_cast<int>((_focusLossState >> 20) % 30);
+}
+
+void AutoplayDriver::FollowAds() {
+    auto& container = *_scene->container;
+    if (auto* shown = container.TryResolve<Ads::IInterstitialShownStream>())
+        _ads.Add(shown->Subscribe([this](Velmo::Common::Rx::Unit) {
+            _pendingLines.push_back({"ad interstitial shown\n", false});
+        }));
+    if (auto* ended = container.TryResolve<Ads::IRewardedEndedStream>())
+        _ads.Add(ended->Subscribe([this](const Ads::AdRewardData& outcome) {
+            std::string text = outcome.hasReward
+                                   ? fmt::format("completed credits {}", Credits(*_scene->container))
+                               : outcome.isError  ? "error"
+                               : outcome.wasShown ? "closed"
+                                                  : "not available";
+            _pendingLines.push_back({"ad rewarded " + text + "\n", false});
+        }));
+}
+
+bool AutoplayDriver::TapIfReachable(Velmo::Engine::Button& button) {
+    if (!button.Owner().ActiveInHierarchy() || !button.IsInteractable()) return false;
+    const auto corners = button.Owner().GetComponent<Velmo::Engine::RectTransform>()->ScreenCorners();
+    const Vector2 at = (corners[0] + corners[2]) / 2;
+    const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
+    if (!hit) return false;
+    for (auto* object = &hit->graphic->Owner(); object != nullptr; object = object->Parent()) {
+        if (object == &button.Owner()) {
+            Tap(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Taps the rewarded view's ending once it pops up after the video, wherever the wait is: a popup
+// closed over the rewarded view leads back to it.
+void AutoplayDriver::AnswerRewardedEnding() {
+    if (_scene->viewManager->CurrentView() != ViewConstants::Rewarded) return;
+    if (!Velmo::Engine::ApplicationFocus::HasFocus()) return;
+    if (!TapIfReachable(*_scene->rewardedWonButton)) TapIfReachable(*_scene->rewardedCancelButton);
+}
+
+bool AutoplayDriver::LeaveRewardedView() {
+    return WaitFor(3000, [this] { return _scene->viewManager->CurrentView() != ViewConstants::Rewarded; });
+}
+
+bool AutoplayDriver::WatchOfferedVideo() {
+    auto* offer = _scene->rewardedOfferButton;
+    // The board view takes touches once its entrance is over.
+    if (offer == nullptr || !WaitFor(30, [this, offer] { return TapIfReachable(*offer); })) return true;
+    if (!WaitFor(60, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Rewarded; }))
+        return true;
+    return LeaveRewardedView();
 }
 
 bool AutoplayDriver::SaveFailed() const {
@@ -115,7 +182,7 @@ bool AutoplayDriver::ReachGame(const AutoplayOptions& options) {
         [this](const LevelStartData& level) { OnCompleted(level); });
     _bonuses = _scene->container->Resolve<IDailyBonusObtained>().Subscribe(
         [this](const DailyBonusObtainedData& paid) {
-            PrintOnceSaved(fmt::format("daily bonus {}\n", paid.bonusAmount), false);
+            _pendingLines.push_back({fmt::format("daily bonus {}\n", paid.bonusAmount), false});
         });
     return true;
 }
@@ -146,11 +213,14 @@ bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& conditi
     for (int frames = 0; frames < maxFrames;) {
         if (condition()) return true;
         if (_scene != nullptr && !_replaying) {
-            CollectBonus();
+            AnswerPopups();
             ContinueReward();
+            AnswerRewardedEnding();
         }
         if (_stopRequested && _stopRequested()) return false;
         Step();
+        // Only while waiting: a tap or drag is never split by it.
+        if (_scene != nullptr) LoseFocusAtRandom();
         // A durable save takes the disk's time, not the game's: a busy disk must not use up the
         // level's frames, only the save's own limit.
         if (!_savingSince) {
@@ -185,10 +255,15 @@ bool AutoplayDriver::Reachable(Velmo::Engine::Component& component) const {
     return hit && &hit->graphic->Owner() == &component.Owner();
 }
 
-void AutoplayDriver::CollectBonus() {
-    auto* collect = _scene->bonusCollectButton;
-    if (collect == nullptr || _scene->viewManager->CurrentView() != ViewConstants::Popups) return;
-    if (Reachable(*collect)) Tap(ScreenOf(*collect));
+// A popup is answered as a player in a hurry would: the daily bonus collected, the rating put off.
+void AutoplayDriver::AnswerPopups() {
+    if (_scene->viewManager->CurrentView() != ViewConstants::Popups) return;
+    for (auto* button : {_scene->bonusCollectButton, _scene->ratingLaterButton}) {
+        if (button != nullptr && Reachable(*button)) {
+            Tap(ScreenOf(*button));
+            return;
+        }
+    }
 }
 
 // The start screen's popup comes once its title is in; the daily puzzle's offer within a second.
@@ -280,19 +355,21 @@ void AutoplayDriver::OnCompleted(const LevelStartData& level) {
                                            _scene->board->BoardSeed().value_or(level.LevelId()),
                                            _scene->board->Hints().size(), moves, Credits(*_scene->container));
     if (level.LatticeType() == Velmo::Common::LevelDesign::Level::LatticeType::daily_puzzle) {
-        _completedLine = fmt::format("daily puzzle {} {}", _dailyPuzzle.value_or(-1), played);
-        _completedIsLevel = false;
+        _pendingLines.push_back(
+            {fmt::format("daily puzzle {} {}", _dailyPuzzle.value_or(-1), played), false});
         _dailyPuzzleDone = true;
         return;
     }
-    _completedLine = fmt::format("level {} {}", level.LevelIndex(), played);
-    _completedIsLevel = true;
+    _pendingLines.push_back({fmt::format("level {} {}", level.LevelIndex(), played), true});
 }
 
 bool AutoplayDriver::Run(const AutoplayOptions& options) {
     _stopRequested = options.stopRequested;
     _replaying = options.replaying;
+    _focusLossesPerMille = options.replaying ? 0 : options.focusLossesPerMille;
+    _focusLossState = options.focusLossSeed;
     if (!ReachGame(options)) return false;
+    FollowAds();
     auto& board = *_scene->board;
     if (!options.replaying) {
         if (!WaitFor(600, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Splash; }))
@@ -300,12 +377,15 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         if (!SettleStartScreen() || !OpenBoard()) return false;
     }
     for (int played = 0; played < options.levels; ++played) {
-        if (!WaitFor(options.maxFramesPerLevel, [&board, this] {
-                return board.IsInputEnabled() &&
-                       _scene->viewManager->CurrentView() == ViewConstants::Gameboard;
-            }))
-            return false;
+        // A player plays once nothing covers the game (an ad, another window).
+        auto boardReady = [&board, this] {
+            return board.IsInputEnabled() && _scene->viewManager->CurrentView() == ViewConstants::Gameboard &&
+                   Velmo::Engine::ApplicationFocus::HasFocus();
+        };
+        if (!WaitFor(options.maxFramesPerLevel, boardReady)) return false;
         if (!options.replaying && !CanPlay()) return false;
+        if (!options.replaying && (!WatchOfferedVideo() || !WaitFor(options.maxFramesPerLevel, boardReady)))
+            return false;
         if (!options.replaying) PlayLevel();
         // Counted against the levels played, not the reports seen so far: a replay's input keeps the
         // recording's pace while a slow disk delays reports, so two of them may land in one wait.

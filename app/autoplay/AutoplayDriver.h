@@ -8,10 +8,16 @@
 // bonus <amount>") and plays a daily puzzle that is offered before the levels ("daily puzzle <id>
 // seed ... credits <c>", as a level line; not counted in the levels). In replay mode it sends no input of its
 // own (the input system replays a recording) and only reports.
+// It meets ads as a player does: waits while one covers the game, watches the board's offered video
+// before a level and leaves the rewarded view by its won or cancel button, and prints a line per
+// ad outcome between the level lines: "ad interstitial shown", "ad rewarded completed credits <c>",
+// "ad rewarded closed", "ad rewarded error", "ad rewarded not available".
 #pragma once
 
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
+#include "core/rx/disposables/CompositeDisposable.h"
+#include "engine/input/ApplicationFocus.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "game/levels/LevelStartData.h"
@@ -35,6 +41,9 @@ struct AutoplayOptions {
     int maxFramesPerLevel = 20000;
     // Checked before every frame: when it says so the run ends between frames, unfinished.
     std::function<bool()> stopRequested = nullptr;
+    // Out of a thousand frames, how many start a short loss of focus (another window, a call).
+    int focusLossesPerMille = 0;
+    std::uint32_t focusLossSeed = 1;
 };
 
 class AutoplayDriver {
@@ -53,6 +62,8 @@ public:
     };
     const std::vector<Frame>& Frames() const { return _frames; }
     int FinishedLevels() const { return _finished; }
+    // Whether the driver itself keeps the game out of focus now (AutoplayOptions::focusLossesPerMille).
+    bool LosingFocus() const { return _focusLoss.Active(); }
 
 private:
     // How long a completed level may wait for its save on a slow disk before autoplay gives up.
@@ -66,14 +77,12 @@ private:
     // On the credits-reward view, taps continue once a tap there would reach it.
     void ContinueReward();
     bool OpenBoard();
-    // Taps the daily bonus popup's collect button once a tap would reach it.
-    void CollectBonus();
+    // Taps the daily bonus popup's collect button, or the rating popup's later, once a tap would reach it.
+    void AnswerPopups();
     // Leaves the start screen time for its popup and its daily puzzle offer, then plays the offer.
     bool SettleStartScreen();
     bool PlayDailyPuzzle();
     bool Reachable(Velmo::Engine::Component& component) const;
-    // Prints `line` once every save handed to the store so far is durable.
-    void PrintOnceSaved(std::string line, bool level);
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
     void Drag(const std::vector<CellBehaviour*>& cells);
@@ -81,6 +90,14 @@ private:
     bool CanPlay();
     void PlayLevel();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
+    void FollowAds();
+    // Watches the board's offered video, if any, and comes back to the board; false when stuck.
+    bool WatchOfferedVideo();
+    void AnswerRewardedEnding();
+    bool LeaveRewardedView();
+    // Taps the button when a tap at it would reach it; whether it did.
+    bool TapIfReachable(Velmo::Engine::Button& button);
+    void LoseFocusAtRandom();
     void PrintWhenSaved();
     bool SaveFailed() const;
 
@@ -102,10 +119,17 @@ private:
     // The daily puzzle in play, by its identifier, until its completion is reported.
     std::optional<int> _dailyPuzzle;
     bool _dailyPuzzleDone = false;
-    // The line of the level just completed, until the saves of its frame are handed to the store.
-    std::optional<std::string> _completedLine;
-    // Whether that line counts as one of the levels played (a daily puzzle does not).
-    bool _completedIsLevel = true;
+    struct Line {
+        std::string text;
+        bool level;
+    };
+    // Lines (levels and ad outcomes, in order) until the saves of their frame are handed to the store.
+    std::vector<Line> _pendingLines;
+    Velmo::Common::Rx::CompositeDisposable _ads;
+    int _focusLossesPerMille = 0;
+    std::uint32_t _focusLossState = 1;
+    int _focusLossFrames = 0;
+    Velmo::Engine::ApplicationFocus::Cover _focusLoss;
     // Since when a completed level waits for its save to be durable, while it does.
     std::optional<std::chrono::steady_clock::time_point> _savingSince;
     // Store reports that arrive after the driver is gone find it expired.

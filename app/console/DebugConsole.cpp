@@ -56,12 +56,41 @@ void DebugConsole::Execute(std::string_view line) {
             _options.SetTargetLevel(*shown - 1);
             _out << fmt::format("jumping to level {}\n", *shown);
         }
+    } else if (command == "ad") {
+        ShowAd(argument);
     } else if (command == "help") {
-        _out << "level N   jump to level N\n";
+        _out << "level N   jump to level N\n"
+                "ad interstitial | ad rewarded   show an ad\n";
     } else {
         _out << fmt::format("unknown command {}; try help\n", command);
     }
     _out.flush();
+}
+
+void DebugConsole::ShowAd(std::string_view format) {
+    Velmo::Platform::IAdNetworkSdk* network = _adNetwork ? _adNetwork() : nullptr;
+    if (network == nullptr) {
+        _out << "ad: the game has not started\n";
+        return;
+    }
+    if (format == "interstitial") {
+        if (!network->InterstitialIsReady()) {
+            _out << "ad: no interstitial is ready yet\n";
+            return;
+        }
+        network->InterstitialShow();
+    } else if (format == "rewarded") {
+        if (!network->RewardedIsReady()) {
+            network->RewardedFetch();
+            _out << "ad: fetching a rewarded video; ask again once it is there\n";
+            return;
+        }
+        network->RewardedShow();
+    } else {
+        _out << "ad: give interstitial or rewarded\n";
+        return;
+    }
+    _out << fmt::format("showing a{} {}\n", format == "interstitial" ? "n" : "", format);
 }
 
 // Polls so that the destructor can stop the thread without closing the descriptor.

@@ -1,13 +1,16 @@
 // The development builds' debug console on the terminal the game was started from: reads
 // commands from an input file descriptor (standard input) on a thread of its own and runs each
 // on the main thread through the frame loop's inbox, answering on an output stream.
-// Commands: "level N" jumps to the level shown as "Level N"; "help".
+// Commands: "level N" jumps to the level shown as "Level N"; "ad interstitial" and "ad rewarded"
+// show one from the ad network (fetching it first when none is ready); "help".
 #pragma once
 
+#include "core/services/IAdNetworkSdk.h"
 #include "engine/loop/MainThreadInbox.h"
 #include "game/flow/LevelJumpOptions.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -28,12 +31,18 @@ public:
     void WaitForEnd();
     // Runs one command line; on the main thread.
     void Execute(std::string_view line);
+    // Where the "ad" commands find the ad network; it answers null while there is none.
+    void SetAdNetwork(std::function<Velmo::Platform::IAdNetworkSdk*()> adNetwork) {
+        _adNetwork = std::move(adNetwork);
+    }
 
 private:
     void Read(int fd, Velmo::Engine::MainThreadInbox& inbox);
+    void ShowAd(std::string_view format);
 
     LevelJumpOptions& _options;
     std::ostream& _out;
+    std::function<Velmo::Platform::IAdNetworkSdk*()> _adNetwork;
     std::atomic<bool> _stop = false;
     // Lines still in the inbox when the console goes are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

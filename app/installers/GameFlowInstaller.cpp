@@ -104,6 +104,7 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
             .AsSingle()
             .NonLazy();
     }
+    if (!bindInterstitialRequest) return;
     if (interstitialWantToShow != nullptr) {
         container.Bind<IInterstitialWantToShowStream>().FromInstance(*interstitialWantToShow);
     } else {

@@ -60,6 +60,8 @@ public:
     LevelJumpOptions* levelJumpOptions = nullptr;
     // The daily puzzle's bindings; its identifier stream may be replaced there.
     DailyPuzzleInstaller dailyPuzzle;
+    // Off when the interstitial pacing binds the request stream.
+    bool bindInterstitialRequest = true;
 
     // Throws std::invalid_argument when a level list, a definition, the board or a button of the
     // credits-reward view is missing.

@@ -40,13 +40,16 @@ Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSett
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump,
                                  std::weak_ptr<IHaptics> rumble,
-                                 std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress)
+                                 std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress, bool headless)
     : _scenes(scenes),
+      _headless(headless),
+      _ads(GameApplication::DefaultAssets(), Velmo::Engine::FrameLoop::Current()),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
       _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
       _openAddress(openAddress ? std::move(openAddress)
                                : std::make_shared<Velmo::Platform::LogOpenAddress>()),
-      _gameServices{_application, levelJump, &_analytics, _openAddress.get(), std::move(rumble)},
+      _gameServices{_application,          levelJump, &_analytics, _openAddress.get(), std::move(rumble),
+                    nullptr,               &_ads.Network()},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;
@@ -57,6 +60,7 @@ GameComposition::~GameComposition() = default;
 void GameComposition::Start() {
     // One effect pool for the whole run, kept across scene loads.
     SoundManagerBuilder::Build(_scenes.Persistent());
+    _ads.AddScreen(_scenes.Persistent(), _headless);
     _gameScene.Register("Game", GameSceneSteps(_gameServices, [this](const GameScene& built) {
                             _game = built;
                             ShowRemindersOn(built);

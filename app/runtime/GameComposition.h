@@ -2,6 +2,7 @@
 // context, the platform services, and the loading scene that leads to the game scene.
 #pragma once
 
+#include "app/runtime/SimulatedAds.h"
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/game/GameServices.h"
 #include "core/services/INotificationPermission.h"
@@ -23,11 +24,12 @@ public:
     // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
     // board's vibrations on a controller while it lives. `openAddress` opens the outward actions'
-    // addresses; null: they are logged.
+    // addresses; null: they are logged. `headless`: nobody can close an ad, so it closes by itself
+    // at its end.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
                     std::weak_ptr<IHaptics> rumble = {},
-                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {});
+                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {}, bool headless = false);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -38,12 +40,16 @@ public:
     bool FinishSaving();
     // The game scene once it is built; null before.
     GameScene* Game() { return _game ? &*_game : nullptr; }
+    Velmo::Platform::IAdNetworkSdk& AdNetwork() { return _ads.Network(); }
 
 private:
     // Due reminders show on the game scene's notification banner.
     void ShowRemindersOn(const GameScene& game);
 
     Velmo::Engine::SceneManager& _scenes;
+    bool _headless;
+    // Before everything composed from it: subscriptions to its events end before it does.
+    SimulatedAds _ads;
     Velmo::Engine::SqliteSettingsStore _store;
     GameApplication _application;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;

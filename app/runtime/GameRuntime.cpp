@@ -20,7 +20,7 @@ bool GameRuntime::Start() {
     try {
         _composition = std::make_unique<GameComposition>(
             _scenes, _dataDir, _cacheDir, Velmo::Engine::IsDevelopmentBuild() ? &_levelJump : nullptr,
-            _rumble, _openAddress);
+            _rumble, _openAddress, _headless);
     } catch (const std::exception& error) {
         Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
         return false;
@@ -40,6 +40,10 @@ bool GameRuntime::FinishSaving() {
 
 GameScene* GameRuntime::Game() {
     return _composition ? _composition->Game() : nullptr;
+}
+
+Velmo::Platform::IAdNetworkSdk* GameRuntime::AdNetwork() {
+    return _composition ? &_composition->AdNetwork() : nullptr;
 }
 
 std::vector<Velmo::Engine::Scene*> GameRuntime::LiveScenes() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/services/IOpenAddress.h"
+#include "core/services/IAdNetworkSdk.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,8 @@ public:
     void SetOpenAddress(std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress) {
         _openAddress = std::move(openAddress);
     }
+    // Headless runs have nobody to close an ad: it closes by itself at its end.
+    void SetHeadless(bool headless) { _headless = headless; }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
 
@@ -50,6 +53,8 @@ public:
     bool FinishSaving();
     // The game scene once the loading scene has built it; null before, and in the gallery.
     GameScene* Game();
+    // The ad network of the started game; null before Start, and in the gallery.
+    Velmo::Platform::IAdNetworkSdk* AdNetwork();
     // The scenes alive now, the persistent one first.
     std::vector<Velmo::Engine::Scene*> LiveScenes();
 
@@ -65,5 +70,6 @@ private:
     LevelJumpOptions _levelJump;
     std::weak_ptr<IHaptics> _rumble;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
+    bool _headless = false;
     std::unique_ptr<GameComposition> _composition;
 };

@@ -67,9 +67,13 @@ void PopupSpaceReadyStream::Init(Velmo::ViewManager::IViewChangedStream& viewCha
     auto splashReady = SplashEntries(viewChangedStream, viewManager, splashAnimation) |
                        Rx::Select([&viewManager](Rx::Unit) { return OneBlockedFrame(viewManager); }) |
                        Rx::Switch() | Rx::Select([](Rx::Unit) { return SplashSpace; });
-    auto boardReady = levelBeginStream | Rx::Skip(1) |
-                      Rx::Select([](const LevelStartData&) { return GameboardSpace; }) |
-                      Rx::Delay(LevelBeginDelay);
+    // Only if the board is still showing once the delay is over: a player who has moved on (to a
+    // video, to the settings) would otherwise be pulled back by the popup, and closing it would
+    // lead to the view they left, not to the board.
+    auto boardReady =
+        levelBeginStream | Rx::Skip(1) | Rx::Select([](const LevelStartData&) { return GameboardSpace; }) |
+        Rx::Delay(LevelBeginDelay) |
+        Rx::Where([&viewManager](int) { return viewManager.CurrentView() == ViewConstants::Gameboard; });
     SetObservable(Rx::Merge(splashReady, boardReady));
 }
 

@@ -103,3 +103,17 @@ struct GalleryPalette {
     Velmo::Engine::Color yellow{1, 0.85F, 0.25F, 1};
     Velmo::Engine::Color sky{0.4F, 0.75F, 1, 1};
 };
+
+// The simulated ad network's own screens: the full-window video, the banner strip, toasts. An ad
+// is not the game's: it keeps its look whatever the theme.
+struct AdPalette {
+    Velmo::Engine::Color video{0.08F, 0.08F, 0.12F, 1};
+    Velmo::Engine::Color shape{0.98F, 0.62F, 0.2F, 1};
+    Velmo::Engine::Color text{0.95F, 0.95F, 0.98F, 1};
+    Velmo::Engine::Color track{0.25F, 0.27F, 0.33F, 1};
+    Velmo::Engine::Color progress{0.35F, 0.78F, 0.62F, 1};
+    Velmo::Engine::Color close{0.9F, 0.9F, 0.92F, 1};
+    Velmo::Engine::Color onClose{0.1F, 0.1F, 0.14F, 1};
+    Velmo::Engine::Color banner{0.16F, 0.18F, 0.26F, 1};
+    Velmo::Engine::Color toast{0.1F, 0.1F, 0.14F, 0.9F};
+};

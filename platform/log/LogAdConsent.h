@@ -1,4 +1,4 @@
-// Stands in for the ad SDK's consent call until the ad network adapter exists: logs the answer.
+// The consent part of an ad SDK where there is no network (tests of the consent switch): logs the answer.
 #pragma once
 
 #include "core/services/IAdConsent.h"

@@ -1,5 +1,6 @@
 """Hostile theme files: a theme that cannot be used is named in the log and replaced by the
-classic theme; the game plays on and its level lines do not change."""
+classic theme; the game plays on and its level lines do not change (the video autoplay watches
+before the first level pays 25)."""
 
 import shutil
 from pathlib import Path
@@ -23,8 +24,8 @@ def hostile_theme(file, text):
 
 def check_played_two_levels(root, data, result):
     played = [line for line in result.stdout.splitlines() if line.startswith("level ")]
-    assert played == ["level 0 seed 2 cells 8 moves 8 credits 100",
-                      "level 1 seed 100000001 cells 10 moves 12 credits 100"], played
+    assert played == ["level 0 seed 2 cells 8 moves 8 credits 125",
+                      "level 1 seed 100000001 cells 10 moves 12 credits 125"], played
 
 
 def autoplay(name, file, text, message):

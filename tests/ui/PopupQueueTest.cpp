@@ -266,6 +266,27 @@ TEST(PopupSpaces, TheBoardIsReady400MillisecondsAfterEachLevelBeginButTheFirst) 
     EXPECT_THAT(popups.waiting, IsEmpty());
 }
 
+// A player who leaves the board within the delay (for a video, the settings) is not pulled back:
+// the popup waits for the next level begin on the board.
+TEST(PopupSpaces, TheBoardIsNotReadyWhenThePlayerHasLeftItWithinTheDelay) {
+    PopupWorld popups(Spaces::Game);
+    popups.world.loop.Advance(std::chrono::seconds(1));
+    popups.world.Open(Board);
+    popups.Queue().Add(Popup("board", 1, 0, 0));
+    popups.levelBegin.subject.OnNext(LevelStartData{});
+    popups.levelBegin.subject.OnNext(LevelStartData{});
+    popups.world.loop.Advance(std::chrono::milliseconds(200));
+    popups.world.Open(Splash);
+    popups.world.loop.Advance(std::chrono::seconds(1));
+    EXPECT_THAT(Names(popups.waiting), ElementsAre("board"));
+    EXPECT_EQ(popups.world.Current(), Splash);
+
+    popups.world.Open(Board);
+    popups.levelBegin.subject.OnNext(LevelStartData{});
+    popups.world.loop.Advance(std::chrono::milliseconds(410));
+    EXPECT_THAT(popups.waiting, IsEmpty());
+}
+
 TEST(PopupSpaces, ABoardReadyWithAnEmptyQueueShowsAndBlocksNothing) {
     PopupWorld popups(Spaces::Game);
     popups.world.loop.Advance(std::chrono::seconds(1));

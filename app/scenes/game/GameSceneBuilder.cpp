@@ -1,17 +1,20 @@
 #include "app/scenes/game/GameSceneBuilder.h"
 
+#include "app/installers/AdsInstaller.h"
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/GameSceneThemes.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
+#include "app/scenes/views/BannerClearance.h"
 #include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
 #include "app/scenes/views/RewardScreens.h"
+#include "app/scenes/views/RewardedView.h"
 #include "app/scenes/views/SettingsControlsInstaller.h"
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/banner/BaseBannerRectTransformTool.h"
 #include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
@@ -34,9 +38,9 @@
 #include "features/savestatus/SaveStatusNotice.h"
 #include "features/sound/GameSoundPlayer.h"
 #include "features/sound/SoundInstaller.h"
-#include "features/startup/GDPRToggleController.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
+#include "game/ads/RewardedAvailableBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
@@ -149,6 +153,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
     context.gameFlow.soundPlayer = &context.soundPlayer;
+    context.gameFlow.bindInterstitialRequest = false;
     context.user.useHintButtons = {built.hintButton};
     context.user.bindUserUsedHint = true;
     context.user.features.userUsedHints = &context.userUsedHints;
@@ -158,12 +163,33 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.features.contactControllers = &context.contactControllers;
 }
 
-// The consent switch is left out where consent is forced on and not the player's to change.
+// The consent switch, bound by the ads composition, hears the answers with analytics.
 void ComposeSettings(DI::Container& container, const GameServices& services, const SettingsView& settings) {
     container.Install<SettingsControlsInstaller>(settings);
     if (services.application.Config().forceSetAccepted) return;
     container.BindInstance(*services.analytics);
-    container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
+}
+
+// Back to where the player came from after either ending.
+void ComposeRewardedView(AdsInstaller::Settings& ads, const RewardedView& rewarded) {
+    ads.rewardedView = ViewConstants::Rewarded;
+    ads.useDefaultRewardedViewController = true;
+    Ads::RewardedViewInstaller& group = ads.rewardedViewGroup;
+    group.rewardedWonButton = rewarded.wonButton;
+    group.rewardedWonAnimaton = rewarded.wonAnimation;
+    group.backOnGainRewarded = true;
+    group.rewardedCancelButton = rewarded.cancelButton;
+    group.rewardedCancelAnimaton = rewarded.cancelAnimation;
+    group.backOnCancelRewarded = true;
+    group.rewardedForceQuitButton = rewarded.quitButton;
+}
+
+void ComposeAds(DI::Container& container, GameServices& services, const RewardedView& rewarded) {
+    AdsInstaller::Settings ads;
+    ads._applicationConfig = &services.application.Config();
+    ads.sdk = services.adNetwork;
+    ComposeRewardedView(ads, rewarded);
+    container.Install<AdsInstaller>(ads);
 }
 
 // The outward actions open their addresses through the platform's service; the rating popup
@@ -202,15 +228,31 @@ struct GameSceneParts {
     BoardAreaBehaviour* boardArea = nullptr;
     BoardShakeBehaviour* boardShake = nullptr;
     LanguageChoiceBehaviour* languageChoice = nullptr;
+    std::optional<RewardedView> rewarded;
+    Ads::RewardedAvailableBehaviour* rewardedOffer = nullptr;
     BoardObjects board;
 };
+
+void AddRewardedView(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
+    parts.rewarded = RewardedView::Build(scene, parts.builder.Elements());
+    parts.builder.AddView(ViewConstants::Rewarded, *parts.rewarded->frame.root);
+}
+
+// The board's video button, offered while a video is ready.
+void OfferRewarded(GameSceneParts& parts) {
+    parts.rewarded->Offer(parts.context->views->gameboard, parts.builder.Elements());
+    parts.rewardedOffer =
+        &parts.rewarded->offerButton->Owner().AddComponent<Ads::RewardedAvailableBehaviour>();
+}
 
 // The views come first: the hint button starts before the board and hears its first availability.
 void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.scene = &scene;
     parts.context = &scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
     parts.steps = AddStepViews(scene, parts.builder);
+    AddRewardedView(scene, parts);
     parts.context->views = parts.builder.Build(scene);
+    OfferRewarded(parts);
     const GameboardView& board = parts.context->views->gameboard;
     parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
@@ -242,6 +284,15 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
                               parts.steps->endOfGame, boardCanvas, *views.gameboard.frame.camera);
 }
 
+// Without rewarded videos composed, there is nothing to offer.
+void InjectRewardedOffer(DI::Container& container, GameSceneParts& parts) {
+    if (container.TryResolve<Ads::IRewardedReadyStream>() != nullptr) {
+        container.Inject(*parts.rewardedOffer);
+    } else {
+        parts.rewarded->offerButton->Owner().SetActive(false);
+    }
+}
+
 GameScene Compose(GameSceneParts& parts) {
     GameSceneContext& context = *parts.context;
     GameViews& views = *context.views;
@@ -256,9 +307,13 @@ GameScene Compose(GameSceneParts& parts) {
     built.hintButton = board.hintButton;
     built.dailyPuzzleButton = views.splash.dailyPuzzleButton;
     built.bonusCollectButton = views.popups.collectButton;
+    built.ratingLaterButton = views.popups.rating.laterButton;
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
     built.rewardContinueButton = parts.steps->rewards.creditsReward.continueButton;
+    built.rewardedOfferButton = parts.rewarded->offerButton;
+    built.rewardedWonButton = parts.rewarded->wonButton;
+    built.rewardedCancelButton = parts.rewarded->cancelButton;
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
@@ -267,6 +322,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);
     ComposeSettings(container, parts.services, views.settings);
+    ComposeAds(container, parts.services, *parts.rewarded);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);
@@ -279,6 +335,7 @@ GameScene Compose(GameSceneParts& parts) {
     context.notifications.CreateContext(container);
 
     views.CreateViewContexts(container);
+    for (BaseBannerRectTransformTool* mover : BannerClearance::AddTo(views)) container.Inject(*mover);
     container.Inject(*built.board);
     container.Inject(*built.tuto);
     container.Inject(*parts.hintState);
@@ -289,6 +346,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.languageChoice);
     context.daily.Inject(container);
     context.themes.Inject(*parts.scene, container);
+    InjectRewardedOffer(container, parts);
     built.container = &container;
     return built;
 }

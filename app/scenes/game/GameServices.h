@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/scenes/game/GameApplication.h"
+#include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsUserProperties.h"
 #include "core/services/IOpenAddress.h"
 #include "game/feedback/IHaptics.h"
@@ -37,6 +38,8 @@ struct GameServices {
     std::weak_ptr<IHaptics> rumble;
     // The device's local notifications; without it no reminder is registered.
     Velmo::Platform::ILocalNotificationPlugin* notifications = nullptr;
+    // The ad network the ads composition starts and the ad features call.
+    Velmo::Platform::IAdNetworkSdk* adNetwork = nullptr;
 };
 
 struct GameScene {
@@ -51,8 +54,14 @@ struct GameScene {
     Velmo::Engine::Button* dailyPuzzleButton = nullptr;
     // Closes the daily bonus popup.
     Velmo::Engine::Button* bonusCollectButton = nullptr;
+    // The rating popup's button that puts the question off.
+    Velmo::Engine::Button* ratingLaterButton = nullptr;
     Velmo::Engine::Label* levelLabel = nullptr;
     Velmo::Engine::Label* creditsLabel = nullptr;
     // The credits-reward view's continue button.
     Velmo::Engine::Button* rewardContinueButton = nullptr;
+    // The board's video button and the rewarded view's endings.
+    Velmo::Engine::Button* rewardedOfferButton = nullptr;
+    Velmo::Engine::Button* rewardedWonButton = nullptr;
+    Velmo::Engine::Button* rewardedCancelButton = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/console/DebugConsole.h"
 
 #include "engine/loop/FrameLoop.h"
+#include "tests/features/adnetwork/ThreadedSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,32 @@ TEST(DebugConsole, LinesReadFromTheTerminalRunOnTheMainThreadInOrder) {
     loop.Step();
     EXPECT_TRUE(options.changeLevel);
     EXPECT_EQ(options.TargetLevel(), 11) << "the unfinished last line is not a command";
-    EXPECT_EQ(out.str(), "jumping to level 3\nlevel N   jump to level N\njumping to level 12\n");
+    EXPECT_EQ(out.str(),
+              "jumping to level 3\nlevel N   jump to level N\nad interstitial | ad rewarded   show an ad\n"
+              "jumping to level 12\n");
     close(pipeFds[0]);
+}
+
+TEST(DebugConsole, AdCommandsShowWhatIsReadyFetchWhatIsNotAndWaitForTheGame) {
+    LevelJumpOptions options;
+    std::ostringstream out;
+    DebugConsole console(options, out);
+    console.Execute("ad interstitial");
+    ThreadedSdk sdk;
+    console.SetAdNetwork([&sdk] { return &sdk; });
+    console.Execute("ad interstitial");
+    sdk.interstitialReady = true;
+    console.Execute("ad interstitial");
+    console.Execute("ad rewarded");
+    console.Execute("ad banner");
+    EXPECT_EQ(sdk.interstitialShows, 1);
+    EXPECT_EQ(sdk.rewardedFetches, 1);
+    EXPECT_EQ(out.str(),
+              "ad: the game has not started\n"
+              "ad: no interstitial is ready yet\n"
+              "showing an interstitial\n"
+              "ad: fetching a rewarded video; ask again once it is there\n"
+              "ad: give interstitial or rewarded\n");
 }
 
 }  // namespace

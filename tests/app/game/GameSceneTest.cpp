@@ -10,12 +10,14 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/ApplicationFocus.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -28,6 +30,7 @@
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 #include "ui/viewmanager/ViewManager.h"
@@ -54,6 +57,8 @@ public:
     explicit GameSession(std::optional<int> level = std::nullopt) {
         Screen::Configure({1080, 1920, {}, 1, 60});
         if (level) runtime.LevelJump().SetTargetLevel(*level);
+        // Ads close by themselves at their end.
+        runtime.SetHeadless(true);
         EXPECT_TRUE(runtime.Start());
     }
 
@@ -199,6 +204,15 @@ IntPair BoardSize(const BoardBehaviour& board) {
     return size;
 }
 
+void ShowRewardedEndingAlone(GameObject& viewRoot, const std::string& shown) {
+    for (const char* ending : {"Won", "Cancel"}) {
+        GameObject& object = *viewRoot.Find(std::string("RewardedPanel/") + ending);
+        object.SetActive(shown == ending);
+        object.GetComponent<RectTransform>()->localScale = Vector3::One();
+        object.GetComponent<CanvasGroup>()->alpha = 1;
+    }
+}
+
 void ExpectEveryButtonOnScreenAndHitFirst(GameObject& viewRoot, const ScreenBox& screen) {
     for (Button* button : viewRoot.GetComponentsInChildren<Button>()) {
         SCOPED_TRACE(button->Owner().Path());
@@ -320,7 +334,8 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =
-                std::find(viewsWithButtons.begin(), viewsWithButtons.end(), view) != viewsWithButtons.end();
+                std::find(viewsWithButtons.begin(), viewsWithButtons.end(), view) != viewsWithButtons.end() ||
+                view == ViewConstants::Rewarded;
             if (!canvas || listed) continue;
             EXPECT_TRUE(canvas->Owner().GetComponentsInChildren<Button>(true).empty())
                 << "view " << view << " has buttons to check";
@@ -335,6 +350,17 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                 scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
                 game.runtime.Loop().StepFrames(3);
                 ExpectEveryButtonOnScreenAndHitFirst(ViewRoot(*scene, view), screen);
+            }
+            // The rewarded view's endings take turns on one spot: each is checked shown alone.
+            for (const char* ending : {"Won", "Cancel"}) {
+                SCOPED_TRACE(::testing::Message() << "rewarded view, " << ending);
+                scene->viewManager->GoToView(ViewConstants::Rewarded, VM::ViewManager::Action::Auto, false,
+                                             false);
+                // Entering it plays a video when one is loaded: the view is checked after it.
+                ASSERT_TRUE(game.StepUntil([] { return ApplicationFocus::HasFocus(); }));
+                game.runtime.Loop().StepFrames(3);
+                ShowRewardedEndingAlone(ViewRoot(*scene, ViewConstants::Rewarded), ending);
+                ExpectEveryButtonOnScreenAndHitFirst(ViewRoot(*scene, ViewConstants::Rewarded), screen);
             }
 
             scene->viewManager->GoToView(ViewConstants::Gameboard, VM::ViewManager::Action::Auto, false,
@@ -621,8 +647,10 @@ TEST(GameScene, TheButtonsTheBoardTheHintsAndTheEndOfALevelAreHeard) {
 }
 
 // Progressions 5, 10, 15 and 20 pay the default reward of 15 and 20 brings new scenery: a player
-// who continues on each reward view passes them all, and the labels follow.
+// who continues on each reward view passes them all, and the labels follow. No video fills, so
+// the credits are the rewards' alone.
 TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow) {
+    Velmo::Testing::ScopedEnvironment noVideos("VELMO_ADS_FILL_RATE", "0");
     GameSession game;
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);

@@ -54,6 +54,7 @@ TEST(ThemesInTheGame, TheLevelThatReachesANewSceneryChangesTheWholeLook) {
     GameRuntime runtime{dir.Path()};
     // Progression 19: the next completion is the twentieth, a new scenery by the shipped rules.
     runtime.LevelJump().SetTargetLevel(19);
+    runtime.SetHeadless(true);
     ASSERT_TRUE(runtime.Start());
     Velmo::Engine::LogCapture log;
     std::ostringstream levels;
@@ -82,7 +83,8 @@ TEST(ThemesInTheGame, TheDarkChoiceShowsAtOnceAndAgainAfterARestart) {
     std::ostringstream levels;
     {
         GameRuntime runtime{dir.Path()};
-        ASSERT_TRUE(runtime.Start());
+        runtime.SetHeadless(true);
+    ASSERT_TRUE(runtime.Start());
         ASSERT_EQ(PlayAutoplay(runtime, options, levels), 0) << levels.str();
         PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::ThemeChoice, 1);
         runtime.Loop().Advance(std::chrono::seconds(1));
@@ -90,6 +92,7 @@ TEST(ThemesInTheGame, TheDarkChoiceShowsAtOnceAndAgainAfterARestart) {
         EXPECT_TRUE(TilesOf(*runtime.Game(), dark));
     }
     GameRuntime restarted{dir.Path()};
+    restarted.SetHeadless(true);
     ASSERT_TRUE(restarted.Start());
     ASSERT_EQ(PlayAutoplay(restarted, options, levels), 0) << levels.str();
     EXPECT_EQ(BoardViewBackground(*restarted.Game()), dark.Get(Theme::ThemeColor::Background));

@@ -1,0 +1,50 @@
+// Base of the rewarded event streams: the SDK event moved to the main thread at once. Some of them
+// also take a key press in development builds as the event (checked once a frame), so a video's
+// outcome can be played by hand. The pipeline is built on the first subscription; every subscriber
+// has its own SDK handler.
+#pragma once
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
+#include "features/adnetwork/AdNetworkSdkEvent.h"
+
+#include <optional>
+
+namespace Plugins::AdNetwork::Rx {
+
+template <typename T, typename Interface>
+class DirectStream : public Interface {
+public:
+    Disposable Subscribe(Observer<T> observer) override {
+        if (!_pipeline) _pipeline = Build();
+        return _pipeline.Subscribe(std::move(observer));
+    }
+
+protected:
+    void Setup(Velmo::Platform::IAdNetworkSdk& sdk, Velmo::Platform::AdNetworkEvent event) {
+        _sdk = &sdk;
+        _event = event;
+    }
+    // In development builds a press of `key` counts as the event, carrying `value`.
+    void SimulateWith(bool developmentBuild, Velmo::Engine::Key key, T value = T{}) {
+        if (developmentBuild) _key = std::make_pair(key, std::move(value));
+    }
+
+private:
+    Observable<T> Build() const {
+        auto event = FromSdkEvent<T>(*_sdk, _event);
+        if (!_key) return event | Reactive::ObserveOnMainThread();
+        auto pressed =
+            Reactive::EveryFrame() |
+            Reactive::Where([key = _key->first](Unit) { return Velmo::Engine::Input::GetKeyDown(key); }) |
+            Reactive::Select([value = _key->second](Unit) { return value; });
+        return Reactive::Merge(event, pressed) | Reactive::ObserveOnMainThread();
+    }
+
+    Velmo::Platform::IAdNetworkSdk* _sdk = nullptr;
+    Velmo::Platform::AdNetworkEvent _event{};
+    std::optional<std::pair<Velmo::Engine::Key, T>> _key;
+    Observable<T> _pipeline;
+};
+
+}  // namespace Plugins::AdNetwork::Rx
