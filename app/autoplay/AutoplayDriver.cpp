@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "features/analytics/RegistrationController.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
-#include "game/feedback/IMoveRegistration.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
@@ -56,6 +56,7 @@ AutoplayDriver::AutoplayDriver(GameRuntime& runtime, std::ostream& out)
 
 AutoplayDriver::~AutoplayDriver() {
     _completions.Dispose();
+    _steps.Dispose();
 }
 
 void AutoplayDriver::Step() {
@@ -101,6 +102,12 @@ bool AutoplayDriver::ReachGame(const AutoplayOptions& options) {
     _scene = _runtime.Game();
     _completions = _scene->container->Resolve<ILevelCompleteStream>().Subscribe(
         [this](const LevelStartData& level) { OnCompleted(level); });
+    _steps = _scene->container->Resolve<RegistrationController>().Steps().Subscribe(
+        [this](RegistrationController::GameAction step) {
+            if (step != RegistrationController::GameAction::Back &&
+                step != RegistrationController::GameAction::Hint)
+                ++_moves;
+        });
     return true;
 }
 
@@ -188,9 +195,8 @@ void AutoplayDriver::PlayLevel() {
 }
 
 void AutoplayDriver::OnCompleted(const LevelStartData& level) {
-    const int total = _scene->container->Resolve<CountingMoveRegistration>().Moves();
-    const int moves = total - _movesAtStart;
-    _movesAtStart = total;
+    const int moves = _moves - _movesAtStart;
+    _movesAtStart = _moves;
     _completedLine = fmt::format("level {} seed {} cells {} moves {} credits {}\n", level.LevelIndex(),
                                  _scene->board->BoardSeed().value_or(level.LevelId()),
                                  _scene->board->Hints().size(), moves, Credits(*_scene->container));

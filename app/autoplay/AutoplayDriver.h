@@ -77,9 +77,11 @@ private:
     std::vector<Frame> _frames;
     int _finished = 0;
     std::function<bool()> _stopRequested;
-    // Accepted moves counted before the level being played.
+    // Accepted moves: in all, and before the level being played.
+    int _moves = 0;
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;
+    Velmo::Common::Rx::Disposable _steps;
     // The line of the level just completed, until the saves of its frame are handed to the store.
     std::optional<std::string> _completedLine;
     // Since when a completed level waits for its save to be durable, while it does.

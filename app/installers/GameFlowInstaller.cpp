@@ -3,6 +3,7 @@
 #include "core/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "features/analytics/RegistrationController.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/HintAvailableStream.h"
 #include "features/board/UserWantsToUseVibration.h"
@@ -15,9 +16,9 @@
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
 #include "features/flow/ViewStepEnded.h"
-#include "features/hints/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
 #include "game/board/IBoardHints.h"
+#include "game/board/IUserUsedHints.h"
 #include "game/config/streams/IHintConfigStream.h"
 #include "game/config/streams/IRemoteConfigStream.h"
 #include "game/feedback/GameSound.h"
@@ -88,10 +89,7 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     if (registrationController != nullptr) {
         container.Bind<IMoveRegistration>().FromInstance(*registrationController);
     } else {
-        container.Bind<IMoveRegistration, CountingMoveRegistration>()
-            .To<CountingMoveRegistration>()
-            .AsSingle()
-            .NonLazy();
+        container.BindInterfacesAndSelfTo<RegistrationController>().AsSingle().NonLazy();
     }
     if (interstitialWantToShow != nullptr) {
         container.Bind<IInterstitialWantToShowStream>().FromInstance(*interstitialWantToShow);

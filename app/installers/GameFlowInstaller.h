@@ -1,7 +1,7 @@
 // The game scene's gameplay bindings: the level lists and design definitions, the board, the
 // four streams of the level loop with the end-of-level sequence, hints and the board's request
-// streams. Features that are not composed yet have default bindings that log or count (sound,
-// move registration, interstitial request) or end their step at once (credits reward, new
+// streams, and the move registration. Features that are not composed yet have default bindings
+// that log or count (sound, interstitial request) or end their step at once (credits reward, new
 // scenery); setting the matching field replaces the default.
 #pragma once
 
