@@ -8,6 +8,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
@@ -50,6 +51,7 @@ struct Options {
     bool console = false;
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
+    bool events = false;
 };
 
 bool HasDisplay() {
@@ -126,6 +128,11 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
 }
 
 int Run(const Options& options) {
+    if (options.events)
+        return Velmo::Platform::EventsSummary::Print(options.dataDir.value_or(Engine::DefaultDataDir()),
+                                                     std::cout)
+                   ? 0
+                   : 1;
     const bool headless = options.headless || !HasDisplay();
     // From the start until the recording is saved: a stop signal ends the session, not the save.
     std::optional<Headless::StopSignals> stopSignals;
@@ -238,6 +245,9 @@ int main(int argc, char** argv) {
         ->expected(0, 1)
         ->default_str(Sdl::WindowShape::DefaultNotch);
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
+    app.add_flag(
+        "--events", options.events,
+        "Print the analytics events recorded in the data folder, counted per name and per day, and exit");
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
                          ->check(count)

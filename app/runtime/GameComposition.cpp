@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "features/sound/SoundManagerBuilder.h"
+#include "platform/analytics/AnalyticsSinkBuilder.h"
 
 #include <fmt/format.h>
 
@@ -40,10 +41,14 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
                                  std::weak_ptr<IHaptics> rumble)
     : _scenes(scenes),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
-      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
+      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir,
+                   &_startupAnalytics),
       _gameServices{_application, levelJump, &_analytics, std::move(rumble)},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
-               _notificationPermission, _gameScene} {}
+               _notificationPermission, _gameScene} {
+    _analytics.Attach(
+        Velmo::Platform::AnalyticsSinkBuilder::Build(_application.Config(), dataDir, _retryClock));
+}
 
 GameComposition::~GameComposition() = default;
 

@@ -6,9 +6,11 @@
 #include "app/scenes/game/GameServices.h"
 #include "core/services/INotificationPermission.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "features/analytics/StartupAnalyticsInstaller.h"
 #include "features/startup/GameSceneLoader.h"
 #include "features/startup/StartupServices.h"
-#include "platform/log/LogAnalyticsUserProperties.h"
+#include "platform/analytics/AnalyticsRetryClock.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>
@@ -36,10 +38,13 @@ public:
 private:
     Velmo::Engine::SceneManager& _scenes;
     Velmo::Engine::SqliteSettingsStore _store;
+    // Before the application, whose container reports the logged player to them.
+    Velmo::Platform::SimulatedAttribution _attribution{_store};
+    Velmo::Platform::SteadyRetryClock _retryClock;
+    Velmo::Platform::AnalyticsService _analytics;
+    StartupAnalyticsInstaller _startupAnalytics{_analytics, _attribution};
     GameApplication _application;
     GameServices _gameServices;
-    Velmo::Platform::SimulatedAttribution _attribution{_store};
-    Velmo::Platform::LogAnalyticsUserProperties _analytics;
     Velmo::Platform::NoNotificationPermission _notificationPermission;
     GameSceneLoader _gameScene{_scenes};
     StartupServices _startup;

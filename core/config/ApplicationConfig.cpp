@@ -91,6 +91,9 @@ const std::vector<ApplicationConfigField>& ApplicationConfig::Fields() {
         {"attributionLinkAddress", &C::attributionLinkAddress},
         {"remoteConfigUrl", &C::remoteConfigUrl},
         {"remoteConfigCacheFile", &C::remoteConfigCacheFile},
+        {"analyticsSink", &C::analyticsSink},
+        {"analyticsUrl", &C::analyticsUrl},
+        {"analyticsKey", &C::analyticsKey},
     };
     return fields;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/analytics/AnalyticsInstaller.h"
 #include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
@@ -64,6 +65,7 @@ public:
     SoundInstaller sound;
     PreferenceStreamsInstaller preferenceStreams;
     PreferenceControllersInstaller preferenceControllers;
+    AnalyticsInstaller analytics;
 
 protected:
     void OnDestroy() override {
@@ -238,6 +240,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
     container.Install(context.sound);
+    container.Install(context.analytics);
     container.Build();
 
     views.CreateViewContexts(container);
