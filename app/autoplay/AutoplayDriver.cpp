@@ -218,6 +218,7 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
             }))
             return false;
         if (!options.replaying && !CanPlay()) return false;
+        if (!options.replaying && options.hintOnLevel == played) Tap(ScreenOf(*_scene->hintButton));
         if (!options.replaying) PlayLevel();
         // Counted against the levels played, not the reports seen so far: a replay's input keeps the
         // recording's pace while a slow disk delays reports, so two of them may land in one wait.

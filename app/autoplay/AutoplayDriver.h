@@ -28,6 +28,8 @@ struct AutoplayOptions {
     int levels = 1;
     // Send no input: a recording is being replayed into the input system.
     bool replaying = false;
+    // Buys a hint at the start of this level of the run (0: the first one played), before the moves.
+    std::optional<int> hintOnLevel;
     // Gives up when a level, or the start until the game scene, takes longer than this many frames.
     int maxFramesPerLevel = 20000;
     // Checked before every frame: when it says so the run ends between frames, unfinished.

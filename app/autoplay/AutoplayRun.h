@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 struct AutoplayRunOptions {
@@ -16,6 +17,8 @@ struct AutoplayRunOptions {
     std::filesystem::path record;
     // When set, the recorded input is played instead of the driver's.
     std::filesystem::path replay;
+    // Buys a hint at the start of this level of the run (0: the first one played).
+    std::optional<int> hintOnLevel;
     // Ends the run between frames when it says so (a stop signal); the levels left are unfinished.
     std::function<bool()> stopRequested = nullptr;
 };

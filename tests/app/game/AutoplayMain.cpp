@@ -1,5 +1,5 @@
 // Runs one autoplay session in its own process: gameplay_autoplay DATA_DIR LEVELS [record|replay FILE]
-// [report]; prints what the game prints.
+// [report] [hint N]; prints what the game prints.
 #include "app/autoplay/AutoplayRun.h"
 
 #include <iostream>
@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: gameplay_autoplay DATA_DIR LEVELS [record FILE | replay FILE] [report]\n";
+        std::cerr
+            << "usage: gameplay_autoplay DATA_DIR LEVELS [record FILE | replay FILE] [report] [hint N]\n";
         return 2;
     }
     AutoplayRunOptions options;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         if (word == "report") options.frameReport = true;
         if (word == "record" && i + 1 < argc) options.record = argv[++i];
         if (word == "replay" && i + 1 < argc) options.replay = argv[++i];
+        if (word == "hint" && i + 1 < argc) options.hintOnLevel = std::stoi(argv[++i]);
     }
     return RunAutoplay(options, std::cout);
 }
