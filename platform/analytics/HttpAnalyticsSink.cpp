@@ -100,6 +100,7 @@ void HttpAnalyticsSink::Run() {
                            failure);
         } else {
             ++_failures;
+            ++_status.failed;
             const auto delay = RetryDelay();
             _status.retryAt = _clock.Now() + delay;
             Log::Warning("Analytics: upload of {0} events failed ({1}); retry in {2} ms", batch.size(),

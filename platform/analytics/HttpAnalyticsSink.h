@@ -24,6 +24,8 @@ class HttpAnalyticsSink final : public IAnalyticsSink {
 public:
     struct Status {
         std::uint64_t attempts = 0;
+        // Uploads that failed and wait for a retry.
+        std::uint64_t failed = 0;
         std::uint64_t sent = 0;
         std::uint64_t rejected = 0;
         std::size_t queued = 0;
