@@ -1,7 +1,9 @@
 #include "platform/analytics/AnalyticsDiskQueue.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "engine/log/Log.h"
 #include "game/user/Ticks.h"
+#include "platform/analytics/AppendFile.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +13,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 namespace Velmo::Platform {
@@ -22,6 +23,8 @@ namespace {
 
 // Acknowledged lines kept in the file before it is rewritten without them.
 constexpr std::size_t CompactAfter = 512;
+// Far above what the bound of queued events ever writes.
+constexpr std::size_t MaxFileBytes = 256 * 1024 * 1024;
 
 bool WriteAllDurably(int fd, const std::string& text) {
     std::size_t written = 0;
@@ -58,20 +61,25 @@ AnalyticsDiskQueue::AnalyticsDiskQueue(std::filesystem::path folder, std::size_t
 }
 
 void AnalyticsDiskQueue::Load() {
-    std::ifstream ack(_folder / AckFileName);
-    std::string ackText;
-    if (ack && std::getline(ack, ackText)) {
-        const auto result = std::from_chars(ackText.data(), ackText.data() + ackText.size(), _acknowledged);
-        if (result.ec != std::errc{}) {
+    const auto ackPath = _folder / AckFileName;
+    if (std::filesystem::exists(std::filesystem::symlink_status(ackPath))) {
+        const auto ack = Engine::BoundedFileReader::Read(ackPath, 64);
+        const auto result =
+            std::from_chars(ack.text.data(), ack.text.data() + ack.text.size(), _acknowledged);
+        if (!ack.Ok() || result.ec != std::errc{}) {
             Log::Error("Analytics: {0} is damaged; every queued event is sent again", AckFileName);
             _acknowledged = 0;
         }
     }
     _nextSeq = _acknowledged + 1;
     const auto path = _folder / FileName;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return;
+    const auto read = Engine::BoundedFileReader::Read(path, MaxFileBytes);
+    if (!read.Ok()) {
+        Log::Error("Analytics: the upload queue cannot be read: {0}", read.error);
+        return;
+    }
+    const std::string& text = read.text;
     std::size_t damaged = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -119,12 +127,14 @@ void AnalyticsDiskQueue::Append(std::vector<AnalyticsRecord> records) {
         text += record.ToJsonLine();
         text += '\n';
     }
-    const auto path = _folder / FileName;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0 || !WriteAllDurably(fd, text))
-        Log::Error("Analytics: cannot write {0}: {1}; these events live in memory only", FileName,
-                   std::strerror(errno));
+    std::string error;
+    const int fd = AppendFile::Open(_folder / FileName, error);
+    if (fd >= 0 && !WriteAllDurably(fd, text))
+        error = fmt::format("cannot write {}: {}", FileName, std::strerror(errno));
     if (fd >= 0) ::close(fd);
+    if (!error.empty() && !_unwritable)
+        Log::Error("Analytics: {0}; queued events live in memory only", error);
+    _unwritable = !error.empty();
     for (auto& record : records) _pending.push_back(std::move(record));
     if (_pending.size() <= _maxRecords) return;
     const std::size_t over = _pending.size() - _maxRecords;

@@ -47,6 +47,8 @@ private:
     std::uint64_t _dropped = 0;
     // Acknowledged lines still in the file, removed by the next compaction.
     std::size_t _doneLines = 0;
+    // Set while appends fail, so the failure is said once.
+    bool _unwritable = false;
 };
 
 }  // namespace Velmo::Platform

@@ -1,17 +1,25 @@
 #include "platform/analytics/EventsSummary.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "platform/analytics/AnalyticsRecord.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
-#include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace Velmo::Platform {
+
+namespace {
+
+// Each file stays under the sink's rotation limit; anything far larger is not one of them.
+constexpr std::size_t MaxFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
 
 bool EventsSummary::Print(const std::filesystem::path& dataDir, std::ostream& out) {
     std::map<std::string, std::size_t> perName;
@@ -21,9 +29,15 @@ bool EventsSummary::Print(const std::filesystem::path& dataDir, std::ostream& ou
     bool found = false;
     // The rotated file holds the older events.
     for (const char* name : {JsonLinesAnalyticsSink::RotatedFileName, JsonLinesAnalyticsSink::FileName}) {
-        std::ifstream file(dataDir / name);
-        if (!file) continue;
+        const auto path = dataDir / name;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path))) continue;
+        const auto read = Engine::BoundedFileReader::Read(path, MaxFileBytes);
+        if (!read.Ok()) {
+            fmt::print(out, "skipped: {}\n", read.error);
+            continue;
+        }
         found = true;
+        std::istringstream file(read.text);
         for (std::string line; std::getline(file, line);) {
             const auto record = AnalyticsRecord::FromJsonLine(line);
             if (!record) {

@@ -1,6 +1,9 @@
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 
 #include "engine/log/Log.h"
+#include "platform/analytics/AppendFile.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -20,17 +23,20 @@ bool JsonLinesAnalyticsSink::Open() {
     if (_file) return true;
     if (_failed) return false;
     const auto path = _folder / FileName;
-    _file = std::fopen(path.c_str(), "ab");
+    std::string error;
+    const int fd = AppendFile::Open(path, error);
+    _file = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
     if (!_file) {
-        // Said once: a folder that cannot be written stays so for the run.
-        Log::Error("Analytics: cannot write {0}: {1}; events are not recorded", path.string(),
-                   std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        // Said once: a file that cannot be written stays so for the run.
+        Log::Error("Analytics: {0}; events are not recorded",
+                   error.empty() ? "cannot open " + path.string() : error);
         _failed = true;
         return false;
     }
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    _size = error ? 0 : size;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    _size = sizeError ? 0 : size;
     return true;
 }
 
