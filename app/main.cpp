@@ -10,6 +10,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
@@ -55,6 +56,7 @@ struct Options {
     std::optional<std::string> safeArea;
     bool reminders = false;
     std::optional<std::string> clock;
+    bool events = false;
 };
 
 bool HasDisplay() {
@@ -143,6 +145,11 @@ int ListReminders(const Options& options) {
 
 int Run(const Options& options) {
     if (options.reminders) return ListReminders(options);
+    if (options.events)
+        return Velmo::Platform::EventsSummary::Print(options.dataDir.value_or(Engine::DefaultDataDir()),
+                                                     std::cout)
+                   ? 0
+                   : 1;
     const bool headless = options.headless || !HasDisplay();
     // From the start until the recording is saved: a stop signal ends the session, not the save.
     std::optional<Headless::StopSignals> stopSignals;
@@ -271,6 +278,9 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--reminders", options.reminders,
         "Print the pending reminders of the saved game (identifier, local due time, message) and exit");
+    app.add_flag(
+        "--events", options.events,
+        "Print the analytics events recorded in the data folder, counted per name and per day, and exit");
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
                          ->check(count)

@@ -8,12 +8,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "features/analytics/RegistrationController.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "features/dailybonus/IDailyBonusObtained.h"
 #include "game/ads/IInterstitialShownStream.h"
 #include "game/ads/IRewardedEndedStream.h"
-#include "game/feedback/IMoveRegistration.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
@@ -67,6 +67,7 @@ AutoplayDriver::~AutoplayDriver() {
     _completions.Dispose();
     _bonuses.Dispose();
     _ads.Dispose();
+    _steps.Dispose();
 }
 
 void AutoplayDriver::Step() {
@@ -183,6 +184,12 @@ bool AutoplayDriver::ReachGame(const AutoplayOptions& options) {
     _bonuses = _scene->container->Resolve<IDailyBonusObtained>().Subscribe(
         [this](const DailyBonusObtainedData& paid) {
             _pendingLines.push_back({fmt::format("daily bonus {}\n", paid.bonusAmount), false});
+        });
+    _steps = _scene->container->Resolve<RegistrationController>().Steps().Subscribe(
+        [this](RegistrationController::GameAction step) {
+            if (step != RegistrationController::GameAction::Back &&
+                step != RegistrationController::GameAction::Hint)
+                ++_moves;
         });
     return true;
 }
@@ -348,9 +355,8 @@ void AutoplayDriver::PlayLevel() {
 }
 
 void AutoplayDriver::OnCompleted(const LevelStartData& level) {
-    const int total = _scene->container->Resolve<CountingMoveRegistration>().Moves();
-    const int moves = total - _movesAtStart;
-    _movesAtStart = total;
+    const int moves = _moves - _movesAtStart;
+    _movesAtStart = _moves;
     const std::string played = fmt::format("seed {} cells {} moves {} credits {}\n",
                                            _scene->board->BoardSeed().value_or(level.LevelId()),
                                            _scene->board->Hints().size(), moves, Credits(*_scene->container));
@@ -384,6 +390,7 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         };
         if (!WaitFor(options.maxFramesPerLevel, boardReady)) return false;
         if (!options.replaying && !CanPlay()) return false;
+        if (!options.replaying && options.hintOnLevel == played) Tap(ScreenOf(*_scene->hintButton));
         if (!options.replaying && (!WatchOfferedVideo() || !WaitFor(options.maxFramesPerLevel, boardReady)))
             return false;
         if (!options.replaying) PlayLevel();

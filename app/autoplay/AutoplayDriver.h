@@ -37,6 +37,8 @@ struct AutoplayOptions {
     int levels = 1;
     // Send no input: a recording is being replayed into the input system.
     bool replaying = false;
+    // Buys a hint at the start of this level of the run (0: the first one played), before the moves.
+    std::optional<int> hintOnLevel{};
     // Gives up when a level, or the start until the game scene, takes longer than this many frames.
     int maxFramesPerLevel = 20000;
     // Checked before every frame: when it says so the run ends between frames, unfinished.
@@ -112,9 +114,11 @@ private:
     // The frame of the last tap on the credits-reward view's continue button.
     std::optional<std::size_t> _lastRewardTap;
     bool _replaying = false;
-    // Accepted moves counted before the level being played.
+    // Accepted moves: in all, and before the level being played.
+    int _moves = 0;
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;
+    Velmo::Common::Rx::Disposable _steps;
     Velmo::Common::Rx::Disposable _bonuses;
     // The daily puzzle in play, by its identifier, until its completion is reported.
     std::optional<int> _dailyPuzzle;

@@ -32,6 +32,7 @@ int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::o
     play.levels = options.levels;
     play.replaying = runtime.Input().IsReplaying();
     play.stopRequested = options.stopRequested;
+    play.hintOnLevel = options.hintOnLevel;
     int result = 0;
     if (!driver.Run(play)) {
         const bool asked = options.stopRequested && options.stopRequested();

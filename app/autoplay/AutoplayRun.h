@@ -20,6 +20,8 @@ struct AutoplayRunOptions {
     std::filesystem::path replay;
     // When set, the game's clock starts there and runs on with the run's virtual time.
     std::optional<std::chrono::system_clock::time_point> clockStart;
+    // Buys a hint at the start of this level of the run (0: the first one played).
+    std::optional<int> hintOnLevel{};
     // Ends the run between frames when it says so (a stop signal); the levels left are unfinished.
     std::function<bool()> stopRequested = nullptr;
 };

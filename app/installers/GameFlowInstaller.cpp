@@ -3,6 +3,7 @@
 #include "core/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "features/analytics/RegistrationController.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/HintAvailableStream.h"
 #include "features/board/UserWantsToUseVibration.h"
@@ -14,11 +15,12 @@
 #include "features/flow/LevelCompleteStream.h"
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
-#include "features/hints/IUserUsedHints.h"
+#include "game/board/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
 #include "features/rewards/CreditsRewardEnded.h"
 #include "features/rewards/NewScenaryEnded.h"
 #include "game/board/IBoardHints.h"
+#include "game/board/IUserUsedHints.h"
 #include "game/config/streams/IHintConfigStream.h"
 #include "game/config/streams/IRemoteConfigStream.h"
 #include "game/feedback/GameSound.h"
@@ -99,10 +101,7 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     if (registrationController != nullptr) {
         container.Bind<IMoveRegistration>().FromInstance(*registrationController);
     } else {
-        container.Bind<IMoveRegistration, CountingMoveRegistration>()
-            .To<CountingMoveRegistration>()
-            .AsSingle()
-            .NonLazy();
+        container.BindInterfacesAndSelfTo<RegistrationController>().AsSingle().NonLazy();
     }
     if (!bindInterstitialRequest) return;
     if (interstitialWantToShow != nullptr) {

@@ -1,8 +1,8 @@
 // The game scene's gameplay bindings: the level lists and design definitions, the board, the
 // four streams of the level loop with the end-of-level sequence, hints and the board's request
-// streams, the credits-reward and new-scenery steps. Features that are not composed yet have default
-// bindings that log or count (sound, move registration, interstitial request); setting the
-// matching field replaces the default.
+// streams, the credits-reward and new-scenery steps, and the move registration. Features that are
+// not composed yet have default bindings that log or count (sound, interstitial request); setting
+// the matching field replaces the default.
 #pragma once
 
 #include "core/di/IInstaller.h"

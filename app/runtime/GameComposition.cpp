@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "features/sound/SoundManagerBuilder.h"
+#include "platform/analytics/AnalyticsSinkBuilder.h"
 #include "platform/log/LogOpenAddress.h"
 #include "ui/ingamenotification/IInGameNotificationStream.h"
 
@@ -45,14 +46,17 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
       _headless(headless),
       _ads(GameApplication::DefaultAssets(), Velmo::Engine::FrameLoop::Current()),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
-      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
+      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir,
+                   &_startupAnalytics),
       _openAddress(openAddress ? std::move(openAddress)
                                : std::make_shared<Velmo::Platform::LogOpenAddress>()),
-      _gameServices{_application,          levelJump, &_analytics, _openAddress.get(), std::move(rumble),
-                    nullptr,               &_ads.Network()},
+      _gameServices{_application,      levelJump, &_analytics,    _openAddress.get(),
+                    std::move(rumble), nullptr,   &_ads.Network()},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;
+    _analytics.Attach(
+        Velmo::Platform::AnalyticsSinkBuilder::Build(_application.Config(), dataDir, _retryClock));
 }
 
 GameComposition::~GameComposition() = default;

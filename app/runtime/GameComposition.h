@@ -8,8 +8,11 @@
 #include "core/services/INotificationPermission.h"
 #include "core/services/IOpenAddress.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "features/analytics/StartupAnalyticsInstaller.h"
 #include "features/startup/GameSceneLoader.h"
 #include "features/startup/StartupServices.h"
+#include "platform/analytics/AnalyticsRetryClock.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 #include "platform/notifications/DbusNotificationSender.h"
 #include "platform/notifications/ReminderRegistry.h"
@@ -51,11 +54,14 @@ private:
     // Before everything composed from it: subscriptions to its events end before it does.
     SimulatedAds _ads;
     Velmo::Engine::SqliteSettingsStore _store;
+    // Before the application, whose container reports the logged player to them.
+    Velmo::Platform::SimulatedAttribution _attribution{_store};
+    Velmo::Platform::SteadyRetryClock _retryClock;
+    Velmo::Platform::AnalyticsService _analytics;
+    StartupAnalyticsInstaller _startupAnalytics{_analytics, _attribution};
     GameApplication _application;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     GameServices _gameServices;
-    Velmo::Platform::SimulatedAttribution _attribution{_store};
-    Velmo::Platform::LogAnalyticsUserProperties _analytics;
     Velmo::Platform::NoNotificationPermission _notificationPermission;
     Velmo::Platform::DbusNotificationSender _desktopNotifications;
     Velmo::Platform::ReminderRegistry _reminders{_store};

@@ -99,6 +99,9 @@ const std::vector<ApplicationConfigField>& ApplicationConfig::Fields() {
         {"developerStoreName", &C::developerStoreName},
         {"remoteConfigUrl", &C::remoteConfigUrl},
         {"remoteConfigCacheFile", &C::remoteConfigCacheFile},
+        {"analyticsSink", &C::analyticsSink},
+        {"analyticsUrl", &C::analyticsUrl},
+        {"analyticsKey", &C::analyticsKey},
     };
     return fields;
 }

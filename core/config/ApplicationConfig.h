@@ -52,6 +52,12 @@ public:
     Secret<std::string> remoteConfigUrl;
     // The last fetched values; empty: in the data folder the player chose, else the user's cache folder.
     std::string remoteConfigCacheFile;
+    // Where analytics events go: "file" (events.jsonl in the data folder; also when empty),
+    // "http" (uploaded to analyticsUrl), "log" or "off".
+    std::string analyticsSink;
+    // http(s) address the "http" sink uploads to, and its bearer key.
+    Secret<std::string> analyticsUrl;
+    Secret<std::string> analyticsKey;
 
     // The built-in remote configuration text; throws ApplicationConfigError when it cannot be read.
     std::string DefaultRemoteConfig() const;

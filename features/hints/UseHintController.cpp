@@ -1,8 +1,8 @@
 #include "features/hints/UseHintController.h"
 
 #include "core/rx/Rx.h"
-#include "features/hints/IUserUsedHints.h"
 #include "game/board/IBoardHints.h"
+#include "game/board/IUserUsedHints.h"
 #include "game/feedback/GameSound.h"
 
 void UseHintController::Init(IUserUsedHints& userUsedHints, IBoardHints& boardBehaviour,

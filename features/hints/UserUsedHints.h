@@ -4,7 +4,7 @@
 
 #include "core/di/Interfaces.h"
 #include "core/streams/SharedStream.h"
-#include "features/hints/IUserUsedHints.h"
+#include "game/board/IUserUsedHints.h"
 
 namespace Velmo::Common::User {
 class IUserLoggedStream;

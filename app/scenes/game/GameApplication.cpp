@@ -20,7 +20,8 @@ Velmo::Common::ApplicationConfig LoadConfig(const std::filesystem::path& assets)
 }  // namespace
 
 GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store,
-                                 const std::filesystem::path& cacheDir)
+                                 const std::filesystem::path& cacheDir,
+                                 Velmo::Common::DI::IInstaller* startupAnalytics)
     : _config(LoadConfig(assets)),
       _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment(), cacheDir),
       _localization(assets / "i18n"),
@@ -33,6 +34,7 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
         throw std::runtime_error(
             fmt::format("{}: the level list holds no level", (assets / "levels" / *empty).string()));
     _installer.SetLoggedUserInstaller(_loggedUser);
+    if (startupAnalytics != nullptr) _installer.SetStartupAnalyticsInstaller(*startupAnalytics);
     _container.Install(_installer);
     _container.BindInstance(_localization);
     _container.BindInstance(_disposable);

@@ -22,8 +22,10 @@ public:
     // `assets` holds config/, i18n/, levels/ and themes/; `cacheDir` the remote configuration's cache (empty:
     // the user's cache folder). Throws std::runtime_error when the level lists cannot be read or one
     // of them is empty, and the configuration loader's error for an unreadable asset.
+    // `startupAnalytics`, when given, must outlive the application.
     GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store,
-                    const std::filesystem::path& cacheDir = {});
+                    const std::filesystem::path& cacheDir = {},
+                    Velmo::Common::DI::IInstaller* startupAnalytics = nullptr);
     ~GameApplication();
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;

@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/analytics/AnalyticsInstaller.h"
 #include "features/banner/BaseBannerRectTransformTool.h"
 #include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
@@ -80,6 +81,7 @@ public:
     GameNotifications notifications;
     DailyComposition daily;
     GameSceneThemes themes;
+    AnalyticsInstaller analytics;
 
 protected:
     void OnDestroy() override {
@@ -331,6 +333,7 @@ GameScene Compose(GameSceneParts& parts) {
     context.daily.Install(container);
     context.notifications.Install(container, parts.services);
     context.themes.Install(container);
+    container.Install(context.analytics);
     container.Build();
     context.notifications.CreateContext(container);
 

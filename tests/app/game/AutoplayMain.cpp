@@ -1,5 +1,5 @@
 // Runs one autoplay session in its own process: gameplay_autoplay DATA_DIR LEVELS [record|replay FILE]
-// [report] [clock LOCAL_TIME]; prints what the game prints.
+// [report] [clock LOCAL_TIME] [hint N]; prints what the game prints.
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runtime/GameClock.h"
 
@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: gameplay_autoplay DATA_DIR LEVELS [record FILE | replay FILE] [report]\n";
+        std::cerr
+            << "usage: gameplay_autoplay DATA_DIR LEVELS [record FILE | replay FILE] [report] [hint N]\n";
         return 2;
     }
     AutoplayRunOptions options;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+        if (word == "hint" && i + 1 < argc) options.hintOnLevel = std::stoi(argv[++i]);
     }
     return RunAutoplay(options, std::cout);
 }

@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIPolyline.h"
+#include "features/analytics/RegistrationController.h"
 #include "features/board/CellBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
 #include "features/board/HintAvailableStream.h"
 #include "game/feedback/GameSound.h"
-#include "game/feedback/IMoveRegistration.h"
 #include "game/feedback/IUserWantsToUseVibration.h"
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelSelection.h"
@@ -34,15 +34,29 @@ protected:
     void SetUp() override {
         _vibrations = world.Resolve<IUserWantsToUseVibration>().Subscribe(
             [this](HapticKind kind) { vibrations.push_back(kind); });
+        _steps = world.Resolve<RegistrationController>().Steps().Subscribe(
+            [this](RegistrationController::GameAction step) { _moves.steps.push_back(step); });
         world.loop.StepFrames(2);
         world.EnterBoard();
     }
-    void TearDown() override { _vibrations.Dispose(); }
+    void TearDown() override {
+        _vibrations.Dispose();
+        _steps.Dispose();
+    }
+
+    // The board's reports to the move registration.
+    struct Steps {
+        std::vector<RegistrationController::GameAction> steps;
+        long Backs() const {
+            return std::count(steps.begin(), steps.end(), RegistrationController::GameAction::Back);
+        }
+        long Moves() const { return static_cast<long>(steps.size()) - Backs(); }
+    };
 
     BoardBehaviour& board() { return world.Board(); }
     CellBehaviour& solution(std::size_t i) { return *board().Hints().at(i); }
     int sounds(GameSound sound) { return world.Resolve<CountingGameSoundPlayer>().Count(sound); }
-    CountingMoveRegistration& moves() { return world.Resolve<CountingMoveRegistration>(); }
+    const Steps& moves() const { return _moves; }
     static int PathInt(CellBehaviour& cell, const char* name) {
         return cell.Owner().GetComponent<Animator>()->GetInteger(name);
     }
@@ -56,6 +70,8 @@ protected:
 
 private:
     Rx::Disposable _vibrations;
+    Rx::Disposable _steps;
+    Steps _moves;
 };
 
 bool AreNeighbours(const CellBehaviour& a, const CellBehaviour& b) {

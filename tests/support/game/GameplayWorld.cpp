@@ -85,6 +85,10 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
 
     _installer.SetLoggedUserInstaller(_loggedUser);
     _installer.SetRemoteConfigStream(remoteConfig);
+    if (options.analytics != nullptr && options.attribution != nullptr) {
+        _startupAnalytics.emplace(*options.analytics, *options.attribution);
+        _installer.SetStartupAnalyticsInstaller(*_startupAnalytics);
+    }
     _application.Install(_installer);
     _application.BindInstance(localization);
     _application.BindInstance(_disposable);
@@ -108,6 +112,10 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _user.features.userUsedHints = &_userUsedHints;
     _user.features.simpleUserWantsToUseHint = &_simpleHint;
     _scene->Install(_user);
+    if (_startupAnalytics) {
+        _scene->Bind<Velmo::Common::User::IUserLanguageSelectedStream>().FromInstance(language);
+        _scene->Install(_analytics);
+    }
     _scene->Build();
     _scene->Inject(*board.board);
     _scene->Inject(*board.tuto);

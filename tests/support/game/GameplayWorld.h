@@ -18,6 +18,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
+#include "features/analytics/AnalyticsInstaller.h"
+#include "features/analytics/StartupAnalyticsInstaller.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
@@ -31,6 +33,7 @@
 #include "game/flow/IPostRewardVideoButton.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/levels/LevelAssetSet.h"
+#include "game/user/IUserLanguageSelectedStream.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
@@ -111,6 +114,18 @@ private:
     std::vector<int> _requested;
 };
 
+// The player's language, "en" until a test picks another.
+class TestLanguage final : public Velmo::Common::User::IUserLanguageSelectedStream {
+public:
+    Rx::Disposable Subscribe(Rx::Observer<std::string> observer) override {
+        return _language.Subscribe(std::move(observer));
+    }
+    void Publish(const std::string& language) { _language.OnNext(language); }
+
+private:
+    Rx::BehaviorSubject<std::string> _language{"en"};
+};
+
 class GameplayWorld {
 public:
     struct Options {
@@ -119,6 +134,10 @@ public:
         RemoteConfig remoteConfig = DefaultRemoteConfig();
         // The debug console's level jump, when composed; must outlive the world.
         LevelJumpOptions* levelJump = nullptr;
+        // When set, the analytics are composed as the game composes them, following `language`;
+        // both must outlive the world.
+        Velmo::Platform::ITelemetryAnalytics* analytics = nullptr;
+        Velmo::Platform::IAttribution* attribution = nullptr;
     };
 
     // `store` must outlive the world; it becomes the settings store of the run.
@@ -138,6 +157,8 @@ public:
     TestRemoteConfig remoteConfig;
     BoardObjects board;
     TestDailyPuzzleId dailyPuzzleId;
+    // Bound with the analytics, which follow it.
+    TestLanguage language;
     Engine::Button* hintButton = nullptr;
     Engine::Button* dailyPuzzleButton = nullptr;
     Engine::Button* rewardContinueButton = nullptr;
@@ -182,6 +203,8 @@ private:
     Velmo::Common::User::UserInstaller _user;
     UserUsedHintsInstaller _userUsedHints;
     SimpleUserWantsToUseHintInstaller _simpleHint;
+    std::optional<StartupAnalyticsInstaller> _startupAnalytics;
+    AnalyticsInstaller _analytics;
     Rx::CompositeDisposable _probes;
     std::vector<LevelStartData> _completed;
 };

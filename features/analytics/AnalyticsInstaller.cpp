@@ -1,0 +1,8 @@
+#include "features/analytics/AnalyticsInstaller.h"
+
+#include "core/di/Container.h"
+#include "features/analytics/AnalyticsEventsController.h"
+
+void AnalyticsInstaller::InstallBindings(Velmo::Common::DI::Container& container) {
+    container.BindInterfacesAndSelfTo<AnalyticsEventsController>().AsSingle().NonLazy();
+}

@@ -1,0 +1,10 @@
+// The game scene's analytics: the events of the level loop, the ledger and the player's
+// preferences. The service and the attribution refresher come from the application context.
+#pragma once
+
+#include "core/di/IInstaller.h"
+
+class AnalyticsInstaller final : public Velmo::Common::DI::IInstaller {
+public:
+    void InstallBindings(Velmo::Common::DI::Container& container) override;
+};

@@ -1,0 +1,123 @@
+// The analytics events of whole games, as the default file sink records them: a live session with
+// a hint, and the replay of its input recording, both give exactly the expected event table.
+#include "tests/features/user/ChildProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Event {
+    std::string name;
+    Json parameters;
+    bool operator==(const Event&) const = default;
+};
+
+void PrintTo(const Event& event, std::ostream* out) {
+    *out << event.name << " " << event.parameters.dump();
+}
+
+void RunAutoplay(const std::vector<std::string>& arguments) {
+    UserTest::ChildProcess autoplay(GAMEPLAY_AUTOPLAY, arguments);
+    for (std::string line; autoplay.ReadLine(line);) {
+    }
+    const int status = autoplay.Wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+std::vector<Json> Records(const std::filesystem::path& dataDir) {
+    std::ifstream file(dataDir / "events.jsonl");
+    std::vector<Json> records;
+    for (std::string line; std::getline(file, line);) records.push_back(Json::parse(line));
+    return records;
+}
+
+std::vector<Event> Table(const std::vector<Json>& records) {
+    std::vector<Event> events;
+    for (const auto& record : records) events.push_back({record.at("name"), record.at("parameters")});
+    return events;
+}
+
+Event Started(int index, const char* id, int difficulty) {
+    return {"game_started", Json{{"level_index", index},
+                                 {"level_id", id},
+                                 {"difficulty_index", difficulty},
+                                 {"lattice_type", "normal"}}};
+}
+
+Event Ended(int index, const char* id, int difficulty) {
+    return {"game_ended", Json{{"level_index", index},
+                               {"difficulty_index", difficulty},
+                               {"level_id", id},
+                               {"score", 0},
+                               {"lattice_type", "normal"}}};
+}
+
+// Three levels, a hint bought on the second. A begin is counted on entering the board view, which
+// the end of a level does before the next level is initialised: the second and third begins carry
+// the level just completed.
+// The video autoplay watches before a level pays through the ledger, like the hint it buys.
+Event Video(int total) {
+    return {"virtual_currency", Json{{"reason", "RewardedVideo"},
+                                     {"currency", "Coins"},
+                                     {"level_index", 0},
+                                     {"difficulty_index", 0},
+                                     {"amount", 25},
+                                     {"object_id", "Regular"},
+                                     {"total_amount", total}}};
+}
+
+const std::vector<Event>& ExpectedTable() {
+    static const std::vector<Event> table{
+        Started(0, "2", 0),
+        Video(125),
+        Ended(0, "2", 0),
+        Started(0, "2", 0),
+        {"virtual_currency", Json{{"reason", "Hint"},
+                                  {"currency", "Coins"},
+                                  {"level_index", 1},
+                                  {"difficulty_index", 1},
+                                  {"lattice_type", "normal"},
+                                  {"amount", -20},
+                                  {"object_id", "100000001"},
+                                  {"total_amount", 105}}},
+        Ended(1, "100000001", 1),
+        Started(1, "100000001", 1),
+        Video(130),
+        Ended(2, "100000005", 1),
+    };
+    return table;
+}
+
+TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEventTable) {
+    Velmo::Testing::TempDir live;
+    Velmo::Testing::TempDir replayed;
+    const auto recording = (live.Path() / "session.txt").string();
+    RunAutoplay({(live.Path() / "data").string(), "3", "record", recording, "hint", "1"});
+    RunAutoplay({(replayed.Path() / "data").string(), "3", "replay", recording});
+
+    const auto liveRecords = Records(live.Path() / "data");
+    EXPECT_EQ(Table(liveRecords), ExpectedTable());
+    const auto replayRecords = Records(replayed.Path() / "data");
+    EXPECT_EQ(Table(replayRecords), ExpectedTable());
+
+    ASSERT_EQ(replayRecords.size(), ExpectedTable().size());
+    // The balance property is set before the ledger's event; every event carries the player.
+    EXPECT_EQ(replayRecords[4].at("user_properties").at("stock_coins"), "105");
+    EXPECT_EQ(replayRecords[4].at("user_properties").at("difficulty_max"), "1");
+    EXPECT_EQ(replayRecords[0].at("user_properties").at("environment"), "prod");
+    EXPECT_EQ(replayRecords[0].at("user_properties").at("game_language"), "en");
+    for (const auto& record : replayRecords) EXPECT_EQ(record.at("user_id").get<std::string>().size(), 36U);
+}
+
+}  // namespace
