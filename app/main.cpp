@@ -3,6 +3,7 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/DebugConsole.h"
 #include "app/runtime/GameRuntime.h"
+#include "app/runtime/ProgressTransfer.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
@@ -50,6 +51,8 @@ struct Options {
     bool console = false;
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
+    std::filesystem::path exportFile;
+    std::filesystem::path importFile;
 };
 
 bool HasDisplay() {
@@ -158,6 +161,8 @@ int Run(const Options& options) {
         Log::Error("{}", lockError);
         return BadInput;
     }
+    if (!options.exportFile.empty()) return ProgressTransfer::Export(dataDir, options.exportFile);
+    if (!options.importFile.empty()) return ProgressTransfer::Import(dataDir, options.importFile);
 
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
@@ -237,6 +242,12 @@ int main(int argc, char** argv) {
                Sdl::WindowShape::DefaultNotch + ")")
         ->expected(0, 1)
         ->default_str(Sdl::WindowShape::DefaultNotch);
+    auto* exportFile = app.add_option("--export", options.exportFile,
+                                      "Write the player's progress and preferences to this file and exit");
+    app.add_option("--import", options.importFile,
+                   "Replace the player's progress with this exported file (the current one is kept as a "
+                   "backup) and exit")
+        ->excludes(exportFile);
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")

@@ -5,10 +5,15 @@ include(GNUInstallDirs)
 
 install(TARGETS velmo velmo-levels RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmo)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/velmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The application's identifier, as the store knows it, names its desktop entry and metadata.
+set(VELMO_APP_ID app.velmo.puzzle)
+# Date of the release PROJECT_VERSION names, for the metadata's release list.
+set(VELMO_RELEASE_DATE 2026-12-25)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VELMO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/velmo.metainfo.xml ${CMAKE_BINARY_DIR}/velmo.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/velmo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${VELMO_APP_ID}.metainfo.xml ${CMAKE_BINARY_DIR}/${VELMO_APP_ID}.metainfo.xml
+               @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${VELMO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(FILES ${VELMO_ICON_DIR}/velmo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 32 48 64 128 256)

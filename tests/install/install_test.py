@@ -3,9 +3,8 @@
 
 Usage: install_test.py CMAKE BUILD_DIR
 
-The moved install must find its own assets (no VELMO_ASSETS, no source tree to fall back on is
-checked by the autoplay lines matching those of the shipped levels) and carry its desktop entry,
-icons and metadata.
+The moved install must read its own assets (not the source tree's, which the game falls back on)
+and carry its desktop entry, icons and metadata.
 """
 import os
 import shutil
@@ -28,7 +27,8 @@ def main():
 
         expected = ["bin/velmo", "bin/velmo-levels", "share/velmo/levels/gameDesign.levels.json",
                     "share/velmo/config/application.json", "share/velmo/i18n/en.json",
-                    "share/applications/velmo.desktop", "share/metainfo/velmo.metainfo.xml",
+                    "share/applications/app.velmo.puzzle.desktop",
+                    "share/metainfo/app.velmo.puzzle.metainfo.xml",
                     "share/icons/hicolor/scalable/apps/velmo.svg"]
         expected += [f"share/icons/hicolor/{n}x{n}/apps/velmo.png" for n in ICON_SIZES]
         missing = [f for f in expected if not os.path.isfile(os.path.join(moved, f))]
@@ -50,6 +50,8 @@ def main():
         lines = run.stdout.splitlines()
         assert lines and lines[0] == FIRST_LINE, f"installed game printed {lines[:1]}"
         assert len(lines) == 3, f"installed game played {len(lines)} levels: {run.stdout}"
+        own = os.path.join(moved, "share/velmo/config/application.json")
+        assert f"read from {own}" in run.stderr, "the moved game did not read its own assets"
 
         levels = subprocess.run([os.path.join(moved, "bin/velmo-levels"), "check", "--dir",
                                  os.path.join(moved, "share/velmo/levels")], env=env,
