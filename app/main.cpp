@@ -9,6 +9,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/levels/LevelCode.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
@@ -53,6 +54,7 @@ struct Options {
     std::optional<std::string> safeArea;
     std::filesystem::path exportFile;
     std::filesystem::path importFile;
+    std::optional<std::string> open;
 };
 
 bool HasDisplay() {
@@ -145,6 +147,15 @@ int Run(const Options& options) {
             return BadInput;
         }
     }
+    std::optional<Velmo::Common::LevelDesign::LevelCodeData> practice;
+    if (options.open) {
+        const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open);
+        if (!decoded.data) {
+            Log::Error("cannot open the level code {}: {}", *options.open, decoded.error);
+            return BadInput;
+        }
+        practice = decoded.data;
+    }
     const auto shape = ChosenWindowShape(options);
     if (!shape) return BadInput;
     if (headless && !options.screenshot.empty()) {
@@ -167,6 +178,7 @@ int Run(const Options& options) {
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
+    if (practice) runtime.Practice().Open(*practice);
     DebugConsole console(runtime.LevelJump(), std::cout);
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
     Engine::InputRecorder recorder;
@@ -242,6 +254,9 @@ int main(int argc, char** argv) {
                Sdl::WindowShape::DefaultNotch + ")")
         ->expected(0, 1)
         ->default_str(Sdl::WindowShape::DefaultNotch);
+    app.add_option("--open", options.open,
+                   "Play the board of this shared level code as a practice level (progress and credits "
+                   "stay as they are)");
     auto* exportFile = app.add_option("--export", options.exportFile,
                                       "Write the player's progress and preferences to this file and exit");
     app.add_option("--import", options.importFile,

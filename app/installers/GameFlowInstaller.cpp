@@ -14,6 +14,7 @@
 #include "features/flow/LevelCompleteStream.h"
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
+#include "features/flow/PracticeLevelStream.h"
 #include "features/flow/ViewStepEnded.h"
 #include "features/hints/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
@@ -75,6 +76,10 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     if (levelJumpOptions != nullptr) {
         container.BindInstance(*levelJumpOptions);
         container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
+    }
+    if (practiceRequest != nullptr) {
+        container.BindInstance(*practiceRequest);
+        container.Bind<IPracticeLevelStream>().To<PracticeLevelStream>().AsSingle();
     }
 
     if (soundPlayer != nullptr) {

@@ -18,6 +18,7 @@ class Button;
 
 class BoardBehaviour;
 class LevelJumpOptions;
+class PracticeRequest;
 struct IGameSoundPlayer;
 struct IInterstitialWantToShowStream;
 struct IMoveRegistration;
@@ -50,6 +51,8 @@ public:
     IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
     // Development builds: the debug console's level jump.
     LevelJumpOptions* levelJumpOptions = nullptr;
+    // Boards opened from shared codes.
+    PracticeRequest* practiceRequest = nullptr;
     // Off when the credits-reward and new-scenery screens bind their own end streams.
     bool bindImmediateRewardSteps = true;
 

@@ -18,10 +18,11 @@ class GameComposition {
 public:
     // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
-    // board's vibrations on a controller while it lives.
+    // board's vibrations on a controller while it lives. `practice` holds the boards of shared codes
+    // to open and must outlive the composition.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
-                    std::weak_ptr<IHaptics> rumble = {});
+                    std::weak_ptr<IHaptics> rumble = {}, PracticeRequest* practice = nullptr);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;

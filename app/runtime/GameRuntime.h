@@ -9,6 +9,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
+#include "game/flow/PracticeRequest.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     void SetRumble(std::weak_ptr<IHaptics> rumble) { _rumble = std::move(rumble); }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
+    // The boards of shared codes the game opens as practice levels once it has started.
+    PracticeRequest& Practice() { return _practice; }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
     // scene. Call it once the front end has sized the screen, since scenes read it on waking;
@@ -58,6 +61,7 @@ private:
     std::filesystem::path _dataDir;
     std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
+    PracticeRequest _practice;
     std::weak_ptr<IHaptics> _rumble;
     std::unique_ptr<GameComposition> _composition;
 };

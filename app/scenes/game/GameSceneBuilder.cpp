@@ -131,6 +131,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.endOfGameAnimation = {steps.endOfGame.titleAnimation, ""};
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
+    context.gameFlow.practiceRequest = services.practice;
     context.gameFlow.soundPlayer = &context.soundPlayer;
     context.user.useHintButtons = {built.hintButton};
     context.user.bindUserUsedHint = true;

@@ -19,6 +19,7 @@ class ViewManager;
 
 class BoardBehaviour;
 class LevelJumpOptions;
+class PracticeRequest;
 class TutoBehaviour;
 
 struct GameServices {
@@ -29,6 +30,8 @@ struct GameServices {
     Velmo::Platform::IAnalyticsUserProperties* analytics = nullptr;
     // The front end's controller rumble, played with the board's shake; empty without one.
     std::weak_ptr<IHaptics> rumble;
+    // Boards opened from shared codes; none: no code can be opened.
+    PracticeRequest* practice = nullptr;
 };
 
 struct GameScene {

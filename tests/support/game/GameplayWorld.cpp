@@ -95,6 +95,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _gameFlow.boardBehaviour = board.board;
     _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
     _gameFlow.levelJumpOptions = options.levelJump;
+    _gameFlow.practiceRequest = options.practice;
     _scene->Install(_gameFlow);
     _user.useHintButtons = {hintButton};
     _user.bindUserUsedHint = true;

@@ -29,6 +29,7 @@
 #include "game/flow/IDailyPuzzleIdStream.h"
 #include "game/flow/IGameViewNavigator.h"
 #include "game/flow/LevelJumpOptions.h"
+#include "game/flow/PracticeRequest.h"
 #include "game/levels/LevelAssetSet.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
@@ -99,6 +100,8 @@ public:
         RemoteConfig remoteConfig = DefaultRemoteConfig();
         // The debug console's level jump, when composed; must outlive the world.
         LevelJumpOptions* levelJump = nullptr;
+        // The boards of shared codes to open, when composed; must outlive the world.
+        PracticeRequest* practice = nullptr;
     };
 
     // `store` must outlive the world; it becomes the settings store of the run.
