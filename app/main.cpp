@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include <CLI/CLI.hpp>
@@ -126,6 +127,8 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
         return 1;
     }
     runtime.SetRumble(frontEnd->Rumble());
+    static Sdl::SdlClipboard clipboard;
+    runtime.SetClipboard(clipboard);
     if (!StartScene(runtime, options)) return 1;
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }

@@ -37,11 +37,12 @@ Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSett
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump,
-                                 std::weak_ptr<IHaptics> rumble, PracticeRequest* practice)
+                                 std::weak_ptr<IHaptics> rumble, PracticeRequest* practice,
+                                 Velmo::Platform::IClipboard* clipboard)
     : _scenes(scenes),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
       _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir),
-      _gameServices{_application, levelJump, &_analytics, std::move(rumble), practice},
+      _gameServices{_application, levelJump, &_analytics, std::move(rumble), practice, clipboard},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {}
 

@@ -19,10 +19,11 @@ public:
     // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
     // board's vibrations on a controller while it lives. `practice` holds the boards of shared codes
-    // to open and must outlive the composition.
+    // to open and `clipboard` takes the board's code; both must outlive the composition.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
-                    std::weak_ptr<IHaptics> rumble = {}, PracticeRequest* practice = nullptr);
+                    std::weak_ptr<IHaptics> rumble = {}, PracticeRequest* practice = nullptr,
+                    Velmo::Platform::IClipboard* clipboard = nullptr);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;

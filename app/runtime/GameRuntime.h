@@ -3,6 +3,7 @@
 // scenes. Windowed and headless runs share it; only the front end driving the loop differs.
 #pragma once
 
+#include "core/services/IClipboard.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,8 @@ public:
     LevelJumpOptions& LevelJump() { return _levelJump; }
     // The boards of shared codes the game opens as practice levels once it has started.
     PracticeRequest& Practice() { return _practice; }
+    // The front end's clipboard, for the game started next; without one, a clipboard of the run.
+    void SetClipboard(Velmo::Platform::IClipboard& clipboard) { _clipboard = &clipboard; }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
     // scene. Call it once the front end has sized the screen, since scenes read it on waking;
@@ -62,6 +65,8 @@ private:
     std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
     PracticeRequest _practice;
+    Velmo::Platform::MemoryClipboard _memoryClipboard;
+    Velmo::Platform::IClipboard* _clipboard = &_memoryClipboard;
     std::weak_ptr<IHaptics> _rumble;
     std::unique_ptr<GameComposition> _composition;
 };

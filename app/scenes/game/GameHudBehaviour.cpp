@@ -47,6 +47,10 @@ void GameHudBehaviour::OnDestroy() {
 
 void GameHudBehaviour::ShowLevel() {
     if (!_shown) return;
+    if (_shown->Practice) {
+        _level->SetText(_localization->GetTranslation("Practice/Title"));
+        return;
+    }
     if (_shown->LatticeType() == Level::LatticeType::daily_puzzle) {
         _level->SetText(_localization->GetTranslation("DailyPuzzle/Title"));
         return;

@@ -3,6 +3,7 @@
 #include "app/installers/GameFlowInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
+#include "app/scenes/game/LevelCodeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
@@ -176,8 +177,15 @@ struct GameSceneParts {
     BoardAreaBehaviour* boardArea = nullptr;
     BoardShakeBehaviour* boardShake = nullptr;
     LanguageChoiceBehaviour* languageChoice = nullptr;
+    LevelCodeBehaviour* levelCode = nullptr;
     BoardObjects board;
 };
+
+void AddLevelCode(GameSceneParts& parts, const GameboardView& board) {
+    if (parts.services.clipboard == nullptr) return;
+    parts.levelCode = &board.frame.root->AddComponent<LevelCodeBehaviour>();
+    parts.levelCode->Setup(*board.codeButton, *board.codeLabel, *parts.services.clipboard);
+}
 
 // The views come first: the hint button starts before the board and hears its first availability.
 void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
@@ -190,6 +198,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.hintCost->_locKey = GameboardView::HintCaptionTerm;
     parts.hud = &board.frame.root->AddComponent<GameHudBehaviour>();
     parts.hud->Setup(*board.levelLabel, *board.creditsLabel);
+    AddLevelCode(parts, board);
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
     parts.languageChoice->Setup(settings);
@@ -227,6 +236,7 @@ GameScene Compose(GameSceneParts& parts) {
     built.dailyPuzzleButton = views.splash.dailyPuzzleButton;
     built.levelLabel = board.levelLabel;
     built.creditsLabel = board.creditsLabel;
+    built.codeButton = board.codeButton;
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
@@ -250,6 +260,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);
+    if (parts.levelCode != nullptr) container.Inject(*parts.levelCode);
     built.container = &container;
     return built;
 }

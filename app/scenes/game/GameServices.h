@@ -3,6 +3,7 @@
 
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAnalyticsUserProperties.h"
+#include "core/services/IClipboard.h"
 #include "game/feedback/IHaptics.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ struct GameServices {
     std::weak_ptr<IHaptics> rumble;
     // Boards opened from shared codes; none: no code can be opened.
     PracticeRequest* practice = nullptr;
+    // Where the board's code is copied to; none: the code is shown but not copied.
+    Velmo::Platform::IClipboard* clipboard = nullptr;
 };
 
 struct GameScene {
@@ -46,4 +49,5 @@ struct GameScene {
     Velmo::Engine::Button* dailyPuzzleButton = nullptr;
     Velmo::Engine::Label* levelLabel = nullptr;
     Velmo::Engine::Label* creditsLabel = nullptr;
+    Velmo::Engine::Button* codeButton = nullptr;
 };

@@ -23,6 +23,8 @@
 #include "features/board/CellBehaviour.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ViewConstants.h"
+#include "game/levels/LevelAssetSet.h"
+#include "game/levels/LevelCode.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
@@ -47,8 +49,10 @@ namespace {
 class GameSession {
 public:
     // `level` set, the game jumps to that progression once started.
-    explicit GameSession(std::optional<int> level = std::nullopt) {
+    explicit GameSession(std::optional<int> level = std::nullopt,
+                         Velmo::Platform::IClipboard* clipboard = nullptr) {
         Screen::Configure({1080, 1920, {}, 1, 60});
+        if (clipboard != nullptr) runtime.SetClipboard(*clipboard);
         if (level) runtime.LevelJump().SetTargetLevel(*level);
         EXPECT_TRUE(runtime.Start());
     }
@@ -585,3 +589,23 @@ TEST(GameScene, TheButtonsTheBoardTheHintsAndTheEndOfALevelAreHeard) {
 }
 
 }  // namespace
+
+TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
+    Velmo::Platform::MemoryClipboard clipboard;
+    GameSession game(std::nullopt, &clipboard);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    const Label& code = *scene->codeButton->Owner().Find("Icon")->GetComponent<Label>();
+    const auto shown = Velmo::Common::LevelDesign::LevelCode::Decode(code.Text());
+    ASSERT_TRUE(shown.data) << code.Text() << ": " << shown.error;
+    Velmo::Common::LevelDesign::LevelAssetSet levels;
+    std::string error;
+    ASSERT_TRUE(levels.Load(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "levels", error)) << error;
+    EXPECT_EQ(shown.data->seed, levels.main.levels.front().seed);
+    EXPECT_EQ(shown.data->difficultyIndex, levels.main.levels.front().difficultyIndex);
+
+    EXPECT_EQ(clipboard.Text(), "");
+    game.Tap(GameSession::Middle(*scene->codeButton));
+    EXPECT_EQ(clipboard.Text(), code.Text());
+}
