@@ -4,6 +4,7 @@
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/LevelCodeBehaviour.h"
+#include "app/scenes/game/PlayCodeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
@@ -178,6 +179,7 @@ struct GameSceneParts {
     BoardShakeBehaviour* boardShake = nullptr;
     LanguageChoiceBehaviour* languageChoice = nullptr;
     LevelCodeBehaviour* levelCode = nullptr;
+    PlayCodeBehaviour* playCode = nullptr;
     BoardObjects board;
 };
 
@@ -185,6 +187,11 @@ void AddLevelCode(GameSceneParts& parts, const GameboardView& board) {
     if (parts.services.clipboard == nullptr) return;
     parts.levelCode = &board.frame.root->AddComponent<LevelCodeBehaviour>();
     parts.levelCode->Setup(*board.codeButton, *board.codeLabel, *parts.services.clipboard);
+    if (parts.services.practice == nullptr) return;
+    const SettingsView& settings = parts.context->views->settings;
+    parts.playCode = &settings.frame.root->AddComponent<PlayCodeBehaviour>();
+    parts.playCode->Setup(*settings.playCodeButton, *settings.playCodeStatus, *parts.services.clipboard,
+                          *parts.services.practice, parts.services.application.Localization());
 }
 
 // The views come first: the hint button starts before the board and hears its first availability.

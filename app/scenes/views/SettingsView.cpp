@@ -57,6 +57,17 @@ void AddLanguagePanel(SettingsView& view, const ViewElements& elements,
     view.languagePanel->SetActive(false);
 }
 
+void AddPlayCodeRow(SettingsView& view, const ViewElements& elements, GameObject& content, float down,
+                    std::vector<LocalizedLabel*>& labels) {
+    const ViewStyle& style = elements.Style();
+    const Vector2 wide{style.rowSize.x, style.secondaryButton.y};
+    view.playCodeButton = &elements.TextButton(content, "PlayCodeButton", "Practice/PlayCode",
+                                               Placement::Top(down, wide), ButtonKind::Secondary, labels);
+    view.playCodeStatus = &elements.Text(content, "PlayCodeStatus", "",
+                                         Placement::Top(down + wide.y + style.gap / 2, {wide.x, 90}),
+                                         style.captionSize, elements.Palette().mutedText);
+}
+
 }  // namespace
 
 SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
@@ -104,6 +115,7 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.rateButton =
         &elements.TextButton(content, "RateButton", "Settings/RateMe",
                              Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    AddPlayCodeRow(view, elements, content, down += wide.y + style.gap, labels);
 
     AddLanguagePanel(view, elements, labels);
 

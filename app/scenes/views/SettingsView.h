@@ -1,5 +1,5 @@
 // The settings screen: a title bar with the back button, the sound, vibration and consent
-// switches, and the language, contact and rate buttons. The language button opens a panel over
+// switches, and the language, contact, rate and play-a-code buttons. The language button opens a panel over
 // the screen with a button per language. The switches and buttons are wired by the features
 // that own those settings.
 #pragma once
@@ -26,6 +26,9 @@ struct SettingsView {
     std::array<Velmo::ViewManager::AnimationPreClickButton*, 6> languageButtons{};
     Velmo::ViewManager::AnimationPreClickButton* contactButton = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* rateButton = nullptr;
+    // Opens the board of a level code taken from the clipboard; the line below says why not.
+    Velmo::ViewManager::AnimationPreClickButton* playCodeButton = nullptr;
+    Velmo::Engine::Label* playCodeStatus = nullptr;
     Velmo::Engine::AnimationPlayer* contentAnimation = nullptr;
 
     static SettingsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);

@@ -609,3 +609,35 @@ TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
     game.Tap(GameSession::Middle(*scene->codeButton));
     EXPECT_EQ(clipboard.Text(), code.Text());
 }
+
+TEST(GameScene, ThePlayCodeButtonOpensTheCodeOnTheClipboardOrSaysWhyNot) {
+    Velmo::Platform::MemoryClipboard clipboard;
+    GameSession game(std::nullopt, &clipboard);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
+    GameObject* button = game.runtime.Scenes().Active().Find("SettingsView/Content/PlayCodeButton");
+    GameObject* status = game.runtime.Scenes().Active().Find("SettingsView/Content/PlayCodeStatus");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(status, nullptr);
+    const Label& said = *status->GetComponent<Label>();
+    const auto tap = [&] { game.Tap(GameSession::Middle(*button->GetComponent<RectTransform>())); };
+
+    tap();
+    EXPECT_EQ(said.Text(), "The clipboard holds no text: copy a level code first");
+    clipboard.SetText("see you at 8\n");
+    tap();
+    EXPECT_EQ(said.Text(), "\"see you at 8 \" is not a level code");
+    EXPECT_FALSE(game.runtime.Practice().Pending());
+
+    const auto code = Velmo::Common::LevelDesign::LevelCode::Encode({{}, 3, 300000003});
+    ASSERT_TRUE(code);
+    clipboard.SetText(*code);
+    tap();
+    EXPECT_EQ(said.Text(), "");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
+    EXPECT_FALSE(game.runtime.Practice().Pending());
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    EXPECT_EQ(scene->levelLabel->Text(), "Practice");
+    EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);
+}
