@@ -154,7 +154,7 @@ int Run(const Options& options) {
     if (options.open) {
         const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open);
         if (!decoded.data) {
-            Log::Error("cannot open the level code {}: {}", *options.open, decoded.error);
+            Log::Error("cannot open the level code: {}", decoded.error);
             return BadInput;
         }
         practice = decoded.data;

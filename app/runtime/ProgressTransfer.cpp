@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/progress/ProgressArchive.h"
+#include "game/storage/PersistedKeys.h"
 
 #include <chrono>
 #include <fstream>
@@ -57,8 +58,17 @@ std::string WriteWhole(const std::filesystem::path& file, const std::string& tex
 }  // namespace
 
 int Export(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(dataDir / Velmo::Engine::SqliteSettingsStore::FileName, error)) {
+        Log::Error("{} holds no saved game: there is no progress to export", dataDir.string());
+        return Refused;
+    }
     Velmo::Engine::SqliteSettingsStore store(dataDir);
     if (!Usable(store, false)) return Failed;
+    if (!store.HasKey(Velmo::Common::PersistedKeys::Guid)) {
+        Log::Error("the saved game in {} has no player yet: there is no progress to export", dataDir.string());
+        return Refused;
+    }
     if (const std::string error = WriteWhole(file, ProgressArchive::Export(store)); !error.empty()) {
         Log::Error("cannot write the progress to {}: {}", file.string(), error);
         return Failed;

@@ -14,6 +14,16 @@ using Velmo::Common::LevelDesign::LevelCodeData;
 
 namespace {
 
+// The text as given, with anything a terminal would act on shown as '?'.
+std::string Printable(const std::string& text) {
+    std::string shown = text;
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) c = '?';
+    }
+    return shown;
+}
+
 const char* ListName(LevelCodeData::List list) {
     return list == LevelCodeData::List::daily ? "daily" : "main";
 }
@@ -90,7 +100,7 @@ int CodeCommand::Decode(ToolStreams& streams) const {
     for (const std::string& text : _codes) {
         const auto decoded = LevelCode::Decode(text);
         if (!decoded.data) {
-            streams.err << fmt::format("{}: {}\n", text, decoded.error);
+            streams.err << fmt::format("{}: {}\n", Printable(text), decoded.error);
             ++refused;
             continue;
         }
