@@ -4,16 +4,19 @@
 #include "app/console/DebugConsole.h"
 #include "app/runtime/GameClock.h"
 #include "app/runtime/GameRuntime.h"
+#include "app/runtime/ProgressTransfer.h"
 #include "app/runtime/ReminderList.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/levels/LevelCode.h"
 #include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/SdlOpenAddress.h"
 
@@ -57,6 +60,9 @@ struct Options {
     bool reminders = false;
     std::optional<std::string> clock;
     bool events = false;
+    std::filesystem::path exportFile;
+    std::filesystem::path importFile;
+    std::optional<std::string> open;
 };
 
 bool HasDisplay() {
@@ -129,6 +135,8 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     }
     runtime.SetRumble(frontEnd->Rumble());
     runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
+    static Sdl::SdlClipboard clipboard;
+    runtime.SetClipboard(clipboard);
     if (!StartScene(runtime, options)) return 1;
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }
@@ -166,6 +174,15 @@ int Run(const Options& options) {
             return BadInput;
         }
     }
+    std::optional<Velmo::Common::LevelDesign::LevelCodeData> practice;
+    if (options.open) {
+        const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open);
+        if (!decoded.data) {
+            Log::Error("cannot open the level code: {}", decoded.error);
+            return BadInput;
+        }
+        practice = decoded.data;
+    }
     const auto shape = ChosenWindowShape(options);
     if (!shape) return BadInput;
     std::optional<std::chrono::system_clock::time_point> clockStart;
@@ -190,12 +207,15 @@ int Run(const Options& options) {
         Log::Error("{}", lockError);
         return BadInput;
     }
+    if (!options.exportFile.empty()) return ProgressTransfer::Export(dataDir, options.exportFile);
+    if (!options.importFile.empty()) return ProgressTransfer::Import(dataDir, options.importFile);
 
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     runtime.SetHeadless(headless);
     if (clockStart) GameClock::StartAt(*clockStart, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
+    if (practice) runtime.Practice().Open(*practice);
     DebugConsole console(runtime.LevelJump(), std::cout);
     console.SetAdNetwork([&runtime] { return runtime.AdNetwork(); });
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
@@ -274,6 +294,15 @@ int main(int argc, char** argv) {
         ->default_str(Sdl::WindowShape::DefaultNotch);
     app.add_option("--clock", options.clock,
                    "Start the game's clock at this local date and time (2027-01-01T09:00) and let it run on");
+    app.add_option("--open", options.open,
+                   "Play the board of this shared level code as a practice level (progress and credits "
+                   "stay as they are)");
+    auto* exportFile = app.add_option("--export", options.exportFile,
+                                      "Write the player's progress and preferences to this file and exit");
+    app.add_option("--import", options.importFile,
+                   "Replace the player's progress with this exported file (the current one is kept as a "
+                   "backup) and exit")
+        ->excludes(exportFile);
     app.add_flag("--gallery", options.gallery, "Show the widget gallery instead of the game");
     app.add_flag(
         "--reminders", options.reminders,

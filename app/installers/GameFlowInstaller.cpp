@@ -15,6 +15,7 @@
 #include "features/flow/LevelCompleteStream.h"
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
+#include "features/flow/PracticeLevelStream.h"
 #include "game/board/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
 #include "features/rewards/CreditsRewardEnded.h"
@@ -88,6 +89,10 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     if (levelJumpOptions != nullptr) {
         container.BindInstance(*levelJumpOptions);
         container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
+    }
+    if (practiceRequest != nullptr) {
+        container.BindInstance(*practiceRequest);
+        container.Bind<IPracticeLevelStream>().To<PracticeLevelStream>().AsSingle();
     }
 
     if (soundPlayer != nullptr) {

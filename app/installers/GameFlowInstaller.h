@@ -19,6 +19,7 @@ class Button;
 
 class BoardBehaviour;
 class LevelJumpOptions;
+class PracticeRequest;
 struct IGameSoundPlayer;
 struct IInterstitialWantToShowStream;
 struct IMoveRegistration;
@@ -62,6 +63,8 @@ public:
     DailyPuzzleInstaller dailyPuzzle;
     // Off when the interstitial pacing binds the request stream.
     bool bindInterstitialRequest = true;
+    // Boards opened from shared codes.
+    PracticeRequest* practiceRequest = nullptr;
 
     // Throws std::invalid_argument when a level list, a definition, the board or a button of the
     // credits-reward view is missing.

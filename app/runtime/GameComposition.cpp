@@ -41,7 +41,8 @@ Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSett
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                                  const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump,
                                  std::weak_ptr<IHaptics> rumble,
-                                 std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress, bool headless)
+                                 std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress, bool headless,
+                                 PracticeRequest* practice, Velmo::Platform::IClipboard* clipboard)
     : _scenes(scenes),
       _headless(headless),
       _ads(GameApplication::DefaultAssets(), Velmo::Engine::FrameLoop::Current()),
@@ -50,8 +51,8 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
                    &_startupAnalytics),
       _openAddress(openAddress ? std::move(openAddress)
                                : std::make_shared<Velmo::Platform::LogOpenAddress>()),
-      _gameServices{_application,      levelJump, &_analytics,    _openAddress.get(),
-                    std::move(rumble), nullptr,   &_ads.Network()},
+      _gameServices{_application, levelJump,       &_analytics, _openAddress.get(), std::move(rumble),
+                    nullptr,      &_ads.Network(), practice,    clipboard},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;

@@ -28,11 +28,13 @@ public:
     // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
     // board's vibrations on a controller while it lives. `openAddress` opens the outward actions'
     // addresses; null: they are logged. `headless`: nobody can close an ad, so it closes by itself
-    // at its end.
+    // at its end. `practice` holds the boards of shared codes to open and `clipboard` takes the
+    // board's code; both must outlive the composition.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
                     std::weak_ptr<IHaptics> rumble = {},
-                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {}, bool headless = false);
+                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {}, bool headless = false,
+                    PracticeRequest* practice = nullptr, Velmo::Platform::IClipboard* clipboard = nullptr);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;

@@ -20,7 +20,7 @@ bool GameRuntime::Start() {
     try {
         _composition = std::make_unique<GameComposition>(
             _scenes, _dataDir, _cacheDir, Velmo::Engine::IsDevelopmentBuild() ? &_levelJump : nullptr,
-            _rumble, _openAddress, _headless);
+            _rumble, _openAddress, _headless, &_practice, _clipboard);
     } catch (const std::exception& error) {
         Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
         return false;

@@ -3,14 +3,16 @@
 // scenes. Windowed and headless runs share it; only the front end driving the loop differs.
 #pragma once
 
-#include "core/services/IOpenAddress.h"
 #include "core/services/IAdNetworkSdk.h"
+#include "core/services/IClipboard.h"
+#include "core/services/IOpenAddress.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
+#include "game/flow/PracticeRequest.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,6 +43,10 @@ public:
     void SetHeadless(bool headless) { _headless = headless; }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
+    // The boards of shared codes the game opens as practice levels once it has started.
+    PracticeRequest& Practice() { return _practice; }
+    // The front end's clipboard, for the game started next; without one, a clipboard of the run.
+    void SetClipboard(Velmo::Platform::IClipboard& clipboard) { _clipboard = &clipboard; }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
     // scene. Call it once the front end has sized the screen, since scenes read it on waking;
@@ -68,6 +74,9 @@ private:
     std::filesystem::path _dataDir;
     std::filesystem::path _cacheDir;
     LevelJumpOptions _levelJump;
+    PracticeRequest _practice;
+    Velmo::Platform::MemoryClipboard _memoryClipboard;
+    Velmo::Platform::IClipboard* _clipboard = &_memoryClipboard;
     std::weak_ptr<IHaptics> _rumble;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     bool _headless = false;

@@ -33,6 +33,10 @@ void MemorySettingsStore::SetString(std::string_view key, std::string_view value
     Changed();
 }
 
+std::vector<std::string> MemorySettingsStore::Keys() const {
+    return _current.Keys();
+}
+
 bool MemorySettingsStore::HasKey(std::string_view key) const {
     return _current.Has(key);
 }

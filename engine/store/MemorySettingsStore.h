@@ -18,6 +18,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
 
     bool HasKey(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;

@@ -40,6 +40,13 @@ void SettingsTable::Set(std::string_view key, SettingsValue value) {
     }
 }
 
+std::vector<std::string> SettingsTable::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& [key, value] : _values) keys.push_back(key);
+    return keys;
+}
+
 void SettingsTable::Erase(std::string_view key) {
     const auto it = _values.find(key);
     if (it != _values.end()) _values.erase(it);

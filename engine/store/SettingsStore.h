@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Velmo::Engine {
 
@@ -53,6 +54,9 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
 
     virtual bool HasKey(std::string_view key) const = 0;
+    // Every key that holds a readable value now, in byte order (for copying a player's progress
+    // elsewhere; values of an unknown stored form are left out, as reads cannot see them).
+    virtual std::vector<std::string> Keys() const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
@@ -93,6 +97,7 @@ public:
     void Clear() { _values.clear(); }
 
     const Map& Values() const { return _values; }
+    std::vector<std::string> Keys() const;
 
 private:
     Map _values;

@@ -354,6 +354,10 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
     Record(key, SettingsValue(std::string(value)));
 }
 
+std::vector<std::string> SqliteSettingsStore::Keys() const {
+    return _table.Keys();
+}
+
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
     return _table.Has(key) || _unreadable.contains(key);
 }

@@ -294,8 +294,9 @@ void BoardBehaviour::ClearBoard() {
 void BoardBehaviour::ReplayHints(const LevelStartData& data, const User& user) {
     // No credits are spent on hints for a board that cannot be played.
     _hintAvailableStream->OnNext(!_hints.empty());
-    const int n = data.LatticeType() == Level::LatticeType::daily_puzzle ? user.DailyPuzzleHintUsed()
-                                                                         : user.GetUsedHint();
+    const int n = data.Practice                                            ? 0
+                  : data.LatticeType() == Level::LatticeType::daily_puzzle ? user.DailyPuzzleHintUsed()
+                                                                           : user.GetUsedHint();
     for (int i = 0; i < n; ++i) UseHints();
 }
 

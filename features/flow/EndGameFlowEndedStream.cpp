@@ -46,7 +46,8 @@ void EndGameFlowEndedStream::Init(ILevelCompleteStream& levelCompleteStream,
     _viewNavigator = &viewNavigator;
 
     auto normalStart =
-        levelCompleteStream | Rx::Where([](const LevelStartData& level) { return !IsDaily(level); }) |
+        levelCompleteStream |
+        Rx::Where([](const LevelStartData& level) { return !IsDaily(level) && !level.Practice; }) |
         Rx::WithLatestFrom(userProgressStream,
                            [](const LevelStartData&, int progression) { return progression; }) |
         Rx::WithLatestFrom(remoteConfigStream,
@@ -79,11 +80,19 @@ void EndGameFlowEndedStream::Init(ILevelCompleteStream& levelCompleteStream,
                                              EndOfGameViewFlow::None, EndOfGameViewFlow::CreditsReward};
             });
 
+    // A practice board earns nothing: only the end-of-game view, then back to the board.
+    auto practiceStart =
+        levelCompleteStream | Rx::Where([](const LevelStartData& level) { return level.Practice; }) |
+        Rx::Select([](const LevelStartData&) {
+            return EndOfGameViewFlowData{static_cast<int>(EndOfGameViewFlow::EndOfGame),
+                                         EndOfGameViewFlow::None, EndOfGameViewFlow::EndOfGame};
+        });
+
     auto notification = [](EndOfGameViewFlow viewed) {
         return Rx::Select([viewed](Rx::Unit) { return Notification(viewed); });
     };
 
-    SetObservable(Rx::Merge(normalStart, dailyStart,
+    SetObservable(Rx::Merge(normalStart, dailyStart, practiceStart,
                             endOfGameboardEnded | notification(EndOfGameViewFlow::EndOfGame),
                             creditsRewardEnded | notification(EndOfGameViewFlow::CreditsReward),
                             newScenaryEnded | notification(EndOfGameViewFlow::NewScenary)) |

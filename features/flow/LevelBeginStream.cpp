@@ -19,7 +19,9 @@ void LevelBeginStream::Init(Velmo::ViewManager::IViewChangedStream& viewChangedS
         }) |
         Rx::WithLatestFrom(levelInitializedStream, [](const Velmo::ViewManager::ViewChangeData&,
                                                       const LevelStartData& level) { return level; }) |
-        Rx::DoOnNext([](const LevelStartData&) {
+        Rx::DoOnNext([](const LevelStartData& level) {
+            // Tries count towards the player's own level, which a practice board is not.
+            if (level.Practice) return;
             Velmo::Common::PlayerPrefsStream::GetInstance().IncreaseIntValue(
                 Velmo::Common::PersistedKeys::LevelTries);
         }));

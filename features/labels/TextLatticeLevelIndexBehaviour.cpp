@@ -28,7 +28,9 @@ const std::string& TextLatticeLevelIndexBehaviour::TermFor(Level::LatticeType la
 }
 
 void TextLatticeLevelIndexBehaviour::SetValue(const LevelStartData& level) {
-    LabelText::Show(component, _duplicateText,
-                    LevelIndexText::Format(_localization, TermFor(level.LatticeType()),
-                                           level.LevelIndex() + _addToValue));
+    const bool practice = level.Practice && !_practiceLocKey.empty();
+    LabelText::Show(
+        component, _duplicateText,
+        LevelIndexText::Format(_localization, practice ? _practiceLocKey : TermFor(level.LatticeType()),
+                               level.LevelIndex() + _addToValue));
 }

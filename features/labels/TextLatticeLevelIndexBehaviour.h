@@ -1,6 +1,7 @@
 // The level label that names the kind of level: the localised format of the first `_locKeys` entry
 // for the level's lattice type (else `_defaultLocKey`, else the bare number) filled with the
-// level's index plus `_addToValue`, again for every new level and every change of language.
+// level's index plus `_addToValue`, again for every new level and every change of language. A
+// practice board shows `_practiceLocKey` when it is set.
 #pragma once
 
 #include "core/streams/ObservableBehaviour.h"
@@ -25,6 +26,8 @@ public:
 
     std::vector<LevelText> _locKeys;
     std::string _defaultLocKey;
+    // A practice board (opened from a shared code) is named by this term instead; empty: like any.
+    std::string _practiceLocKey;
     int _addToValue = 0;
     Velmo::Engine::Label* _duplicateText = nullptr;
 

@@ -38,10 +38,21 @@ const GameDesignDefinition& LevelSelection::Definition(Level::LatticeType type,
     return type == Level::LatticeType::daily_puzzle ? daily : main;
 }
 
+LevelStartData LevelSelection::PracticeLevel(const LevelCodeData& code, const GameDesignDefinition& main,
+                                             const GameDesignDefinition& daily) {
+    LevelStartData data;
+    data.Level = {code.seed, 0, code.difficultyIndex, Level::LatticeType::easy};
+    data.Practice = true;
+    data.PracticeDailyDesign = code.list == LevelCodeData::List::daily;
+    (void)BoardDesignItem(data, main, daily);
+    return data;
+}
+
 const GameDesignDefinition::Item& LevelSelection::BoardDesignItem(const LevelStartData& data,
                                                                   const GameDesignDefinition& main,
                                                                   const GameDesignDefinition& daily) {
-    const auto& definition = Definition(data.LatticeType(), main, daily);
+    const auto& definition =
+        data.Practice && data.PracticeDailyDesign ? daily : Definition(data.LatticeType(), main, daily);
     const auto index = data.DifficultyIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= definition.items.size()) {
         throw std::out_of_range(fmt::format("difficulty index {} is outside the {} design items of level {}",

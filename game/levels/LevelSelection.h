@@ -4,6 +4,7 @@
 
 #include "game/levels/GameDesign.h"
 #include "game/levels/GameDesignDefinition.h"
+#include "game/levels/LevelCode.h"
 #include "game/levels/LevelStartData.h"
 
 #include <cstdint>
@@ -22,12 +23,18 @@ public:
     // that a negative identifier still lands in the list. Throws std::out_of_range when empty.
     static LevelStartData DailyLevel(const GameDesign& daily, std::int32_t dailyPuzzleId);
 
+    // The practice level of a shared code: an `easy` level (so completing it advances nothing)
+    // marked Practice. Throws std::out_of_range when the code's design item is not in its definition.
+    static LevelStartData PracticeLevel(const LevelCodeData& code, const GameDesignDefinition& main,
+                                        const GameDesignDefinition& daily);
+
     // The "DailyPuzzle" definition for daily_puzzle levels, the "gameDesign" one for the other
     // four kinds. Throws std::out_of_range for a lattice type outside the enumeration.
     static const GameDesignDefinition& Definition(Level::LatticeType type, const GameDesignDefinition& main,
                                                   const GameDesignDefinition& daily);
 
-    // items[DifficultyIndex] of the definition chosen by the level's own lattice type. Throws
+    // items[DifficultyIndex] of the definition chosen by the level's own lattice type (or, for a
+    // practice level, by the definition its code named). Throws
     // std::out_of_range for a bad lattice type or a difficulty index outside the items.
     static const GameDesignDefinition::Item& BoardDesignItem(const LevelStartData& data,
                                                              const GameDesignDefinition& main,

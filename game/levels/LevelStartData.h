@@ -15,6 +15,11 @@ struct LevelStartData {
     bool HasTuto = false;
     // Reported with the end of a game; nothing assigns it.
     std::int32_t Score = 0;
+    // A board opened from a shared code, played for practice: it leaves the progression, the
+    // tries counter, the hints used and the rewards alone. `PracticeDailyDesign`: its design item
+    // is one of the daily-puzzle definition.
+    bool Practice = false;
+    bool PracticeDailyDesign = false;
 
     std::int32_t LevelId() const { return Level.seed; }
     std::int32_t LevelIndex() const { return Level.levelIndex; }

@@ -46,6 +46,9 @@ struct PersistedKeys {
     // "UserDataBackup/<identifier>/<n>", n = 1, 2, ... (the first free one), holding the stored
     // bytes unchanged.
     static constexpr std::string_view UserDataBackupPrefix = "UserDataBackup/";
+    // Prefix of the progress an import replaced: "ProgressBackup/<n>", n = 1, 2, ... (the first
+    // free one), holding that progress as export text, which an import can bring back.
+    static constexpr std::string_view ProgressBackupPrefix = "ProgressBackup/";
 };
 
 }  // namespace Velmo::Common

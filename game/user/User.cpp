@@ -168,7 +168,11 @@ bool User::CanUseHint(int amount) const {
 bool User::UseHint(int amount, const LevelDesign::LevelStartData& levelStartData) {
     if (!CanUseHint(amount)) return false;
     const bool dailyPuzzle = levelStartData.LatticeType() == LevelDesign::Level::LatticeType::daily_puzzle;
-    int& counter = dailyPuzzle ? _userdata.dailyPuzzleHintUsed : _userdata.hintUsed;
+    // A practice board keeps no count: the counters are replayed on the player's own levels.
+    int practiceCounter = 0;
+    int& counter = levelStartData.Practice ? practiceCounter
+                   : dailyPuzzle           ? _userdata.dailyPuzzleHintUsed
+                                           : _userdata.hintUsed;
     const int counterBefore = counter;
     const int creditsBefore = _userdata.credits;
     counter = ClampedSum(counter, 1);

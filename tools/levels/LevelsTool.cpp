@@ -3,6 +3,7 @@
 #include "tools/levels/BoardCommand.h"
 #include "tools/levels/BuildCommand.h"
 #include "tools/levels/CheckCommand.h"
+#include "tools/levels/CodeCommand.h"
 #include "tools/levels/CountCommand.h"
 #include "tools/levels/ScreenCommand.h"
 
@@ -30,6 +31,7 @@ int LevelsTool::Run(const std::vector<std::string>& args) {
     ScreenCommand screen(app);
     BuildCommand build(app);
     CheckCommand check(app);
+    CodeCommand code(app);
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -37,6 +39,7 @@ int LevelsTool::Run(const std::vector<std::string>& args) {
         if (count.Chosen()) return count.Run(_streams);
         if (screen.Chosen()) return screen.Run(_streams);
         if (build.Chosen()) return build.Run(_streams);
+        if (code.Chosen()) return code.Run(_streams);
         return check.Run(_streams);
     } catch (const CLI::Error& e) {
         return app.exit(e, _streams.out, _streams.err);

@@ -1,4 +1,4 @@
-// The level-design tool: one subcommand per job (board, count, screen, build, check).
+// The level-design tool: one subcommand per job (board, count, screen, build, check, code).
 #pragma once
 
 #include "tools/levels/ToolStreams.h"

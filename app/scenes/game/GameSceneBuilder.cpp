@@ -6,6 +6,8 @@
 #include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/GameSceneThemes.h"
+#include "app/scenes/game/LevelCodeBehaviour.h"
+#include "app/scenes/game/PlayCodeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/BannerClearance.h"
 #include "app/scenes/views/ContactControlsInstaller.h"
@@ -154,6 +156,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.newScenaryAnimation = steps.rewards.newScenary.Animation();
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
+    context.gameFlow.practiceRequest = services.practice;
     context.gameFlow.soundPlayer = &context.soundPlayer;
     context.gameFlow.bindInterstitialRequest = false;
     context.user.useHintButtons = {built.hintButton};
@@ -232,8 +235,21 @@ struct GameSceneParts {
     LanguageChoiceBehaviour* languageChoice = nullptr;
     std::optional<RewardedView> rewarded;
     Ads::RewardedAvailableBehaviour* rewardedOffer = nullptr;
+    LevelCodeBehaviour* levelCode = nullptr;
+    PlayCodeBehaviour* playCode = nullptr;
     BoardObjects board;
 };
+
+void AddLevelCode(GameSceneParts& parts, const GameboardView& board) {
+    if (parts.services.clipboard == nullptr) return;
+    parts.levelCode = &board.frame.root->AddComponent<LevelCodeBehaviour>();
+    parts.levelCode->Setup(*board.codeButton, *board.codeLabel, *parts.services.clipboard);
+    if (parts.services.practice == nullptr) return;
+    const SettingsView& settings = parts.context->views->settings;
+    parts.playCode = &settings.frame.root->AddComponent<PlayCodeBehaviour>();
+    parts.playCode->Setup(*settings.playCodeButton, *settings.playCodeStatus, *parts.services.clipboard,
+                          *parts.services.practice, parts.services.application.Localization());
+}
 
 void AddRewardedView(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.rewarded = RewardedView::Build(scene, parts.builder.Elements());
@@ -260,6 +276,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
     parts.hintCost->_locKey = GameboardView::HintCaptionTerm;
     parts.steps->rewards.AddLabels(board);
+    AddLevelCode(parts, board);
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
     parts.languageChoice->Setup(settings);
@@ -316,6 +333,7 @@ GameScene Compose(GameSceneParts& parts) {
     built.rewardedOfferButton = parts.rewarded->offerButton;
     built.rewardedWonButton = parts.rewarded->wonButton;
     built.rewardedCancelButton = parts.rewarded->cancelButton;
+    built.codeButton = board.codeButton;
 
     context.container = &parts.services.application.Container().CreateChild();
     auto& container = *context.container;
@@ -350,6 +368,7 @@ GameScene Compose(GameSceneParts& parts) {
     context.daily.Inject(container);
     context.themes.Inject(*parts.scene, container);
     InjectRewardedOffer(container, parts);
+    if (parts.levelCode != nullptr) container.Inject(*parts.levelCode);
     built.container = &container;
     return built;
 }

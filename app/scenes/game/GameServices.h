@@ -5,6 +5,7 @@
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsUserProperties.h"
 #include "core/services/IOpenAddress.h"
+#include "core/services/IClipboard.h"
 #include "game/feedback/IHaptics.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ class ILocalNotificationPlugin;
 
 class BoardBehaviour;
 class LevelJumpOptions;
+class PracticeRequest;
 class TutoBehaviour;
 
 struct GameServices {
@@ -40,6 +42,10 @@ struct GameServices {
     Velmo::Platform::ILocalNotificationPlugin* notifications = nullptr;
     // The ad network the ads composition starts and the ad features call.
     Velmo::Platform::IAdNetworkSdk* adNetwork = nullptr;
+    // Boards opened from shared codes; none: no code can be opened.
+    PracticeRequest* practice = nullptr;
+    // Where the board's code is copied to; none: the code is shown but not copied.
+    Velmo::Platform::IClipboard* clipboard = nullptr;
 };
 
 struct GameScene {
@@ -64,4 +70,5 @@ struct GameScene {
     Velmo::Engine::Button* rewardedOfferButton = nullptr;
     Velmo::Engine::Button* rewardedWonButton = nullptr;
     Velmo::Engine::Button* rewardedCancelButton = nullptr;
+    Velmo::Engine::Button* codeButton = nullptr;
 };

@@ -5,6 +5,22 @@
 using namespace Velmo::Engine;
 using Velmo::ViewManager::ViewBehaviour;
 
+namespace {
+
+constexpr float CodeHeight = 64;
+
+// A small row above the hint button, so that it moves with it out of the gesture bar.
+void AddCodeButton(GameboardView& view, const ViewElements& elements, GameObject& hint) {
+    const ViewStyle& style = elements.Style();
+    view.codeButton = &elements.IconButton(hint, "CodeButton", "", "",
+                                           {{0.5F, 1}, {0, style.gap + CodeHeight}, {380, CodeHeight}});
+    view.codeLabel = view.codeButton->Owner().Find("Icon")->GetComponent<Label>();
+    view.codeLabel->fontSize = style.bodySize * 0.7F;
+    view.codeLabel->wordWrap = false;
+}
+
+}  // namespace
+
 GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     const ViewStyle& style = elements.Style();
     const ViewPalette& palette = elements.Palette();
@@ -56,10 +72,11 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     view.hintCostLabel = view.hintButton->Owner().Find("Label")->GetComponent<Label>();
     view.restartButton = &elements.IconButton(hint, "RestartButton", "", "\u21BA",
                                               Placement::Left(0, {style.iconButton, hintHeight}));
+    AddCodeButton(view, elements, hint);
 
     auto& board = elements.Area(root, "BoardArea", {});
     view.boardArea = board.GetComponent<RectTransform>();
-    Inset(*view.boardArea, style.margin, style.margin * 3 + hintHeight, style.margin,
+    Inset(*view.boardArea, style.margin, style.margin * 3 + hintHeight + style.gap + CodeHeight, style.margin,
           style.topBarHeight + style.margin);
     ViewElements::KeepClear<SafeAreaTopReduce>(board, view.frame);
     ViewElements::KeepClear<SafeAreaBottomReduce>(board, view.frame);

@@ -25,6 +25,9 @@ struct GameboardView {
     Velmo::Engine::Label* hintCostLabel = nullptr;
     // Takes the path back to its start cell.
     Velmo::Engine::Button* restartButton = nullptr;
+    // The shareable code of the board, on a button that copies it.
+    Velmo::Engine::Button* codeButton = nullptr;
+    Velmo::Engine::Label* codeLabel = nullptr;
 
     static GameboardView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
 };

@@ -46,6 +46,7 @@ RewardScreens RewardScreens::Build(Velmo::Engine::Scene& scene, const ViewElemen
 void RewardScreens::AddLabels(const GameboardView& board) {
     boardLevel = &board.levelLabel->Owner().AddComponent<TextLatticeLevelIndexBehaviour>();
     boardLevel->_defaultLocKey = "Game/Level";
+    boardLevel->_practiceLocKey = "Practice/Title";
     boardLevel->_addToValue = 1;
     boardLevel->_locKeys = {{"Game/LevelEasy", Level::LatticeType::easy},
                             {"Game/LevelMedium", Level::LatticeType::medium},

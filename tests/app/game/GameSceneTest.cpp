@@ -27,6 +27,8 @@
 #include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
+#include "game/levels/LevelAssetSet.h"
+#include "game/levels/LevelCode.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
@@ -54,8 +56,10 @@ namespace {
 class GameSession {
 public:
     // `level` set, the game jumps to that progression once started.
-    explicit GameSession(std::optional<int> level = std::nullopt) {
+    explicit GameSession(std::optional<int> level = std::nullopt,
+                         Velmo::Platform::IClipboard* clipboard = nullptr) {
         Screen::Configure({1080, 1920, {}, 1, 60});
+        if (clipboard != nullptr) runtime.SetClipboard(*clipboard);
         if (level) runtime.LevelJump().SetTargetLevel(*level);
         // Ads close by themselves at their end.
         runtime.SetHeadless(true);
@@ -679,3 +683,55 @@ TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow
 }
 
 }  // namespace
+
+TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
+    Velmo::Platform::MemoryClipboard clipboard;
+    GameSession game(std::nullopt, &clipboard);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    const Label& code = *scene->codeButton->Owner().Find("Icon")->GetComponent<Label>();
+    const auto shown = Velmo::Common::LevelDesign::LevelCode::Decode(code.Text());
+    ASSERT_TRUE(shown.data) << code.Text() << ": " << shown.error;
+    Velmo::Common::LevelDesign::LevelAssetSet levels;
+    std::string error;
+    ASSERT_TRUE(levels.Load(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "levels", error)) << error;
+    EXPECT_EQ(shown.data->seed, levels.main.levels.front().seed);
+    EXPECT_EQ(shown.data->difficultyIndex, levels.main.levels.front().difficultyIndex);
+
+    EXPECT_EQ(clipboard.Text(), "");
+    game.Tap(GameSession::Middle(*scene->codeButton));
+    EXPECT_EQ(clipboard.Text(), code.Text());
+}
+
+TEST(GameScene, ThePlayCodeButtonOpensTheCodeOnTheClipboardOrSaysWhyNot) {
+    Velmo::Platform::MemoryClipboard clipboard;
+    GameSession game(std::nullopt, &clipboard);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
+    GameObject* button = game.runtime.Scenes().Active().Find("SettingsView/Content/PlayCodeButton");
+    GameObject* status = game.runtime.Scenes().Active().Find("SettingsView/Content/PlayCodeStatus");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(status, nullptr);
+    const Label& said = *status->GetComponent<Label>();
+    const auto tap = [&] { game.Tap(GameSession::Middle(*button->GetComponent<RectTransform>())); };
+
+    tap();
+    EXPECT_EQ(said.Text(), "The clipboard holds no text: copy a level code first");
+    clipboard.SetText("see you at 8\n");
+    tap();
+    EXPECT_EQ(said.Text(), "\"see you at 8 \" is not a level code");
+    EXPECT_FALSE(game.runtime.Practice().Pending());
+
+    const auto code = Velmo::Common::LevelDesign::LevelCode::Encode({{}, 3, 300000003});
+    ASSERT_TRUE(code);
+    clipboard.SetText(*code);
+    tap();
+    EXPECT_EQ(said.Text(), "");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
+    EXPECT_FALSE(game.runtime.Practice().Pending());
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    EXPECT_EQ(scene->levelLabel->Text(), "Practice");
+    EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);
+}

@@ -40,6 +40,7 @@ public:
     }
     void SetString(std::string_view key, std::string_view value) override { _store.SetString(key, value); }
     bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
+    std::vector<std::string> Keys() const override { return _store.Keys(); }
     void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
     void DeleteAll() override { _store.DeleteAll(); }
     bool Save() override {

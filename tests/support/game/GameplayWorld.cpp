@@ -106,6 +106,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _gameFlow.levelJumpOptions = options.levelJump;
     _gameFlow.diamondRewardNextButton = rewardContinueButton;
     _gameFlow.diamondRewardVideoButton = &rewardVideoButton;
+    _gameFlow.practiceRequest = options.practice;
     _scene->Install(_gameFlow);
     _user.useHintButtons = {hintButton};
     _user.bindUserUsedHint = true;

@@ -32,6 +32,7 @@
 #include "game/flow/IGameViewNavigator.h"
 #include "game/flow/IPostRewardVideoButton.h"
 #include "game/flow/LevelJumpOptions.h"
+#include "game/flow/PracticeRequest.h"
 #include "game/levels/LevelAssetSet.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "game/user/IUserLoggedStream.h"
@@ -138,6 +139,8 @@ public:
         // both must outlive the world.
         Velmo::Platform::ITelemetryAnalytics* analytics = nullptr;
         Velmo::Platform::IAttribution* attribution = nullptr;
+        // The boards of shared codes to open, when composed; must outlive the world.
+        PracticeRequest* practice = nullptr;
     };
 
     // `store` must outlive the world; it becomes the settings store of the run.

@@ -259,3 +259,38 @@ TEST(LevelsTool, CheckNamesTheFirstBadEntry) {
     EXPECT_NE(broken.err.find("DailyPuzzle.levels.json: invalid JSON"), std::string::npos) << broken.err;
     std::filesystem::remove_all(folder);
 }
+
+TEST(LevelsTool, CodePrintsACodeThatDecodesBackAndRefusesTypos) {
+    const std::string assets = std::string(VELMO_SOURCE_DIR) + "/assets/levels";
+    const auto encoded = RunTool({"code", "--seed", "500000235", "--item", "2"});
+    ASSERT_EQ(encoded.code, 0) << encoded.err;
+    const std::string code = encoded.out.substr(0, encoded.out.size() - 1);
+    const auto decoded = RunTool({"code", "--dir", assets, code});
+    EXPECT_EQ(decoded.code, 0) << decoded.err;
+    EXPECT_EQ(decoded.out, code + ": main item 2 seed 500000235\n");
+
+    std::string typo = code;
+    typo[3] = typo[3] == '7' ? '8' : '7';
+    const auto refused = RunTool({"code", "--dir", assets, code, typo});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.out, decoded.out);
+    EXPECT_NE(refused.err.find(typo + ": the code is mistyped"), std::string::npos) << refused.err;
+}
+
+TEST(LevelsTool, CodeRefusesAnItemTheDefinitionLacks) {
+    const std::string assets = std::string(VELMO_SOURCE_DIR) + "/assets/levels";
+    const auto encoded = RunTool({"code", "--seed", "1", "--item", "255", "--daily"});
+    ASSERT_EQ(encoded.code, 0) << encoded.err;
+    const auto decoded = RunTool({"code", "--dir", assets, encoded.out.substr(0, encoded.out.size() - 1)});
+    EXPECT_EQ(decoded.code, 1);
+    EXPECT_NE(decoded.err.find("the daily definition has no design item 255"), std::string::npos)
+        << decoded.err;
+}
+
+TEST(LevelsTool, CodeListsEveryShippedLevel) {
+    const auto listed =
+        RunTool({"code", "--list", "--dir", std::string(VELMO_SOURCE_DIR) + "/assets/levels"});
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    EXPECT_EQ(listed.out.rfind("main 0 ", 0), 0U) << listed.out;
+    EXPECT_NE(listed.out.find("\ndaily 0 "), std::string::npos);
+}

@@ -1,0 +1,104 @@
+#include "app/runtime/ProgressTransfer.h"
+
+#include "engine/io/BoundedFileReader.h"
+#include "engine/log/Log.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "game/progress/ProgressArchive.h"
+#include "game/storage/PersistedKeys.h"
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+using Velmo::Common::ProgressArchive;
+using Velmo::Engine::Log;
+
+namespace ProgressTransfer {
+
+namespace {
+
+constexpr int Failed = 1;
+constexpr int Refused = 2;
+constexpr std::chrono::seconds SaveWait{10};
+
+// The store of the folder, or why it cannot be used: a transfer never starts a new save over one
+// that does not open.
+bool Usable(const Velmo::Engine::SqliteSettingsStore& store, bool writing) {
+    const auto status = store.Status();
+    const bool readable = store.IsOnDisk() || !store.FoundFile();
+    if (readable && (!writing || status.Ok())) return true;
+    Log::Error("cannot use the saved game {}: {}", store.FilePath().string(), status.reason);
+    return false;
+}
+
+// Complete on disk before it takes the name, so that a failed export leaves no half file.
+std::string WriteWhole(const std::filesystem::path& file, const std::string& text) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return "it is a folder";
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(partial, error);
+            return "the file cannot be written";
+        }
+    }
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return error.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+int Export(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(dataDir / Velmo::Engine::SqliteSettingsStore::FileName, error)) {
+        Log::Error("{} holds no saved game: there is no progress to export", dataDir.string());
+        return Refused;
+    }
+    Velmo::Engine::SqliteSettingsStore store(dataDir);
+    if (!Usable(store, false)) return Failed;
+    if (!store.HasKey(Velmo::Common::PersistedKeys::Guid)) {
+        Log::Error("the saved game in {} has no player yet: there is no progress to export",
+                   dataDir.string());
+        return Refused;
+    }
+    if (const std::string error = WriteWhole(file, ProgressArchive::Export(store)); !error.empty()) {
+        Log::Error("cannot write the progress to {}: {}", file.string(), error);
+        return Failed;
+    }
+    Log::Info("progress of {} written to {}", dataDir.string(), file.string());
+    return 0;
+}
+
+int Import(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    const auto read = Velmo::Engine::BoundedFileReader::Read(file, ProgressArchive::MaxBytes);
+    if (!read.Ok()) {
+        Log::Error("cannot import the progress: {}", read.error);
+        return Refused;
+    }
+    Velmo::Engine::SqliteSettingsStore store(dataDir);
+    if (!Usable(store, true)) return Failed;
+    const auto imported = ProgressArchive::Import(store, read.text);
+    if (!imported.error.empty()) {
+        Log::Error("{} is refused, nothing was changed: {}", file.string(), imported.error);
+        return Refused;
+    }
+    if (!store.Flush(SaveWait)) {
+        Log::Error("the imported progress could not be saved in {}: {}", dataDir.string(),
+                   store.Status().reason);
+        return Failed;
+    }
+    Log::Info("progress imported from {}; the previous progress is kept under \"{}\"", file.string(),
+              imported.backupKey);
+    return 0;
+}
+
+}  // namespace ProgressTransfer

@@ -1,0 +1,13 @@
+// `velmo --export FILE` and `velmo --import FILE`: the player's progress of a data folder written
+// to a file, or replaced by one, with the game not running on that folder.
+#pragma once
+
+#include <filesystem>
+
+namespace ProgressTransfer {
+
+// Exit codes of main: 0 done, 1 the store or the file could not be written, 2 refused input.
+int Export(const std::filesystem::path& dataDir, const std::filesystem::path& file);
+int Import(const std::filesystem::path& dataDir, const std::filesystem::path& file);
+
+}  // namespace ProgressTransfer

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Installs the build into a temporary prefix, moves the prefix elsewhere, and plays from there.
+
+Usage: install_test.py CMAKE BUILD_DIR
+
+The moved install must read its own assets (not the source tree's, which the game falls back on)
+and carry its desktop entry, icons and metadata.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# The first level line: autoplay watches the video on offer before it, which pays 25.
+FIRST_LINE = "level 0 seed 2 cells 8 moves 8 credits 125"
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def main():
+    cmake, build = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory(prefix="velmo-install-") as root:
+        prefix = os.path.join(root, "prefix")
+        subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        moved = os.path.join(root, "moved")
+        shutil.move(prefix, moved)
+
+        expected = ["bin/velmo", "bin/velmo-levels", "share/velmo/levels/gameDesign.levels.json",
+                    "share/velmo/config/application.json", "share/velmo/i18n/en.json",
+                    "share/applications/app.velmo.puzzle.desktop",
+                    "share/metainfo/app.velmo.puzzle.metainfo.xml",
+                    "share/icons/hicolor/scalable/apps/velmo.svg"]
+        expected += [f"share/icons/hicolor/{n}x{n}/apps/velmo.png" for n in ICON_SIZES]
+        missing = [f for f in expected if not os.path.isfile(os.path.join(moved, f))]
+        assert not missing, f"missing from the install: {missing}"
+        for n in ICON_SIZES:
+            with open(os.path.join(moved, f"share/icons/hicolor/{n}x{n}/apps/velmo.png"), "rb") as png:
+                head = png.read(24)
+            assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{n}px icon is no PNG"
+            size = (int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"))
+            assert size == (n, n), f"{n}px icon is {size}"
+
+        env = {k: v for k, v in os.environ.items() if not k.startswith("VELMO_") and k != "DISPLAY"}
+        env["HOME"] = os.path.join(root, "home")
+        data = os.path.join(root, "data")
+        run = subprocess.run([os.path.join(moved, "bin/velmo"), "--headless", "--autoplay", "3",
+                              "--data-dir", data], env=env, cwd=root, capture_output=True, text=True,
+                             timeout=120)
+        assert run.returncode == 0, f"installed game exited {run.returncode}: {run.stderr}"
+        lines = [line for line in run.stdout.splitlines() if line.startswith("level ")]
+        assert lines and lines[0] == FIRST_LINE, f"installed game printed {lines[:1]}"
+        assert len(lines) == 3, f"installed game played {len(lines)} levels: {run.stdout}"
+        own = os.path.join(moved, "share/velmo/config/application.json")
+        assert f"read from {own}" in run.stderr, "the moved game did not read its own assets"
+
+        levels = subprocess.run([os.path.join(moved, "bin/velmo-levels"), "check", "--dir",
+                                 os.path.join(moved, "share/velmo/levels")], env=env,
+                                capture_output=True, text=True, timeout=120)
+        assert levels.returncode == 0, f"installed level tool: {levels.stderr}"
+    print("installed, moved and played from the moved prefix")
+
+
+if __name__ == "__main__":
+    main()
