@@ -21,6 +21,7 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
+#include "features/board/PathControlsBehaviour.h"
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
@@ -119,6 +120,13 @@ void AddUnplayableNotice(GameObject& canvas, BoardBehaviour& board, const ViewEl
     board.SetUnplayableNotice(notice);
 }
 
+void AddPathControls(GameObject& canvas, BoardBehaviour& board, GameViews& views) {
+    const GameboardView& view = views.gameboard;
+    canvas.AddComponent<PathControlsBehaviour>().Setup(
+        board, {view.undoButton, view.redoButton, view.restartButton, view.hintButton},
+        [&manager = views.manager] { return manager.CurrentView() == ViewConstants::Gameboard; });
+}
+
 void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
                      const GameViews& views, const StepViews& steps) {
     const GameboardView& board = views.gameboard;
@@ -154,8 +162,8 @@ void ComposeSettings(DI::Container& container, const GameServices& services, con
 ButtonSoundsData ButtonSounds(const GameViews& views) {
     const GameboardView& board = views.gameboard;
     const SettingsView& settings = views.settings;
-    return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
-                   views.popups.collectButton},
+    return {.ok = {board.restartButton, board.undoButton, board.redoButton, settings.languageButton,
+                   settings.contactButton, settings.rateButton, views.popups.collectButton},
             .back = {board.homeButton, settings.backButton},
             .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
             .settings = {views.splash.settingsButton, board.settingsButton}};
@@ -210,6 +218,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
+    AddPathControls(boardCanvas, *parts.board.board, *parts.context->views);
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
 }

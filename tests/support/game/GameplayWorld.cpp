@@ -7,10 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "features/board/CellBehaviour.h"
+#include "features/board/PathControlsBehaviour.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "game/config/HintConfig.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
+#include "game/flow/ViewConstants.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <fstream>
@@ -45,6 +47,15 @@ Engine::GameObject& AddCanvas(Engine::Scene& scene, const char* name, int sortOr
     return object;
 }
 
+Engine::Button& AddButton(Engine::GameObject& parent, const char* name, Engine::Vector2 at) {
+    Engine::GameObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.anchoredPosition = at;
+    rect.sizeDelta = {200, 120};
+    object.AddComponent<Engine::Image>();
+    return object.AddComponent<Engine::Button>();
+}
+
 }  // namespace
 
 GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& options)
@@ -76,7 +87,13 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     dailyRect.sizeDelta = {200, 120};
     daily.AddComponent<Engine::Image>();
     dailyPuzzleButton = &daily.AddComponent<Engine::Button>();
+    restartButton = &AddButton(hud, "Restart", {-300, -860});
+    undoButton = &AddButton(hud, "Undo", {-300, -700});
+    redoButton = &AddButton(hud, "Redo", {0, -700});
     board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0));
+    hud.AddComponent<PathControlsBehaviour>().Setup(
+        *board.board, {undoButton, redoButton, restartButton, hintButton},
+        [this] { return views.Current() == ViewConstants::Gameboard; });
 
     _installer.SetLoggedUserInstaller(_loggedUser);
     _installer.SetRemoteConfigStream(remoteConfig);
@@ -94,6 +111,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _gameFlow.dailyPuzzleGameDesignDefinition = &levels.dailyDefinition;
     _gameFlow.boardBehaviour = board.board;
     _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
+    _gameFlow.restartButton = restartButton;
     _gameFlow.levelJumpOptions = options.levelJump;
     _scene->Install(_gameFlow);
     _user.useHintButtons = {hintButton};
@@ -142,6 +160,15 @@ void GameplayWorld::EnterBoard(int from) {
 
 Engine::Vector2 GameplayWorld::ScreenOf(const CellBehaviour& cell) {
     return cell.Owner().GetComponent<Engine::RectTransform>()->ScreenPosition();
+}
+
+void GameplayWorld::PressKey(Engine::Key key, std::optional<Engine::Key> modifier) {
+    if (modifier) input.Enqueue(Engine::InputEvent::KeyDown(*modifier));
+    input.Enqueue(Engine::InputEvent::KeyDown(key));
+    loop.Step();
+    input.Enqueue(Engine::InputEvent::KeyUp(key));
+    if (modifier) input.Enqueue(Engine::InputEvent::KeyUp(*modifier));
+    loop.Step();
 }
 
 void GameplayWorld::Drag(const std::vector<CellBehaviour*>& cells) {
