@@ -47,6 +47,7 @@ struct Options {
     bool gallery = false;
     std::optional<int> autoplay;
     bool frameReport = false;
+    bool keyboard = false;
     std::optional<int> level;
     bool console = false;
     std::optional<std::string> window;
@@ -93,6 +94,7 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
         AutoplayRunOptions autoplay;
         autoplay.levels = *options.autoplay;
         autoplay.frameReport = options.frameReport;
+        autoplay.keyboard = options.keyboard;
         autoplay.stopRequested = [] { return Headless::StopSignals::Raised() != 0; };
         return PlayAutoplay(runtime, autoplay, std::cout);
     }
@@ -260,6 +262,9 @@ int main(int argc, char** argv) {
                          ->excludes(frames);
     app.add_flag("--frame-report", options.frameReport,
                  "With --autoplay: print the median and 99th percentile frame logic time")
+        ->needs(autoplay);
+    app.add_flag("--keyboard", options.keyboard,
+                 "With --autoplay: play with keys only (Tab and Return for buttons, arrows for the path)")
         ->needs(autoplay);
     if constexpr (Engine::IsDevelopmentBuild()) {
         app.add_option("--level", options.level,

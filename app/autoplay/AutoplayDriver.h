@@ -28,6 +28,8 @@ struct AutoplayOptions {
     int levels = 1;
     // Send no input: a recording is being replayed into the input system.
     bool replaying = false;
+    // Keys only, no pointer: Tab and Return for buttons, arrows for the path, undo and redo.
+    bool keyboard = false;
     // Gives up when a level, or the start until the game scene, takes longer than this many frames.
     int maxFramesPerLevel = 20000;
     // Checked before every frame: when it says so the run ends between frames, unfinished.
@@ -62,9 +64,16 @@ private:
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
     void Drag(const std::vector<CellBehaviour*>& cells);
+    // A key pressed in one frame and let go in the next.
+    void PressKey(Velmo::Engine::Key key);
+    // Tabs to `button` and presses Return; false when the focus never reaches it.
+    bool PressByKeys(Velmo::Engine::Scene& scene, Velmo::Engine::Button& button);
+    // Arrow keys along `solution` from the path's end until the path holds `cells` of it.
+    void MoveAlong(const std::vector<CellBehaviour*>& solution, std::size_t cells);
     // False, with the level logged, when the board has fewer than two cells.
     bool CanPlay();
     void PlayLevel();
+    void PlayLevelByKeys();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
     void PrintWhenSaved();
     bool SaveFailed() const;
@@ -77,6 +86,7 @@ private:
     std::vector<Frame> _frames;
     int _finished = 0;
     std::function<bool()> _stopRequested;
+    bool _keyboard = false;
     // Accepted moves counted before the level being played.
     int _movesAtStart = 0;
     Velmo::Common::Rx::Disposable _completions;

@@ -30,6 +30,7 @@ int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::o
     AutoplayOptions play;
     play.levels = options.levels;
     play.replaying = runtime.Input().IsReplaying();
+    play.keyboard = options.keyboard;
     play.stopRequested = options.stopRequested;
     int result = 0;
     if (!driver.Run(play)) {

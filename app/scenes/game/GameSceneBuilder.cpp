@@ -34,6 +34,7 @@
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
+#include "ui/widgets/ButtonFocusController.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -219,6 +220,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     AddPathControls(boardCanvas, *parts.board.board, *parts.context->views);
+    Velmo::ViewManager::ButtonFocusController::AddTo(scene, parts.builder.Elements().Palette().focusRing);
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
 }
