@@ -28,6 +28,12 @@ constexpr float RingGap = 10;
 // Buttons whose centres are this close in height read as one row.
 constexpr float RowTolerance = 24;
 
+// The pivot may sit on an edge; the centre is what a tap aims at.
+Vector2 CentreOf(const Engine::RectTransform& rect) {
+    const auto corners = rect.ScreenCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
 bool HitsButton(const Button& button, Vector2 at) {
     const auto hit = Engine::InputDispatcher::Raycast(at);
     if (!hit) return false;
@@ -75,14 +81,19 @@ void ButtonFocusController::Setup(Engine::RectTransform& canvas, Engine::RectTra
 }
 
 std::vector<Button*> ButtonFocusController::Reachable() const {
+    std::vector<Button*> buttons = OnScreen();
+    std::erase_if(buttons, [](const Button* button) { return !button->IsInteractable(); });
+    return buttons;
+}
+
+std::vector<Button*> ButtonFocusController::OnScreen() const {
     std::vector<std::pair<Vector2, Button*>> found;
     const Engine::Scene& scene = Owner().GetScene();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         for (Button* button : scene.Root(i).GetComponentsInChildren<Button>()) {
-            if (!button->IsInteractable()) continue;
             const auto* rect = button->Owner().GetComponent<Engine::RectTransform>();
             if (rect == nullptr) continue;
-            const Vector2 at = rect->ScreenPosition();
+            const Vector2 at = CentreOf(*rect);
             if (HitsButton(*button, at)) found.emplace_back(at, button);
         }
     }
@@ -135,8 +146,7 @@ void ButtonFocusController::LateUpdate() {
 void ButtonFocusController::PlaceRing() {
     Button* focused = _focused.Get();
     const auto* rect = focused != nullptr ? focused->Owner().GetComponent<Engine::RectTransform>() : nullptr;
-    const bool shown =
-        rect != nullptr && focused->IsInteractable() && HitsButton(*focused, rect->ScreenPosition());
+    const bool shown = rect != nullptr && focused->IsInteractable() && HitsButton(*focused, CentreOf(*rect));
     _ring->Owner().SetActive(shown);
     if (!shown) return;
     const auto corners = rect->ScreenCorners();

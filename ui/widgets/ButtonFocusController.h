@@ -27,7 +27,9 @@ public:
     static ButtonFocusController* Of(const Engine::Scene& scene);
 
     Engine::Button* Focused() const { return _focused.Get(); }
-    // The reachable buttons, in Tab order.
+    // The buttons on screen where a tap would reach them, usable or not, in Tab order.
+    std::vector<Engine::Button*> OnScreen() const;
+    // Those of them that are usable now.
     std::vector<Engine::Button*> Reachable() const;
     // Tab: the next reachable button (the first when none is focused); `backwards` for Shift+Tab.
     void MoveFocus(bool backwards);

@@ -34,6 +34,7 @@
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
+#include "ui/widgets/AccessibleLabel.h"
 #include "ui/widgets/ButtonFocusController.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
@@ -128,6 +129,18 @@ void AddPathControls(GameObject& canvas, BoardBehaviour& board, GameViews& views
         [&manager = views.manager] { return manager.CurrentView() == ViewConstants::Gameboard; });
 }
 
+// What a screen reader says for the buttons whose face is an icon.
+void LabelIconButtons(const GameViews& views) {
+    const std::pair<Velmo::Engine::Button*, const char*> icons[] = {
+        {views.gameboard.homeButton, "Access/Home"},      {views.gameboard.settingsButton, "Access/Settings"},
+        {views.splash.settingsButton, "Access/Settings"}, {views.gameboard.restartButton, "Access/Restart"},
+        {views.gameboard.undoButton, "Access/Undo"},      {views.gameboard.redoButton, "Access/Redo"},
+        {views.settings.backButton, "Access/Back"}};
+    for (const auto& [button, term] : icons) {
+        if (button != nullptr) button->Owner().AddComponent<Velmo::ViewManager::AccessibleLabel>(term);
+    }
+}
+
 void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
                      const GameViews& views, const StepViews& steps) {
     const GameboardView& board = views.gameboard;
@@ -220,6 +233,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     AddPathControls(boardCanvas, *parts.board.board, *parts.context->views);
+    LabelIconButtons(*parts.context->views);
     Velmo::ViewManager::ButtonFocusController::AddTo(scene, parts.builder.Elements().Palette().focusRing);
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
