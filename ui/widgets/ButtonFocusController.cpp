@@ -107,22 +107,21 @@ std::vector<Button*> ButtonFocusController::OnScreen() const {
     return buttons;
 }
 
+// From where the focus is, even on a button that turned unusable (an undo with nothing left to
+// undo), to the next usable one.
 void ButtonFocusController::MoveFocus(bool backwards) {
-    const std::vector<Button*> buttons = Reachable();
-    if (buttons.empty()) {
-        _focused = nullptr;
-        return;
-    }
-    const auto at = std::find(buttons.begin(), buttons.end(), _focused.Get());
+    const std::vector<Button*> buttons = OnScreen();
     const auto count = static_cast<long>(buttons.size());
-    long index = 0;
-    if (at != buttons.end()) {
-        index = (at - buttons.begin()) + (backwards ? -1 : 1);
-        index = (index + count) % count;
-    } else if (backwards) {
-        index = count - 1;
+    const auto at = std::find(buttons.begin(), buttons.end(), _focused.Get());
+    long index = at != buttons.end() ? at - buttons.begin() : (backwards ? count : -1);
+    for (long tries = 0; tries < count; ++tries) {
+        index = ((index + (backwards ? -1 : 1)) % count + count) % count;
+        if (buttons[static_cast<std::size_t>(index)]->IsInteractable()) {
+            _focused = buttons[static_cast<std::size_t>(index)];
+            return;
+        }
     }
-    _focused = buttons[static_cast<std::size_t>(index)];
+    _focused = nullptr;
 }
 
 bool ButtonFocusController::PressFocused() {
@@ -142,11 +141,11 @@ void ButtonFocusController::LateUpdate() {
     PlaceRing();
 }
 
-// Around the focused button wherever it has moved to; hidden while it cannot be reached.
+// Around the focused button wherever it has moved to, usable or not; hidden while it is off screen.
 void ButtonFocusController::PlaceRing() {
     Button* focused = _focused.Get();
     const auto* rect = focused != nullptr ? focused->Owner().GetComponent<Engine::RectTransform>() : nullptr;
-    const bool shown = rect != nullptr && focused->IsInteractable() && HitsButton(*focused, CentreOf(*rect));
+    const bool shown = rect != nullptr && HitsButton(*focused, CentreOf(*rect));
     _ring->Owner().SetActive(shown);
     if (!shown) return;
     const auto corners = rect->ScreenCorners();

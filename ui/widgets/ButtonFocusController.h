@@ -31,7 +31,8 @@ public:
     std::vector<Engine::Button*> OnScreen() const;
     // Those of them that are usable now.
     std::vector<Engine::Button*> Reachable() const;
-    // Tab: the next reachable button (the first when none is focused); `backwards` for Shift+Tab.
+    // Tab: the next reachable button after the focused one (the first when none is focused on
+    // screen); `backwards` for Shift+Tab. None when no button is reachable.
     void MoveFocus(bool backwards);
     // Presses the focused button; false when none is focused or reachable.
     bool PressFocused();
