@@ -111,6 +111,8 @@ TEST_F(ButtonFocusTest, TabMovesOnFromAButtonThatTurnedUnusable) {
     focus->MoveFocus(false);
     ASSERT_EQ(focus->Focused(), middle);
     middle->SetInteractable(false);
+    loop.Step();
+    EXPECT_TRUE(scene.Find("FocusRing")->Find("Ring")->ActiveSelf()) << "the focus stays where it was";
     EXPECT_FALSE(focus->PressFocused());
     Press(Key::Tab);
     EXPECT_EQ(focus->Focused(), right);
