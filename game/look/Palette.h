@@ -21,8 +21,6 @@ struct ViewPalette {
     Velmo::Engine::Color knob{1, 1, 1, 1};
     // What a screen under a popup fades to.
     Velmo::Engine::Color dimmed{0.42F, 0.42F, 0.46F, 1};
-    // The ring around the button the keyboard focus is on: apart from the primary blue it sits on.
-    Velmo::Engine::Color focusRing{0.95F, 0.45F, 0.1F, 1};
 };
 
 // The board: cells in each state, the path, hints and the tutorial guide.
@@ -46,7 +44,6 @@ struct LoadingPalette {
     Velmo::Engine::Color track{0.25F, 0.27F, 0.33F, 1};
     Velmo::Engine::Color sheet{0.97F, 0.97F, 0.99F, 1};
     Velmo::Engine::Color muted{0.85F, 0.86F, 0.90F, 1};
-    Velmo::Engine::Color focusRing{0.98F, 0.72F, 0.2F, 1};
 };
 
 // The front end's widget gallery.

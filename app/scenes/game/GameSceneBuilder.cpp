@@ -234,7 +234,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
     AddPathControls(boardCanvas, *parts.board.board, *parts.context->views);
     LabelIconButtons(*parts.context->views);
-    Velmo::ViewManager::ButtonFocusController::AddTo(scene, parts.builder.Elements().Palette().focusRing);
+    Velmo::ViewManager::ButtonFocusController::AddTo(scene, parts.builder.Elements().Palette().accent);
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
 }

@@ -75,7 +75,7 @@ LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
     fields.gdprRefuse = {panel.Find("Refuse")->GetComponent<Button>()};
     fields.gdprClose = {panel.Find("Close")->GetComponent<Button>()};
     fields.canvasRaycaster = &raycaster;
-    ButtonFocusController::AddTo(scene, Colors.focusRing);
+    ButtonFocusController::AddTo(scene, Colors.accent);
     return canvasObject.AddComponent<LoadGame>(std::move(fields), _services);
 }
 
