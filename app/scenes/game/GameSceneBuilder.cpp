@@ -4,6 +4,7 @@
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/GameHudBehaviour.h"
 #include "app/scenes/game/GameNotifications.h"
+#include "app/scenes/game/KeyboardAccess.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
@@ -21,7 +22,6 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/board/BoardShakeBehaviour.h"
 #include "features/board/GameboardVisibilityBehaviour.h"
-#include "features/board/PathControlsBehaviour.h"
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
@@ -34,8 +34,6 @@
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
 #include "game/flow/ViewConstants.h"
-#include "ui/widgets/AccessibleLabel.h"
-#include "ui/widgets/ButtonFocusController.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -120,25 +118,6 @@ void AddUnplayableNotice(GameObject& canvas, BoardBehaviour& board, const ViewEl
     GameObject& notice = *canvas.Find("UnplayableNotice");
     notice.SetActive(false);
     board.SetUnplayableNotice(notice);
-}
-
-void AddPathControls(GameObject& canvas, BoardBehaviour& board, GameViews& views) {
-    const GameboardView& view = views.gameboard;
-    canvas.AddComponent<PathControlsBehaviour>().Setup(
-        board, {view.undoButton, view.redoButton, view.restartButton, view.hintButton},
-        [&manager = views.manager] { return manager.CurrentView() == ViewConstants::Gameboard; });
-}
-
-// What a screen reader says for the buttons whose face is an icon.
-void LabelIconButtons(const GameViews& views) {
-    const std::pair<Velmo::Engine::Button*, const char*> icons[] = {
-        {views.gameboard.homeButton, "Access/Home"},      {views.gameboard.settingsButton, "Access/Settings"},
-        {views.splash.settingsButton, "Access/Settings"}, {views.gameboard.restartButton, "Access/Restart"},
-        {views.gameboard.undoButton, "Access/Undo"},      {views.gameboard.redoButton, "Access/Redo"},
-        {views.settings.backButton, "Access/Back"}};
-    for (const auto& [button, term] : icons) {
-        if (button != nullptr) button->Owner().AddComponent<Velmo::ViewManager::AccessibleLabel>(term);
-    }
 }
 
 void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
@@ -232,9 +211,8 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
-    AddPathControls(boardCanvas, *parts.board.board, *parts.context->views);
-    LabelIconButtons(*parts.context->views);
-    Velmo::ViewManager::ButtonFocusController::AddTo(scene, parts.builder.Elements().Palette().accent);
+    AddKeyboardAccess(scene, boardCanvas, *parts.board.board, *parts.context->views,
+                      parts.builder.Elements().Palette());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
 }

@@ -52,12 +52,6 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     // centre together whatever the language.
     view.hintButton = &elements.ValueButton(hint, "HintButton", Placement::Center({0, 0}, {560, hintHeight}),
                                             ButtonKind::Secondary);
-    // Between the restart button on the left and the undo and redo pair on the right.
-    auto& hintRect = *view.hintButton->Owner().GetComponent<RectTransform>();
-    hintRect.anchorMin.x = 0;
-    hintRect.anchorMax.x = 1;
-    hintRect.SetOffsetMin({style.iconButton + style.gap, hintRect.OffsetMin().y});
-    hintRect.SetOffsetMax({-(style.iconButton * 2 + style.gap * 1.5F), hintRect.OffsetMax().y});
     view.hintCostLabel = view.hintButton->Owner().Find("Label")->GetComponent<Label>();
     view.restartButton = &elements.IconButton(hint, "RestartButton", "", "\u21BA",
                                               Placement::Left(0, {style.iconButton, hintHeight}));
@@ -66,6 +60,12 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
         Placement::Right(style.iconButton + style.gap / 2, {style.iconButton, hintHeight}));
     view.redoButton = &elements.IconButton(hint, "RedoButton", "", "\u21B7",
                                            Placement::Right(0, {style.iconButton, hintHeight}));
+    // Between the restart button on the left and the undo and redo pair on the right.
+    auto& hintRect = *view.hintButton->Owner().GetComponent<RectTransform>();
+    hintRect.anchorMin.x = 0;
+    hintRect.anchorMax.x = 1;
+    hintRect.SetOffsetMin({style.iconButton + style.gap, hintRect.OffsetMin().y});
+    hintRect.SetOffsetMax({-(style.iconButton * 2 + style.gap * 1.5F), hintRect.OffsetMax().y});
 
     auto& board = elements.Area(root, "BoardArea", {});
     view.boardArea = board.GetComponent<RectTransform>();
