@@ -1,6 +1,7 @@
 // velmo: the game. Opens a window where a display exists and runs headless otherwise; can record
 // the player's input, replay a recording, and write a screenshot after a number of frames.
 #include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/ScreenDescription.h"
 #include "app/console/DebugConsole.h"
 #include "app/runtime/GameClock.h"
 #include "app/runtime/GameRuntime.h"
@@ -53,6 +54,8 @@ struct Options {
     bool gallery = false;
     std::optional<int> autoplay;
     bool frameReport = false;
+    bool keyboard = false;
+    bool describe = false;
     std::optional<int> level;
     bool console = false;
     std::optional<std::string> window;
@@ -104,11 +107,15 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
         AutoplayRunOptions autoplay;
         autoplay.levels = *options.autoplay;
         autoplay.frameReport = options.frameReport;
+        autoplay.keyboard = options.keyboard;
         autoplay.stopRequested = [] { return Headless::StopSignals::Raised() != 0; };
-        return PlayAutoplay(runtime, autoplay, std::cout);
+        const int result = PlayAutoplay(runtime, autoplay, std::cout);
+        if (options.describe) std::cout << DescribeScreen(runtime);
+        return result;
     }
     if (!StartScene(runtime, options)) return 1;
     runner.Run(runtime.Loop(), runtime.Input(), options.frames.value_or(DefaultHeadlessFrames));
+    if (options.describe) std::cout << DescribeScreen(runtime);
     return 0;
 }
 
@@ -264,7 +271,8 @@ int main(int argc, char** argv) {
         "VELMO_FONT names a TrueType font to use instead of DejaVu Sans.\n");
     Options options;
     const CLI::Range count(std::int64_t{1}, MaxCount);
-    app.add_flag("--headless", options.headless, "Run without a window, on virtual time");
+    auto* headlessFlag =
+        app.add_flag("--headless", options.headless, "Run without a window, on virtual time");
     auto* frames =
         app.add_option("--frames", options.frames,
                        "Run this many frames and exit (headless default: 600); in a window they run "
@@ -316,6 +324,12 @@ int main(int argc, char** argv) {
                          ->excludes(frames);
     app.add_flag("--frame-report", options.frameReport,
                  "With --autoplay: print the median and 99th percentile frame logic time")
+        ->needs(autoplay);
+    app.add_flag("--describe", options.describe,
+                 "Headless: once the frames have run, print the screen as text (buttons, board and path)")
+        ->needs(headlessFlag);
+    app.add_flag("--keyboard", options.keyboard,
+                 "With --autoplay: play with keys only (Tab and Return for buttons, arrows for the path)")
         ->needs(autoplay);
     if constexpr (Engine::IsDevelopmentBuild()) {
         app.add_option("--level", options.level,

@@ -20,6 +20,7 @@
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/ViewManager.h"
+#include "ui/widgets/ButtonFocusController.h"
 
 #include <fmt/format.h>
 
@@ -31,9 +32,13 @@ namespace DI = Velmo::Common::DI;
 
 using Velmo::Common::LevelDesign::LevelStartData;
 using Velmo::Engine::InputEvent;
+using Velmo::Engine::Key;
 using Velmo::Engine::Vector2;
 
 namespace {
+
+// Longer than the board's popup delay, at 60 frames a second.
+constexpr int BoardPopupFrames = 30;
 
 Vector2 ScreenOf(Velmo::Engine::Component& component) {
     return component.Owner().GetComponent<Velmo::Engine::RectTransform>()->ScreenPosition();
@@ -200,7 +205,12 @@ void AutoplayDriver::AnswerConsent() {
     if (accept == nullptr || !accept->ActiveInHierarchy()) return;
     const Vector2 at = ScreenOf(*accept->GetComponent<Velmo::Engine::RectTransform>());
     const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
-    if (hit && &hit->graphic->Owner() == accept) Tap(at);
+    if (!hit || &hit->graphic->Owner() != accept) return;
+    if (_keyboard) {
+        PressByKeys(_runtime.Scenes().Active(), *accept->GetComponent<Velmo::Engine::Button>());
+    } else {
+        Tap(at);
+    }
 }
 
 // The view takes its continue only once its card is in: tap, and again half a second later, as a
@@ -313,11 +323,44 @@ bool AutoplayDriver::PlayDailyPuzzle() {
            !failed;
 }
 
+void AutoplayDriver::PressKey(Key key) {
+    _input.Enqueue(InputEvent::KeyDown(key));
+    Step();
+    _input.Enqueue(InputEvent::KeyUp(key));
+    Step();
+}
+
+bool AutoplayDriver::PressByKeys(Velmo::Engine::Scene& scene, Velmo::Engine::Button& button) {
+    auto* focus = Velmo::ViewManager::ButtonFocusController::Of(scene);
+    if (focus == nullptr) return false;
+    const std::size_t reachable = focus->Reachable().size();
+    for (std::size_t tabs = 0; tabs <= reachable && focus->Focused() != &button; ++tabs) PressKey(Key::Tab);
+    if (focus->Focused() != &button) return false;
+    PressKey(Key::Enter);
+    return true;
+}
+
+void AutoplayDriver::MoveAlong(const std::vector<CellBehaviour*>& solution, std::size_t cells) {
+    auto& board = *_scene->board;
+    for (std::size_t i = board.PlayingCells().size(); i < cells && i < solution.size(); ++i) {
+        const IntPair from = solution[i - 1]->Index();
+        const IntPair to = solution[i]->Index();
+        PressKey(to.x > from.x   ? Key::Right
+                 : to.x < from.x ? Key::Left
+                 : to.y > from.y ? Key::Down
+                                 : Key::Up);
+    }
+}
+
 // The start screen holds input back while its title comes in: tap play again, as a player would,
 // until the board opens.
 bool AutoplayDriver::OpenBoard() {
     for (int attempt = 0; attempt < 20; ++attempt) {
-        Tap(ScreenOf(*_scene->playButton));
+        if (_keyboard) {
+            PressByKeys(_scene->board->Owner().GetScene(), *_scene->playButton);
+        } else {
+            Tap(ScreenOf(*_scene->playButton));
+        }
         if (WaitFor(30, [this] { return _scene->viewManager->CurrentView() == ViewConstants::Gameboard; }))
             return true;
     }
@@ -354,6 +397,20 @@ void AutoplayDriver::PlayLevel() {
     Drag(std::vector<CellBehaviour*>(solution.begin() + 1, solution.end()));
 }
 
+// Keys only: half the solution by arrows, an undo of that run of moves and its redo, a step back
+// towards the cell before the end, then the rest of the solution.
+void AutoplayDriver::PlayLevelByKeys() {
+    const std::vector<CellBehaviour*> solution = _scene->board->Hints();
+    const std::size_t half = std::max<std::size_t>(2, solution.size() / 2);
+    MoveAlong(solution, half);
+    PressKey(Key::Z);
+    PressKey(Key::Y);
+    const IntPair end = solution[half - 1]->Index();
+    const IntPair before = solution[half - 2]->Index();
+    PressKey(before.x > end.x ? Key::D : before.x < end.x ? Key::A : before.y > end.y ? Key::S : Key::W);
+    MoveAlong(solution, solution.size());
+}
+
 void AutoplayDriver::OnCompleted(const LevelStartData& level) {
     const int moves = _moves - _movesAtStart;
     _movesAtStart = _moves;
@@ -374,6 +431,7 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
     _replaying = options.replaying;
     _focusLossesPerMille = options.replaying ? 0 : options.focusLossesPerMille;
     _focusLossState = options.focusLossSeed;
+    _keyboard = options.keyboard;
     if (!ReachGame(options)) return false;
     FollowAds();
     auto& board = *_scene->board;
@@ -390,10 +448,20 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         };
         if (!WaitFor(options.maxFramesPerLevel, boardReady)) return false;
         if (!options.replaying && !CanPlay()) return false;
+        // A popup due on the board comes a moment after the level begins: a player sees it and
+        // answers it before moving.
+        if (!options.replaying) {
+            WaitFor(BoardPopupFrames, [] { return false; });
+            if (!WaitFor(options.maxFramesPerLevel, boardReady)) return false;
+        }
         if (!options.replaying && options.hintOnLevel == played) Tap(ScreenOf(*_scene->hintButton));
         if (!options.replaying && (!WatchOfferedVideo() || !WaitFor(options.maxFramesPerLevel, boardReady)))
             return false;
-        if (!options.replaying) PlayLevel();
+        if (!options.replaying && _keyboard) {
+            PlayLevelByKeys();
+        } else if (!options.replaying) {
+            PlayLevel();
+        }
         // Counted against the levels played, not the reports seen so far: a replay's input keeps the
         // recording's pace while a slow disk delays reports, so two of them may land in one wait.
         bool failed = false;

@@ -39,6 +39,8 @@ struct AutoplayOptions {
     bool replaying = false;
     // Buys a hint at the start of this level of the run (0: the first one played), before the moves.
     std::optional<int> hintOnLevel{};
+    // Keys only, no pointer: Tab and Return for buttons, arrows for the path, undo and redo.
+    bool keyboard = false;
     // Gives up when a level, or the start until the game scene, takes longer than this many frames.
     int maxFramesPerLevel = 20000;
     // Checked before every frame: when it says so the run ends between frames, unfinished.
@@ -88,9 +90,16 @@ private:
     bool WaitFor(int maxFrames, const std::function<bool()>& condition);
     void Tap(Velmo::Engine::Vector2 at);
     void Drag(const std::vector<CellBehaviour*>& cells);
+    // A key pressed in one frame and let go in the next.
+    void PressKey(Velmo::Engine::Key key);
+    // Tabs to `button` and presses Return; false when the focus never reaches it.
+    bool PressByKeys(Velmo::Engine::Scene& scene, Velmo::Engine::Button& button);
+    // Arrow keys along `solution` from the path's end until the path holds `cells` of it.
+    void MoveAlong(const std::vector<CellBehaviour*>& solution, std::size_t cells);
     // False, with the level logged, when the board has fewer than two cells.
     bool CanPlay();
     void PlayLevel();
+    void PlayLevelByKeys();
     void OnCompleted(const Velmo::Common::LevelDesign::LevelStartData& level);
     void FollowAds();
     // Watches the board's offered video, if any, and comes back to the board; false when stuck.
@@ -114,6 +123,7 @@ private:
     // The frame of the last tap on the credits-reward view's continue button.
     std::optional<std::size_t> _lastRewardTap;
     bool _replaying = false;
+    bool _keyboard = false;
     // Accepted moves: in all, and before the level being played.
     int _moves = 0;
     int _movesAtStart = 0;

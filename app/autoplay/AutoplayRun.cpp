@@ -31,6 +31,7 @@ int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::o
     AutoplayOptions play;
     play.levels = options.levels;
     play.replaying = runtime.Input().IsReplaying();
+    play.keyboard = options.keyboard;
     play.stopRequested = options.stopRequested;
     play.hintOnLevel = options.hintOnLevel;
     int result = 0;

@@ -14,6 +14,8 @@ struct AutoplayRunOptions {
     int levels = 1;
     std::filesystem::path dataDir;
     bool frameReport = false;
+    // Plays with keys only.
+    bool keyboard = false;
     // Written at the end when set.
     std::filesystem::path record;
     // When set, the recorded input is played instead of the driver's.

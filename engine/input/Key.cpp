@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, KeyCount> Names = {
     "v", "w", "x", "y", "z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12",
+    "shift", "ctrl",
 };
 // clang-format on
 }  // namespace

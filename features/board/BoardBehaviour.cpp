@@ -110,7 +110,7 @@ void BoardBehaviour::Init(
 
     if (Velmo::Engine::Button* button = restart.Get(); button != nullptr) {
         _chains.push_back(Velmo::ViewManager::ClickEventsOf(*button) | Rx::Select([this](Rx::Unit) {
-                              if (_startCell != nullptr) ToggleCell(*_startCell);
+                              Restart();
                               return Rx::unit;
                           }));
     }
@@ -156,6 +156,72 @@ void BoardBehaviour::Start() {
 
 void BoardBehaviour::OnDestroy() {
     _subscriptions.Dispose();
+}
+
+void BoardBehaviour::BeginPath(CellBehaviour& cell) {
+    RecordPath();
+    ToggleCell(cell);
+}
+
+void BoardBehaviour::EndPath() {
+    RecordPath();
+}
+
+void BoardBehaviour::Restart() {
+    if (_startCell == nullptr) return;
+    RecordPath();
+    ToggleCell(*_startCell);
+    RecordPath();
+}
+
+bool BoardBehaviour::CanUndo() const {
+    return IsInputEnabled() && (_history.CanUndo() || _history.Differs(_playingCells));
+}
+
+bool BoardBehaviour::CanRedo() const {
+    return IsInputEnabled() && !_history.Differs(_playingCells) && _history.CanRedo();
+}
+
+bool BoardBehaviour::Undo() {
+    if (!IsInputEnabled()) return false;
+    RecordPath();
+    if (!_history.CanUndo()) return false;
+    RestorePath(_history.Undo());
+    return true;
+}
+
+bool BoardBehaviour::Redo() {
+    if (!CanRedo()) return false;
+    RestorePath(_history.Redo());
+    return true;
+}
+
+bool BoardBehaviour::MoveEnd(int dx, int dy) {
+    if (!IsInputEnabled() || _playingCells.empty()) return false;
+    const IntPair end = _playingCells.back()->Index();
+    const IntPair target{end.x + dx, end.y + dy};
+    const auto found = std::find_if(_hints.begin(), _hints.end(), [target](const CellBehaviour* cell) {
+        return cell != nullptr && cell->Index().x == target.x && cell->Index().y == target.y;
+    });
+    if (found == _hints.end()) return false;
+    const bool previous = _playingCells.size() >= 2 && _playingCells[_playingCells.size() - 2] == *found;
+    const bool onPath = std::find(_playingCells.begin(), _playingCells.end(), *found) != _playingCells.end();
+    if (onPath && !previous) return false;
+    ToggleCell(**found);
+    return true;
+}
+
+void BoardBehaviour::RecordPath() {
+    _history.Record(_playingCells);
+}
+
+void BoardBehaviour::RestorePath(const PathHistory::Path& path) {
+    std::size_t shared = 0;
+    while (shared < path.size() && shared < _playingCells.size() && path[shared] == _playingCells[shared])
+        ++shared;
+    if (shared == 0) return;
+    if (shared < _playingCells.size()) ToggleCell(*_playingCells[shared - 1]);
+    for (std::size_t i = shared; i < path.size(); ++i) ToggleCell(*path[i]);
 }
 
 void BoardBehaviour::ToggleCell(CellBehaviour& cell) {
@@ -243,6 +309,7 @@ void BoardBehaviour::AddToHint(CellBehaviour& cell, int i) {
 }
 
 void BoardBehaviour::UseHints() {
+    RecordPath();
     const auto total = static_cast<int>(_hints.size());
     for (int a = 0; a < hintsPerSelection; ++a) {
         const int i = _currentHints + a;
@@ -262,6 +329,7 @@ void BoardBehaviour::UseHints() {
         _playingCells.pop_back();
     }
     _currentHints += hintsPerSelection;
+    RecordPath();
     _hintAvailableStream->OnNext(_currentHints < total);
 }
 
@@ -282,6 +350,7 @@ void BoardBehaviour::BuildBoard(const LevelStartData& data) {
     }
     if (_tutoBehaviour != nullptr) _tutoBehaviour->SetPath(RectsOf(_hints));
     if (_unplayableNotice != nullptr) _unplayableNotice->SetActive(_hints.empty());
+    _history.Reset(_playingCells);
 }
 
 void BoardBehaviour::ClearBoard() {
@@ -298,6 +367,8 @@ void BoardBehaviour::ReplayHints(const LevelStartData& data, const User& user) {
                   : data.LatticeType() == Level::LatticeType::daily_puzzle ? user.DailyPuzzleHintUsed()
                                                                            : user.GetUsedHint();
     for (int i = 0; i < n; ++i) UseHints();
+    // Hints bought before this session are where the level starts, not steps to undo.
+    _history.Reset(_playingCells);
 }
 
 bool BoardBehaviour::IsInputEnabled() const {

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "features/board/HintAvailableStream.h"
+#include "features/board/PathHistory.h"
 #include "features/board/UserWantsToUseVibration.h"
 #include "game/board/IBoardHints.h"
 #include "game/board/ITutorialGuide.h"
@@ -73,9 +74,23 @@ public:
         UserWantsToUseVibration& userWantsToUseVibration, IMoveRegistration& registrationController,
         IGameSoundPlayer& soundPlayer);
 
-    void BeginPath(CellBehaviour& cell) { ToggleCell(cell); }
+    // A press starts a step of the history and its release ends it.
+    void BeginPath(CellBehaviour& cell);
     void ToggleCell(CellBehaviour& cell);
-    void EndPath() {}
+    void EndPath();
+
+    // Back to the start cell, as one step.
+    void Restart();
+    // Steps back or forward through the paths the player's steps left; false when there is none
+    // to go to or the board takes no input. A redo that fills the board completes the level.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // A key move: the path grows from its end to the neighbour `dx`, `dy` away, or loses its end
+    // when that neighbour is the cell before it. Moves in a row make one step. False when the
+    // move is not allowed.
+    bool MoveEnd(int dx, int dy);
 
     // False when the cells are not in one row or column, or more than one apart; otherwise the
     // direction code of the move from `last` to `current` (0 for the same cell).
@@ -119,6 +134,11 @@ private:
     void SetTutoEnabled(bool enabled);
     void EndAnimation();
     void Vibrate(HapticKind kind);
+    // Records the path as it stands as a step, if it changed since the last one.
+    void RecordPath();
+    // Reaches `path` by the path rules: cut back to what it shares with the current path, then
+    // grown cell by cell.
+    void RestorePath(const PathHistory::Path& path);
 
     ILevelCompleteWrapper* _levelComplete = nullptr;
     UserWantsToUseVibration* _userWantsToUseVibration = nullptr;
@@ -129,6 +149,7 @@ private:
     int _currentHints = 0;
     std::vector<CellBehaviour*> _hints;
     std::vector<CellBehaviour*> _playingCells;
+    PathHistory _history;
     CellBehaviour* _startCell = nullptr;
     Velmo::Engine::Canvas* _canvas = nullptr;
     Velmo::Engine::GraphicRaycaster* _raycaster = nullptr;

@@ -128,6 +128,12 @@ std::optional<Key> SdlEventTranslator::KeyOf(SDL_Keycode key) {
             return Key::Left;
         case SDLK_RIGHT:
             return Key::Right;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return Key::Ctrl;
         default:
             return std::nullopt;
     }

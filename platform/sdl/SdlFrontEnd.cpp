@@ -148,10 +148,24 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
         }
         return;
     }
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11)
+        ToggleFullScreen();
     for (const auto& translated : _translator->Translate(event)) {
         input.Enqueue(translated);
         _inputPending = true;
     }
+}
+
+// The desktop's own resolution rather than a mode change. The views lay out again at once: not
+// every desktop reports the size change back.
+void SdlFrontEnd::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("window: cannot {} full screen: {}", full ? "leave" : "enter", SDL_GetError());
+        return;
+    }
+    UpdateScreenSize();
+    _redraw = true;
 }
 
 void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds delta) {

@@ -79,6 +79,8 @@ private:
     // Waits up to `waitMs` (-1: for ever) for the first event, then takes every queued one.
     void Pump(int waitMs, Engine::InputSystem& input);
     void Handle(const SDL_Event& event, Engine::InputSystem& input);
+    // F11: full screen on the desktop and back.
+    void ToggleFullScreen();
     void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta);
     void Draw(const SceneList& scenes);
     void DrawNotch();

@@ -6,6 +6,7 @@
 #include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/GameSceneThemes.h"
+#include "app/scenes/game/KeyboardAccess.h"
 #include "app/scenes/game/LevelCodeBehaviour.h"
 #include "app/scenes/game/PlayCodeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
@@ -209,9 +210,10 @@ void ComposeOutreach(DI::Container& container, const GameServices& services, Gam
 ButtonSoundsData ButtonSounds(const GameViews& views) {
     const GameboardView& board = views.gameboard;
     const SettingsView& settings = views.settings;
-    return {.ok = {board.restartButton, settings.languageButton, settings.contactButton, settings.rateButton,
-                   views.popups.collectButton, views.popups.videoButton, settings.shareButton,
-                   settings.otherAppsButton, views.popups.rating.rateButton, views.popups.rating.laterButton},
+    return {.ok = {board.restartButton, board.undoButton, board.redoButton, settings.languageButton,
+                   settings.contactButton, settings.rateButton, views.popups.collectButton,
+                   views.popups.videoButton, settings.shareButton, settings.otherAppsButton,
+                   views.popups.rating.rateButton, views.popups.rating.laterButton},
             .back = {board.homeButton, settings.backButton},
             .play = {views.splash.playButton, views.splash.dailyPuzzleButton},
             .settings = {views.splash.settingsButton, board.settingsButton}};
@@ -297,6 +299,8 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
+    AddKeyboardAccess(scene, boardCanvas, *parts.board.board, *parts.context->views,
+                      parts.builder.Elements().Palette());
     SaveStatusNotice::AddTo(scene, style.referenceResolution);
     parts.context->notifications.Build(scene, style);
     parts.context->themes.Add(scene, parts.services.application, parts.builder.Elements(), views.settings,

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/look/Palette.h"
+#include "ui/widgets/ButtonFocusController.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -74,6 +75,7 @@ LoadGame& LoadingSceneBuilder::Build(Scene& scene) const {
     fields.gdprRefuse = {panel.Find("Refuse")->GetComponent<Button>()};
     fields.gdprClose = {panel.Find("Close")->GetComponent<Button>()};
     fields.canvasRaycaster = &raycaster;
+    ButtonFocusController::AddTo(scene, Colors.accent);
     return canvasObject.AddComponent<LoadGame>(std::move(fields), _services);
 }
 

@@ -72,6 +72,17 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     view.hintCostLabel = view.hintButton->Owner().Find("Label")->GetComponent<Label>();
     view.restartButton = &elements.IconButton(hint, "RestartButton", "", "\u21BA",
                                               Placement::Left(0, {style.iconButton, hintHeight}));
+    view.undoButton = &elements.IconButton(
+        hint, "UndoButton", "", "\u21B6",
+        Placement::Right(style.iconButton + style.gap / 2, {style.iconButton, hintHeight}));
+    view.redoButton = &elements.IconButton(hint, "RedoButton", "", "\u21B7",
+                                           Placement::Right(0, {style.iconButton, hintHeight}));
+    // Between the restart button on the left and the undo and redo pair on the right.
+    auto& hintRect = *view.hintButton->Owner().GetComponent<RectTransform>();
+    hintRect.anchorMin.x = 0;
+    hintRect.anchorMax.x = 1;
+    hintRect.SetOffsetMin({style.iconButton + style.gap, hintRect.OffsetMin().y});
+    hintRect.SetOffsetMax({-(style.iconButton * 2 + style.gap * 1.5F), hintRect.OffsetMax().y});
     AddCodeButton(view, elements, hint);
 
     auto& board = elements.Area(root, "BoardArea", {});

@@ -1,7 +1,7 @@
 // The frame of the board screen: a top bar with the home button, the level label, the credits
 // (a coin and a count) and the settings button; the area the board is laid out in; and, below
-// it, the hint button with its price and the restart button. The labels' texts come from the
-// features that own them.
+// it, the restart button, the hint button with its price, and the undo and redo buttons. The labels' texts
+// come from the features that own them.
 #pragma once
 
 #include "app/scenes/views/ViewElements.h"
@@ -28,6 +28,9 @@ struct GameboardView {
     // The shareable code of the board, on a button that copies it.
     Velmo::Engine::Button* codeButton = nullptr;
     Velmo::Engine::Label* codeLabel = nullptr;
+    // Step the path back and forward through the player's moves.
+    Velmo::Engine::Button* undoButton = nullptr;
+    Velmo::Engine::Button* redoButton = nullptr;
 
     static GameboardView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);
 };

@@ -91,9 +91,9 @@ const std::vector<Event>& ExpectedTable() {
                                   {"amount", -20},
                                   {"object_id", "100000001"},
                                   {"total_amount", 105}}},
+        Video(130),
         Ended(1, "100000001", 1),
         Started(1, "100000001", 1),
-        Video(130),
         Ended(2, "100000005", 1),
     };
     return table;

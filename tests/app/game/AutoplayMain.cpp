@@ -1,5 +1,5 @@
 // Runs one autoplay session in its own process: gameplay_autoplay DATA_DIR LEVELS [record|replay FILE]
-// [report] [clock LOCAL_TIME] [hint N]; prints what the game prints.
+// [report] [clock LOCAL_TIME] [hint N] [keyboard]; prints what the game prints.
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runtime/GameClock.h"
 
@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "report") options.frameReport = true;
+        if (word == "keyboard") options.keyboard = true;
         if (word == "record" && i + 1 < argc) options.record = argv[++i];
         if (word == "replay" && i + 1 < argc) options.replay = argv[++i];
         if (word == "clock" && i + 1 < argc) {

@@ -125,14 +125,16 @@ TEST(SdlEventTranslator, KeysMapToTheGamesKeysAndRepeatsAreDropped) {
          {Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_AC_BACK, Key::Escape}, Case{SDLK_RETURN, Key::Enter},
           Case{SDLK_KP_ENTER, Key::Enter}, Case{SDLK_a, Key::A}, Case{SDLK_z, Key::Z},
           Case{SDLK_7, Key::Num7}, Case{SDLK_F5, Key::F5}, Case{SDLK_F12, Key::F12},
-          Case{SDLK_LEFT, Key::Left}, Case{SDLK_SPACE, Key::Space}}) {
+          Case{SDLK_LEFT, Key::Left}, Case{SDLK_SPACE, Key::Space}, Case{SDLK_LSHIFT, Key::Shift},
+          Case{SDLK_RSHIFT, Key::Shift}, Case{SDLK_LCTRL, Key::Ctrl}, Case{SDLK_RCTRL, Key::Ctrl}}) {
         EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, c.sdl)), Events{InputEvent::KeyDown(c.key)})
             << c.sdl;
         EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYUP, c.sdl)), Events{InputEvent::KeyUp(c.key)})
             << c.sdl;
     }
     EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_a, 1)), Events{}) << "a held key repeating";
-    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT)), Events{});
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_CAPSLOCK)), Events{})
+        << "a key the game does not read";
 }
 
 TEST(SdlEventTranslator, ClosingTheWindowAsksToQuit) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "features/board/CellBehaviour.h"
+#include "features/board/PathControlsBehaviour.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "game/config/HintConfig.h"
 #include "game/flow/ILevelCompleteStream.h"
@@ -46,6 +47,15 @@ Engine::GameObject& AddCanvas(Engine::Scene& scene, const char* name, int sortOr
     return object;
 }
 
+Engine::Button& AddButton(Engine::GameObject& parent, const char* name, Engine::Vector2 at) {
+    Engine::GameObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.anchoredPosition = at;
+    rect.sizeDelta = {200, 120};
+    object.AddComponent<Engine::Image>();
+    return object.AddComponent<Engine::Button>();
+}
+
 }  // namespace
 
 GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& options)
@@ -77,11 +87,15 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     dailyRect.sizeDelta = {200, 120};
     daily.AddComponent<Engine::Image>();
     dailyPuzzleButton = &daily.AddComponent<Engine::Button>();
-    Engine::GameObject& rewardContinue = hud.CreateChild("RewardContinue");
-    rewardContinue.AddComponent<Engine::RectTransform>();
-    rewardContinue.AddComponent<Engine::Image>();
-    rewardContinueButton = &rewardContinue.AddComponent<Engine::Button>();
+    // Below the board like the others: in the middle it would take the presses meant for cells.
+    rewardContinueButton = &AddButton(hud, "RewardContinue", {300, -860});
+    restartButton = &AddButton(hud, "Restart", {-300, -860});
+    undoButton = &AddButton(hud, "Undo", {-300, -700});
+    redoButton = &AddButton(hud, "Redo", {0, -700});
     board = BoardBuilder::Build(AddCanvas(scene, "BoardCanvas", 0));
+    hud.AddComponent<PathControlsBehaviour>().Setup(
+        *board.board, {undoButton, redoButton, restartButton, hintButton},
+        [this] { return views.Current() == ViewConstants::Gameboard; });
 
     _installer.SetLoggedUserInstaller(_loggedUser);
     _installer.SetRemoteConfigStream(remoteConfig);
@@ -103,6 +117,7 @@ GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& optio
     _gameFlow.boardBehaviour = board.board;
     _gameFlow.dailyPuzzleButton = {dailyPuzzleButton};
     _gameFlow.dailyPuzzle.dailyPuzzleIdStream = &dailyPuzzleId;
+    _gameFlow.restartButton = restartButton;
     _gameFlow.levelJumpOptions = options.levelJump;
     _gameFlow.diamondRewardNextButton = rewardContinueButton;
     _gameFlow.diamondRewardVideoButton = &rewardVideoButton;
@@ -158,6 +173,15 @@ void GameplayWorld::EnterBoard(int from) {
 
 Engine::Vector2 GameplayWorld::ScreenOf(const CellBehaviour& cell) {
     return cell.Owner().GetComponent<Engine::RectTransform>()->ScreenPosition();
+}
+
+void GameplayWorld::PressKey(Engine::Key key, std::optional<Engine::Key> modifier) {
+    if (modifier) input.Enqueue(Engine::InputEvent::KeyDown(*modifier));
+    input.Enqueue(Engine::InputEvent::KeyDown(key));
+    loop.Step();
+    input.Enqueue(Engine::InputEvent::KeyUp(key));
+    if (modifier) input.Enqueue(Engine::InputEvent::KeyUp(*modifier));
+    loop.Step();
 }
 
 void GameplayWorld::Drag(const std::vector<CellBehaviour*>& cells) {

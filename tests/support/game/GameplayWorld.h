@@ -166,6 +166,9 @@ public:
     Engine::Button* dailyPuzzleButton = nullptr;
     Engine::Button* rewardContinueButton = nullptr;
     TestPostRewardVideoButton rewardVideoButton;
+    Engine::Button* restartButton = nullptr;
+    Engine::Button* undoButton = nullptr;
+    Engine::Button* redoButton = nullptr;
     UseHintButtonBehaviour* hintButtonState = nullptr;
     TextHintCostBehaviour* hintCost = nullptr;
 
@@ -183,6 +186,8 @@ public:
     void EnterBoard(int from = 0);
     // Screen pixels of a cell's centre.
     static Engine::Vector2 ScreenOf(const CellBehaviour& cell);
+    // Presses `key` and lets it go in the next frame, with `modifier` held when given.
+    void PressKey(Engine::Key key, std::optional<Engine::Key> modifier = std::nullopt);
     // Presses on the first cell, drags through the others and releases, all in the next frame.
     void Drag(const std::vector<CellBehaviour*>& cells);
     // Drags the rest of the solution path, from the last cell the player's path shares with it.
