@@ -14,6 +14,7 @@
 #include "features/flow/LevelCompleteStream.h"
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
+#include "features/flow/PracticeLevelStream.h"
 #include "features/hints/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
 #include "features/rewards/CreditsRewardEnded.h"
@@ -83,6 +84,7 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesAndSelfTo<HintAvailableStream>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UserWantsToUseVibration>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelBeginCountController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<PracticeLevelStream>().AsSingle();
     if (levelJumpOptions != nullptr) {
         container.BindInstance(*levelJumpOptions);
         container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();

@@ -19,7 +19,8 @@ void LevelBeginStream::Init(Velmo::ViewManager::IViewChangedStream& viewChangedS
         }) |
         Rx::WithLatestFrom(levelInitializedStream, [](const Velmo::ViewManager::ViewChangeData&,
                                                       const LevelStartData& level) { return level; }) |
-        Rx::DoOnNext([](const LevelStartData&) {
+        Rx::DoOnNext([](const LevelStartData& level) {
+            if (level.Practice) return;
             Velmo::Common::PlayerPrefsStream::GetInstance().IncreaseIntValue(
                 Velmo::Common::PersistedKeys::LevelTries);
         }));

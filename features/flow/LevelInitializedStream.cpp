@@ -6,6 +6,7 @@
 #include "game/flow/IDailyPuzzleIdStream.h"
 #include "game/flow/IEndGameFlowEndedStream.h"
 #include "game/flow/ILevelJumpStream.h"
+#include "game/flow/IPracticeLevelStream.h"
 #include "game/flow/ViewConstants.h"
 #include "game/levels/LevelSelection.h"
 #include "game/storage/PersistedKeys.h"
@@ -29,7 +30,8 @@ void LevelInitializedStream::Init(
     IEndGameFlowEndedStream& endGameFlowEnded, Velmo::Common::User::IUserLoggedStream& userLoggedStream,
     DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
     IDailyPuzzleIdStream* dailyPuzzleStream, Velmo::ViewManager::IViewChangedStream& viewChangedStream,
-    ILevelJumpStream* levelJumpStream, Rx::CompositeDisposable& disposable) {
+    ILevelJumpStream* levelJumpStream, IPracticeLevelStream* practiceLevelStream,
+    Rx::CompositeDisposable& disposable) {
     SetDisposable(disposable);
     const GameDesign* main = &gameDesign.Get();
     const GameDesign* daily = &dailyPuzzle.Get();
@@ -67,5 +69,8 @@ void LevelInitializedStream::Init(
         Rx::WithLatestFrom(normal, [](const Velmo::ViewManager::ViewChangeData&,
                                       const LevelStartData& level) { return level; });
 
-    SetObservable(Rx::Merge(normal, dailyLevel, backToSplash));
+    Rx::Observable<LevelStartData> practice = Rx::Never<LevelStartData>();
+    if (practiceLevelStream != nullptr) practice = Rx::From(*practiceLevelStream);
+
+    SetObservable(Rx::Merge(normal, dailyLevel, backToSplash, practice));
 }

@@ -1,7 +1,7 @@
 // The level whose board is (re)built: the normal level for the player's progression one frame
 // after log-in, after every end-of-level sequence and after every developer level jump, the daily
 // level on a daily-puzzle click, and the normal level again when the player goes back from the
-// board to the splash view.
+// board to the splash view; a completed level chosen for practice in between.
 #pragma once
 
 #include "core/di/Id.h"
@@ -23,6 +23,7 @@ class IUserLoggedStream;
 struct IDailyPuzzleIdStream;
 struct IEndGameFlowEndedStream;
 struct ILevelJumpStream;
+struct IPracticeLevelStream;
 namespace Velmo::ViewManager {
 class IViewChangedStream;
 }
@@ -40,5 +41,5 @@ public:
               Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
               IDailyPuzzleIdStream* dailyPuzzleStream,
               Velmo::ViewManager::IViewChangedStream& viewChangedStream, ILevelJumpStream* levelJumpStream,
-              Velmo::Common::Rx::CompositeDisposable& disposable);
+              IPracticeLevelStream* practiceLevelStream, Velmo::Common::Rx::CompositeDisposable& disposable);
 };

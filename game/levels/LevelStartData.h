@@ -15,6 +15,9 @@ struct LevelStartData {
     bool HasTuto = false;
     // Reported with the end of a game; nothing assigns it.
     std::int32_t Score = 0;
+    // A completed level replayed from the level list: the level flow keeps its persisted writes
+    // (progression, tries, hint reset, rewards) off for it.
+    bool Practice = false;
 
     std::int32_t LevelId() const { return Level.seed; }
     std::int32_t LevelIndex() const { return Level.levelIndex; }

@@ -43,6 +43,11 @@ struct PersistedKeys {
     // "UserDataBackup/<identifier>/<n>", n = 1, 2, ... (the first free one), holding the stored
     // bytes unchanged.
     static constexpr std::string_view UserDataBackupPrefix = "UserDataBackup/";
+    // Prefix of the player's statistics ("stats/levels", "stats/time/<size>", ...); practice
+    // replays write nothing else.
+    static constexpr std::string_view StatisticsPrefix = "stats/";
+    // Int 1: the player has been told that the shipped levels are over.
+    static constexpr std::string_view EndOfListShown = "eolShown";
 };
 
 }  // namespace Velmo::Common
