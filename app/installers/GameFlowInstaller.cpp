@@ -1,5 +1,6 @@
 #include "app/installers/GameFlowInstaller.h"
 
+#include <thread>
 #include "core/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,10 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
 
     container.BindInstance(*gameDesign).WithId(GameDesignKey);
     container.BindInstance(*gameDesignDefinition).WithId(GameDesignKey);
+    // Half the cores: the other half keep the frames coming while a level is screened.
+    _endlessLevels = std::make_unique<Velmo::Common::LevelDesign::EndlessLevelSource>(
+        *gameDesign, *gameDesignDefinition, static_cast<int>(std::thread::hardware_concurrency() / 2));
+    container.BindInstance(*_endlessLevels);
     container.BindInstance(*boardBehaviour);
     container.Bind<IBoardHints>().FromInstance(*boardBehaviour);
     container.Bind<ILevelInitializedStream>().To<LevelInitializedStream>().AsSingle().NonLazy();

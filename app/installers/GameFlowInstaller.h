@@ -8,9 +8,11 @@
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
 #include "features/dailypuzzle/DailyPuzzleInstaller.h"
+#include "game/levels/EndlessLevelSource.h"
 #include "game/levels/GameDesign.h"
 #include "game/levels/GameDesignDefinition.h"
 
+#include <memory>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -64,4 +66,8 @@ public:
     // Throws std::invalid_argument when a level list, a definition, the board or a button of the
     // credits-reward view is missing.
     void InstallBindings(Velmo::Common::DI::Container& container) override;
+
+private:
+    // The levels after the shipped list, screened ahead on their worker thread.
+    std::unique_ptr<Velmo::Common::LevelDesign::EndlessLevelSource> _endlessLevels;
 };

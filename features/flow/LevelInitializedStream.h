@@ -16,6 +16,9 @@
 namespace Velmo::Engine {
 class Button;
 }
+namespace Velmo::Common::LevelDesign {
+class EndlessLevelSource;
+}
 namespace Velmo::Common::User {
 class IUserLoggedStream;
 }
@@ -41,5 +44,7 @@ public:
               Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
               IDailyPuzzleIdStream* dailyPuzzleStream,
               Velmo::ViewManager::IViewChangedStream& viewChangedStream, ILevelJumpStream* levelJumpStream,
-              IPracticeLevelStream* practiceLevelStream, Velmo::Common::Rx::CompositeDisposable& disposable);
+              IPracticeLevelStream* practiceLevelStream,
+              Velmo::Common::LevelDesign::EndlessLevelSource* endlessLevels,
+              Velmo::Common::Rx::CompositeDisposable& disposable);
 };
