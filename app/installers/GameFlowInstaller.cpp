@@ -20,6 +20,7 @@
 #include "features/hints/UseHintController.h"
 #include "features/rewards/CreditsRewardEnded.h"
 #include "features/rewards/NewScenaryEnded.h"
+#include "features/statistics/StatisticsController.h"
 #include "game/board/IBoardHints.h"
 #include "game/config/streams/IHintConfigStream.h"
 #include "game/config/streams/IRemoteConfigStream.h"
@@ -90,6 +91,7 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesAndSelfTo<UserWantsToUseVibration>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelBeginCountController>().AsSingle().NonLazy();
     container.BindInterfacesTo<PracticeLevelStream>().AsSingle();
+    container.BindInterfacesAndSelfTo<StatisticsController>().AsSingle().NonLazy();
     if (levelJumpOptions != nullptr) {
         container.BindInstance(*levelJumpOptions);
         container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
