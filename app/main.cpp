@@ -5,6 +5,7 @@
 #include "app/runtime/GameClock.h"
 #include "app/runtime/GameRuntime.h"
 #include "app/runtime/ReminderList.h"
+#include "app/runtime/StatisticsReport.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
@@ -53,6 +54,8 @@ struct Options {
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
     bool reminders = false;
+    bool stats = false;
+    bool json = false;
     std::optional<std::string> clock;
 };
 
@@ -139,8 +142,20 @@ int ListReminders(const Options& options) {
     return 0;
 }
 
+// Only reads, as the reminder list does.
+int PrintStatistics(const Options& options) {
+    if (options.dataDir && options.dataDir->empty()) {
+        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+        return BadInput;
+    }
+    StatisticsReport::Print(StatisticsReport::Read(options.dataDir.value_or(Engine::DefaultDataDir())),
+                            options.json, std::cout);
+    return 0;
+}
+
 int Run(const Options& options) {
     if (options.reminders) return ListReminders(options);
+    if (options.stats) return PrintStatistics(options);
     const bool headless = options.headless || !HasDisplay();
     // From the start until the recording is saved: a stop signal ends the session, not the save.
     std::optional<Headless::StopSignals> stopSignals;
@@ -267,6 +282,10 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--reminders", options.reminders,
         "Print the pending reminders of the saved game (identifier, local due time, message) and exit");
+    auto* stats = app.add_flag("--stats", options.stats,
+                               "Print the statistics of the saved game (levels, times by board size, hints, "
+                               "daily streak) and exit");
+    app.add_flag("--json", options.json, "With --stats: print the statistics as JSON")->needs(stats);
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
                          ->check(count)
