@@ -197,7 +197,8 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.steps = AddStepViews(scene, parts.builder);
     parts.levelList = LevelListScreens::Build(scene, parts.builder);
     parts.context->views = parts.builder.Build(scene);
-    parts.levelList->Connect(parts.context->views->splash, parts.builder.Elements());
+    parts.levelList->Connect(parts.context->views->splash, parts.context->views->gameboard,
+                             parts.builder.Elements());
     const GameboardView& board = parts.context->views->gameboard;
     parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();

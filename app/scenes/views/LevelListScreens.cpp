@@ -1,5 +1,6 @@
 #include "app/scenes/views/LevelListScreens.h"
 
+#include "app/scenes/views/EndOfListNoticeBehaviour.h"
 #include "app/scenes/views/LevelListBehaviour.h"
 #include "app/scenes/views/StatisticsBehaviour.h"
 #include "engine/scene/GameObject.h"
@@ -109,7 +110,8 @@ LevelListScreens LevelListScreens::Build(Scene& scene, GameViewsBuilder& builder
     return screens;
 }
 
-void LevelListScreens::Connect(const SplashView& splash, const ViewElements& elements) const {
+void LevelListScreens::Connect(const SplashView& splash, const GameboardView& gameboard,
+                               const ViewElements& elements) {
     const ViewStyle& style = elements.Style();
     auto& listButton =
         elements.IconButton(*splash.frame.root, "LevelListButton", "", "#",
@@ -133,9 +135,23 @@ void LevelListScreens::Connect(const SplashView& splash, const ViewElements& ele
     toStatistics.useStackedBack = true;
     toStatistics.androidBackMakeBack = true;
     statistics.root->AddComponent<ViewInstaller>(toStatistics);
+
+    auto& holder = elements.Area(*gameboard.frame.root, "EndOfListNotice",
+                                 Placement::Top(style.topBarHeight + style.margin, {style.rowSize.x, 220}));
+    ViewElements::KeepClear<SafeAreaTopAdd>(holder, gameboard.frame);
+    std::vector<LocalizedLabel*> labels;
+    auto& card = elements.Panel(holder, "Card", {}, elements.Palette().surface, style.cornerRadius);
+    card.Transform()->Stretch();
+    elements.Term(card.Owner(), "Text", "LevelList/EndOfList",
+                  Placement::Center({0, 0}, {style.rowSize.x - 2 * style.margin, 200}), style.captionSize,
+                  elements.Palette().text, labels);
+    endOfList = &holder.AddComponent<EndOfListNoticeBehaviour>();
+    endOfList->_notice = &card.Owner();
+    endOfList->_dismissButton = &card.Owner().AddComponent<Button>();
 }
 
 void LevelListScreens::Inject(Velmo::Common::DI::Container& container) const {
     container.Inject(*grid);
     container.Inject(*text);
+    container.Inject(*endOfList);
 }

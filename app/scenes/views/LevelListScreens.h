@@ -4,12 +4,14 @@
 #pragma once
 
 #include "app/scenes/views/GameViewsBuilder.h"
+#include "app/scenes/views/GameboardView.h"
 #include "app/scenes/views/SplashView.h"
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
 
 class LevelListBehaviour;
 class StatisticsBehaviour;
+class EndOfListNoticeBehaviour;
 
 struct LevelListScreens {
     ViewFrame list;
@@ -21,10 +23,12 @@ struct LevelListScreens {
     Velmo::Engine::AnimationPlayer* statisticsAnimation = nullptr;
     LevelListBehaviour* grid = nullptr;
     StatisticsBehaviour* text = nullptr;
+    EndOfListNoticeBehaviour* endOfList = nullptr;
     std::vector<LocalizedLabel*> listLabels;
 
     static LevelListScreens Build(Velmo::Engine::Scene& scene, GameViewsBuilder& builder);
-    // The start screen's list button and the navigation between the views.
-    void Connect(const SplashView& splash, const ViewElements& elements) const;
+    // The start screen's list button, the navigation between the views, and the board view's
+    // notice of the end of the shipped levels.
+    void Connect(const SplashView& splash, const GameboardView& gameboard, const ViewElements& elements);
     void Inject(Velmo::Common::DI::Container& container) const;
 };

@@ -41,9 +41,9 @@ void StatisticsBehaviour::Refresh() {
         _localization->Format("Statistics/Hints", stats.hintsUsed) + "\n" +
         _localization->Format("Statistics/Streak", stats.StreakOn(today), stats.longestStreak) + "\n";
     for (const auto& [size, times] : stats.levelTimes) {
-        text += "\n" + _localization->Format("Statistics/Board", size, times.size(),
-                                             Duration(PlayerStatistics::Best(times)),
-                                             Duration(PlayerStatistics::Median(times)));
+        text += "\n" + _localization->Format("Statistics/Board", size, times.size()) + ", " +
+                _localization->Format("Statistics/Times", Duration(PlayerStatistics::Best(times)),
+                                      Duration(PlayerStatistics::Median(times)));
     }
     component->SetText(text);
 }
