@@ -16,6 +16,7 @@
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -25,6 +26,7 @@
 #include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
+#include "game/look/Palette.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
@@ -649,3 +651,37 @@ TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow
 }
 
 }  // namespace
+
+TEST(GameScene, TheLevelListPagesTheCompletedLevelsAndReplaysOneForPractice) {
+    GameSession game(40);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    GameObject* open = ViewRoot(*scene, ViewConstants::Splash).Find("LevelListButton");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(game.TapUntilShown(*open->GetComponent<RectTransform>(), ViewConstants::LevelList));
+
+    GameObject& list = ViewRoot(*scene, ViewConstants::LevelList);
+    const auto text = [&list](const std::string& path) {
+        return list.Find(path)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text("Content/Page"), "2 / 2") << "the page of the current level";
+    EXPECT_EQ(text("Content/Level10/Label"), "41");
+    EXPECT_FALSE(list.Find("Content/Level11")->ActiveSelf()) << "levels not reached are not listed";
+    const ViewPalette palette;
+    EXPECT_EQ(list.Find("Content/Level10")->GetComponent<Image>()->color, palette.primary);
+    EXPECT_EQ(list.Find("Content/Level9")->GetComponent<Image>()->color, palette.secondary);
+
+    game.Tap(GameSession::Middle(*list.Find("Content/PreviousPage")->GetComponent<RectTransform>()));
+    EXPECT_EQ(text("Content/Page"), "1 / 2");
+    EXPECT_EQ(text("Content/Level4/Label"), "5");
+
+    ASSERT_TRUE(game.TapUntilShown(*list.Find("Content/Level4")->GetComponent<RectTransform>(),
+                                   ViewConstants::Gameboard));
+    std::optional<Velmo::Common::LevelDesign::LevelStartData> level;
+    scene->container->Resolve<ILevelInitializedStream>()
+        .Subscribe([&level](const Velmo::Common::LevelDesign::LevelStartData& latest) { level = latest; })
+        .Dispose();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->Practice);
+    EXPECT_EQ(level->LevelIndex(), 4);
+}
