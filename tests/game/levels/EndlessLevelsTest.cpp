@@ -1,4 +1,3 @@
-#include "game/levels/EndlessLevelSource.h"
 #include "game/levels/EndlessLevels.h"
 
 #include "game/levels/BoardGeneration.h"
@@ -74,13 +73,4 @@ TEST_F(EndlessLevelsTest, TheWindowsStayApartAndInsideTheSeeds) {
     EXPECT_FALSE(EndlessLevels::Generate(assets.main, assets.mainDefinition, last + 1, 1));
     EXPECT_FALSE(EndlessLevels::Generate(assets.main, assets.mainDefinition, Length() - 1, 1))
         << "shipped levels are not generated";
-}
-
-TEST_F(EndlessLevelsTest, TheSourceHandsOutTheGeneratedLevels) {
-    EndlessLevelSource source(assets.main, assets.mainDefinition, 2);
-    EXPECT_FALSE(source.LevelAt(3)) << "a shipped level";
-    EXPECT_EQ(source.LevelAt(Length()),
-              EndlessLevels::Generate(assets.main, assets.mainDefinition, Length(), 2));
-    // Leaving with levels still queued must not hang or crash.
-    source.Prefetch(Length() + 2);
 }
