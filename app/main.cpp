@@ -7,6 +7,7 @@
 #include "app/runtime/GameRuntime.h"
 #include "app/runtime/ProgressTransfer.h"
 #include "app/runtime/ReminderList.h"
+#include "app/runtime/StatisticsReport.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
@@ -61,6 +62,8 @@ struct Options {
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
     bool reminders = false;
+    bool stats = false;
+    bool json = false;
     std::optional<std::string> clock;
     bool events = false;
     std::filesystem::path exportFile;
@@ -158,6 +161,17 @@ int ListReminders(const Options& options) {
     return 0;
 }
 
+// Only reads, as the reminder list does.
+int PrintStatistics(const Options& options) {
+    if (options.dataDir && options.dataDir->empty()) {
+        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+        return BadInput;
+    }
+    StatisticsReport::Print(StatisticsReport::Read(options.dataDir.value_or(Engine::DefaultDataDir())),
+                            options.json, std::cout);
+    return 0;
+}
+
 int Run(const Options& options) {
     if (options.reminders) return ListReminders(options);
     if (options.events)
@@ -165,6 +179,7 @@ int Run(const Options& options) {
                                                      std::cout)
                    ? 0
                    : 1;
+    if (options.stats) return PrintStatistics(options);
     const bool headless = options.headless || !HasDisplay();
     // From the start until the recording is saved: a stop signal ends the session, not the save.
     std::optional<Headless::StopSignals> stopSignals;
@@ -318,6 +333,10 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--events", options.events,
         "Print the analytics events recorded in the data folder, counted per name and per day, and exit");
+    auto* stats = app.add_flag("--stats", options.stats,
+                               "Print the statistics of the saved game (levels, times by board size, hints, "
+                               "daily streak) and exit");
+    app.add_flag("--json", options.json, "With --stats: print the statistics as JSON")->needs(stats);
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
                          ->check(count)

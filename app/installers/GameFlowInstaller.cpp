@@ -1,5 +1,6 @@
 #include "app/installers/GameFlowInstaller.h"
 
+#include <thread>
 #include "core/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,10 +17,10 @@
 #include "features/flow/LevelInitializedStream.h"
 #include "features/flow/LevelJumpStream.h"
 #include "features/flow/PracticeLevelStream.h"
-#include "game/board/IUserUsedHints.h"
 #include "features/hints/UseHintController.h"
 #include "features/rewards/CreditsRewardEnded.h"
 #include "features/rewards/NewScenaryEnded.h"
+#include "features/statistics/StatisticsController.h"
 #include "game/board/IBoardHints.h"
 #include "game/board/IUserUsedHints.h"
 #include "game/config/streams/IHintConfigStream.h"
@@ -57,6 +58,10 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
 
     container.BindInstance(*gameDesign).WithId(GameDesignKey);
     container.BindInstance(*gameDesignDefinition).WithId(GameDesignKey);
+    // Half the cores: the other half keep the frames coming while a level is screened.
+    _endlessLevels = std::make_unique<Velmo::Common::LevelDesign::EndlessLevelSource>(
+        *gameDesign, *gameDesignDefinition, static_cast<int>(std::thread::hardware_concurrency() / 2));
+    container.BindInstance(*_endlessLevels);
     container.BindInstance(*boardBehaviour);
     container.Bind<IBoardHints>().FromInstance(*boardBehaviour);
     container.Bind<ILevelInitializedStream>().To<LevelInitializedStream>().AsSingle().NonLazy();
@@ -86,13 +91,12 @@ void GameFlowInstaller::InstallBindings(DI::Container& container) {
     container.BindInterfacesAndSelfTo<HintAvailableStream>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UserWantsToUseVibration>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelBeginCountController>().AsSingle().NonLazy();
+    container.BindInstance(practiceRequest != nullptr ? *practiceRequest : _noSharedCodes);
+    container.BindInterfacesTo<PracticeLevelStream>().AsSingle();
+    container.BindInterfacesAndSelfTo<StatisticsController>().AsSingle().NonLazy();
     if (levelJumpOptions != nullptr) {
         container.BindInstance(*levelJumpOptions);
         container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
-    }
-    if (practiceRequest != nullptr) {
-        container.BindInstance(*practiceRequest);
-        container.Bind<IPracticeLevelStream>().To<PracticeLevelStream>().AsSingle();
     }
 
     if (soundPlayer != nullptr) {

@@ -8,9 +8,12 @@
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
 #include "features/dailypuzzle/DailyPuzzleInstaller.h"
+#include "game/flow/PracticeRequest.h"
+#include "game/levels/EndlessLevelSource.h"
 #include "game/levels/GameDesign.h"
 #include "game/levels/GameDesignDefinition.h"
 
+#include <memory>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -19,7 +22,6 @@ class Button;
 
 class BoardBehaviour;
 class LevelJumpOptions;
-class PracticeRequest;
 struct IGameSoundPlayer;
 struct IInterstitialWantToShowStream;
 struct IMoveRegistration;
@@ -63,10 +65,15 @@ public:
     DailyPuzzleInstaller dailyPuzzle;
     // Off when the interstitial pacing binds the request stream.
     bool bindInterstitialRequest = true;
-    // Boards opened from shared codes.
+    // Boards opened from shared codes; none: no code is ever opened.
     PracticeRequest* practiceRequest = nullptr;
 
     // Throws std::invalid_argument when a level list, a definition, the board or a button of the
     // credits-reward view is missing.
     void InstallBindings(Velmo::Common::DI::Container& container) override;
+
+private:
+    // The levels after the shipped list, screened ahead on their worker thread.
+    std::unique_ptr<Velmo::Common::LevelDesign::EndlessLevelSource> _endlessLevels;
+    PracticeRequest _noSharedCodes;
 };

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace Rx = Velmo::Common::Rx;
 using Velmo::Common::LevelDesign::Level;
@@ -49,16 +50,20 @@ void EndGameFlowEndedStream::Init(ILevelCompleteStream& levelCompleteStream,
         levelCompleteStream |
         Rx::Where([](const LevelStartData& level) { return !IsDaily(level) && !level.Practice; }) |
         Rx::WithLatestFrom(userProgressStream,
-                           [](const LevelStartData&, int progression) { return progression; }) |
-        Rx::WithLatestFrom(remoteConfigStream,
-                           [](int progression, const RemoteConfig& config) {
-                               return std::make_tuple(progression, config);
+                           [](const LevelStartData& level, int progression) {
+                               return std::make_pair(level.Practice, progression);
                            }) |
-        Rx::WithLatestFrom(userLoggedStream, [](const std::tuple<int, RemoteConfig>& entry,
+        Rx::WithLatestFrom(remoteConfigStream,
+                           [](const std::pair<bool, int>& level, const RemoteConfig& config) {
+                               return std::make_tuple(level.first, level.second, config);
+                           }) |
+        Rx::WithLatestFrom(userLoggedStream, [](const std::tuple<bool, int, RemoteConfig>& entry,
                                                 const std::shared_ptr<User>& user) {
-            const auto& [progression, config] = entry;
+            const auto& [practice, progression, config] = entry;
             EndOfGameViewFlowData start{static_cast<int>(EndOfGameViewFlow::EndOfGame),
                                         EndOfGameViewFlow::None, EndOfGameViewFlow::EndOfGame};
+            // A practice replay earns nothing: it ends on the board after the end-of-game view.
+            if (practice) return start;
             if (IsDue(config.creditsRewardConfig.step, progression))
                 start.viewFlow |= static_cast<int>(EndOfGameViewFlow::CreditsReward);
             if (IsDue(config.newScenaryConfig.newScenaryStep, progression))

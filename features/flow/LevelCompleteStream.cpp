@@ -28,7 +28,7 @@ void LevelCompleteStream::Init(ILevelInitializedStream& levelInitializedStream,
                                      }) |
                   Rx::Select([progress](const std::pair<std::shared_ptr<User>, LevelStartData>& entry) {
                       const auto& [user, level] = entry;
-                      if (level.LatticeType() == Level::LatticeType::normal) {
+                      if (level.LatticeType() == Level::LatticeType::normal && !level.Practice) {
                           user->ResetUsedHint();
                           Velmo::Common::PlayerPrefsStream::GetInstance().SetIntValue(
                               Velmo::Common::PersistedKeys::LevelTries, 0);

@@ -1,7 +1,8 @@
 // The level whose board is (re)built: the normal level for the player's progression one frame
 // after log-in, after every end-of-level sequence and after every developer level jump, the daily
 // level on a daily-puzzle click, and the normal level again when the player goes back from the
-// board to the splash view; and the practice level of a board opened from a shared code.
+// board to the splash view; a level played for practice (a shared code's board, a completed level
+// chosen from the level list) in between.
 #pragma once
 
 #include "core/di/Id.h"
@@ -15,6 +16,9 @@
 
 namespace Velmo::Engine {
 class Button;
+}
+namespace Velmo::Common::LevelDesign {
+class EndlessLevelSource;
 }
 namespace Velmo::Common::User {
 class IUserLoggedStream;
@@ -41,5 +45,7 @@ public:
               Velmo::Common::DI::Id<"DailyPuzzle", std::vector<Velmo::Engine::Button*>*> dailyPuzzleButtons,
               IDailyPuzzleIdStream* dailyPuzzleStream,
               Velmo::ViewManager::IViewChangedStream& viewChangedStream, ILevelJumpStream* levelJumpStream,
-              IPracticeLevelStream* practiceLevelStream, Velmo::Common::Rx::CompositeDisposable& disposable);
+              IPracticeLevelStream* practiceLevelStream,
+              Velmo::Common::LevelDesign::EndlessLevelSource* endlessLevels,
+              Velmo::Common::Rx::CompositeDisposable& disposable);
 };

@@ -18,6 +18,10 @@ std::string_view ViewConstants::GetNameForView(int view) {
             return "NewScenary";
         case DiamondReward:
             return "DiamondReward";
+        case LevelList:
+            return "LevelList";
+        case Statistics:
+            return "Statistics";
         case Menu:
             return "Menu";
         default:

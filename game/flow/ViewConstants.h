@@ -12,6 +12,8 @@ struct ViewConstants {
     static constexpr int Rewarded = 5;
     static constexpr int NewScenary = 6;
     static constexpr int DiamondReward = 7;
+    static constexpr int LevelList = 10;
+    static constexpr int Statistics = 11;
     static constexpr int Menu = 99;
 
     // "Unknown" for any index that is not in the table.

@@ -15,9 +15,10 @@ struct LevelStartData {
     bool HasTuto = false;
     // Reported with the end of a game; nothing assigns it.
     std::int32_t Score = 0;
-    // A board opened from a shared code, played for practice: it leaves the progression, the
-    // tries counter, the hints used and the rewards alone. `PracticeDailyDesign`: its design item
-    // is one of the daily-puzzle definition.
+    // Played for practice (a board opened from a shared code, or a completed level replayed from
+    // the level list): the level flow keeps its persisted writes (progression, tries, hint reset,
+    // rewards) off for it. `PracticeDailyDesign`: its design item is one of the daily-puzzle
+    // definition.
     bool Practice = false;
     bool PracticeDailyDesign = false;
 

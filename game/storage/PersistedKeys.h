@@ -49,6 +49,11 @@ struct PersistedKeys {
     // Prefix of the progress an import replaced: "ProgressBackup/<n>", n = 1, 2, ... (the first
     // free one), holding that progress as export text, which an import can bring back.
     static constexpr std::string_view ProgressBackupPrefix = "ProgressBackup/";
+    // Prefix of the player's statistics ("stats/levels", "stats/time/<size>", ...); practice
+    // replays write nothing else.
+    static constexpr std::string_view StatisticsPrefix = "stats/";
+    // Int 1: the player has been told that the shipped levels are over.
+    static constexpr std::string_view EndOfListShown = "eolShown";
 };
 
 }  // namespace Velmo::Common

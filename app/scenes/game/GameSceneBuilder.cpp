@@ -14,6 +14,7 @@
 #include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
+#include "app/scenes/views/LevelListScreens.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
 #include "app/scenes/views/RewardScreens.h"
@@ -229,6 +230,7 @@ struct GameSceneParts {
     Velmo::Engine::Scene* scene = nullptr;
     GameSceneContext* context = nullptr;
     std::optional<StepViews> steps;
+    std::optional<LevelListScreens> levelList;
     UseHintButtonBehaviour* hintState = nullptr;
     TextHintCostBehaviour* hintCost = nullptr;
     GameboardVisibilityBehaviour* visibility = nullptr;
@@ -271,8 +273,11 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.context = &scene.CreateObject("GameSceneContext").AddComponent<GameSceneContext>();
     parts.steps = AddStepViews(scene, parts.builder);
     AddRewardedView(scene, parts);
+    parts.levelList = LevelListScreens::Build(scene, parts.builder);
     parts.context->views = parts.builder.Build(scene);
     OfferRewarded(parts);
+    parts.levelList->Connect(parts.context->views->splash, parts.context->views->gameboard,
+                             parts.builder.Elements());
     const GameboardView& board = parts.context->views->gameboard;
     parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
@@ -366,6 +371,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.Inject(*parts.hintState);
     container.Inject(*parts.hintCost);
     parts.steps->rewards.Inject(container);
+    parts.levelList->Inject(container);
     container.Inject(*parts.visibility);
     container.Inject(*parts.boardArea);
     container.Inject(*parts.languageChoice);

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -29,6 +30,7 @@
 #include "game/flow/ViewConstants.h"
 #include "game/levels/LevelAssetSet.h"
 #include "game/levels/LevelCode.h"
+#include "game/look/Palette.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
@@ -332,9 +334,10 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));
         ViewRoot(*scene, ViewConstants::Popups).Find("DailyBonusPanel")->SetActive(true);
-        const std::vector<int> viewsWithButtons{ViewConstants::Splash, ViewConstants::Gameboard,
-                                                ViewConstants::Settings, ViewConstants::Popups,
-                                                ViewConstants::DiamondReward};
+        const std::vector<int> viewsWithButtons{ViewConstants::Splash,        ViewConstants::Gameboard,
+                                                ViewConstants::Settings,      ViewConstants::Popups,
+                                                ViewConstants::DiamondReward, ViewConstants::LevelList,
+                                                ViewConstants::Statistics};
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =
@@ -734,4 +737,38 @@ TEST(GameScene, ThePlayCodeButtonOpensTheCodeOnTheClipboardOrSaysWhyNot) {
     ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
     EXPECT_EQ(scene->levelLabel->Text(), "Practice");
     EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);
+}
+
+TEST(GameScene, TheLevelListPagesTheCompletedLevelsAndReplaysOneForPractice) {
+    GameSession game(40);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    GameObject* open = ViewRoot(*scene, ViewConstants::Splash).Find("LevelListButton");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(game.TapUntilShown(*open->GetComponent<RectTransform>(), ViewConstants::LevelList));
+
+    GameObject& list = ViewRoot(*scene, ViewConstants::LevelList);
+    const auto text = [&list](const std::string& path) {
+        return list.Find(path)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text("Content/Page"), "2 / 2") << "the page of the current level";
+    EXPECT_EQ(text("Content/Level10/Label"), "41");
+    EXPECT_FALSE(list.Find("Content/Level11")->ActiveSelf()) << "levels not reached are not listed";
+    const ViewPalette palette;
+    EXPECT_EQ(list.Find("Content/Level10")->GetComponent<Image>()->color, palette.primary);
+    EXPECT_EQ(list.Find("Content/Level9")->GetComponent<Image>()->color, palette.secondary);
+
+    game.Tap(GameSession::Middle(*list.Find("Content/PreviousPage")->GetComponent<RectTransform>()));
+    EXPECT_EQ(text("Content/Page"), "1 / 2");
+    EXPECT_EQ(text("Content/Level4/Label"), "5");
+
+    ASSERT_TRUE(game.TapUntilShown(*list.Find("Content/Level4")->GetComponent<RectTransform>(),
+                                   ViewConstants::Gameboard));
+    std::optional<Velmo::Common::LevelDesign::LevelStartData> level;
+    scene->container->Resolve<ILevelInitializedStream>()
+        .Subscribe([&level](const Velmo::Common::LevelDesign::LevelStartData& latest) { level = latest; })
+        .Dispose();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->Practice);
+    EXPECT_EQ(level->LevelIndex(), 4);
 }

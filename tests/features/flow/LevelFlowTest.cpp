@@ -7,6 +7,7 @@
 #include "features/flow/EndGameFlowEndedStream.h"
 #include "features/flow/EndOfGameViewFlowData.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
+#include "game/flow/ILevelCompleteWrapper.h"
 #include "game/flow/ViewConstants.h"
 #include "game/levels/LevelSelection.h"
 #include "game/storage/PersistedKeys.h"
@@ -217,4 +218,24 @@ TEST_F(LevelJumpTest, ANegativeTargetIsRefusedAndForgotten) {
     EXPECT_EQ(world.User()->Progression(), 0);
     EXPECT_EQ(world.Level()->LevelIndex(), 0);
     EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Level jump to -3 refused"));
+}
+
+TEST_F(LevelJumpTest, PastTheShippedListTheLevelsAreGeneratedOneAfterAnother) {
+    Velmo::Engine::LogCapture log;
+    const auto length = static_cast<int>(world.levels.main.levels.size());
+    jump.SetTargetLevel(length);
+    world.loop.StepFrames(2);
+    ASSERT_TRUE(world.Level());
+    const auto first = *world.Level();
+    EXPECT_EQ(first.LevelIndex(), length);
+    EXPECT_LT(first.LevelId(), 0) << "a seed of the generated levels";
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Info, "End of the shipped levels"));
+
+    world.EnterBoard();
+    // The board of the largest item does not fit the test screen: complete it directly.
+    world.Resolve<ILevelCompleteWrapper>().Complete();
+    ASSERT_TRUE(world.RunUntilNextLevel(first));
+    EXPECT_EQ(world.User()->Progression(), length + 1);
+    EXPECT_EQ(world.Level()->LevelIndex(), length + 1);
+    EXPECT_NE(world.Level()->LevelId(), first.LevelId());
 }

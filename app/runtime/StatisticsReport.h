@@ -1,0 +1,13 @@
+// `velmo --stats [--json]`: the statistics of the saved game of a data folder, as text or JSON.
+#pragma once
+
+#include "game/stats/PlayerStatistics.h"
+
+#include <filesystem>
+#include <ostream>
+
+struct StatisticsReport {
+    // Only reads: a folder without a saved game has empty statistics, and is left without one.
+    static Velmo::Common::Stats::PlayerStatistics Read(const std::filesystem::path& dataDir);
+    static void Print(const Velmo::Common::Stats::PlayerStatistics& stats, bool json, std::ostream& out);
+};
