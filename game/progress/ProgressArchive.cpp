@@ -57,7 +57,10 @@ std::optional<Engine::SettingsValue> ReadValue(const Json& json, std::string& er
         error = "is not an object with one of int, float, text or bytes";
         return std::nullopt;
     }
-    const auto& [type, value] = *json.items().begin();
+    // The iterator, not a structured binding of items(): that would name a proxy gone at the ';'.
+    const auto entry = json.begin();
+    const std::string type = entry.key();
+    const Json& value = entry.value();
     if (type == "int") {
         if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
             value.get<std::int64_t>() <= std::numeric_limits<int>::max())
