@@ -4,6 +4,7 @@
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsUserProperties.h"
+#include "core/services/INetworkRoute.h"
 #include "core/services/IOpenAddress.h"
 #include "game/feedback/IHaptics.h"
 
@@ -40,6 +41,8 @@ struct GameServices {
     Velmo::Platform::ILocalNotificationPlugin* notifications = nullptr;
     // The ad network the ads composition starts and the ad features call.
     Velmo::Platform::IAdNetworkSdk* adNetwork = nullptr;
+    // Whether the machine reaches a network, for the ad events; without it they are not sent.
+    Velmo::Platform::INetworkRoute* networkRoute = nullptr;
 };
 
 struct GameScene {
