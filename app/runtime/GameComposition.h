@@ -13,6 +13,7 @@
 #include "features/startup/StartupServices.h"
 #include "platform/analytics/AnalyticsRetryClock.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/ProcNetRoute.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 #include "platform/notifications/DbusNotificationSender.h"
 #include "platform/notifications/ReminderRegistry.h"
@@ -63,6 +64,7 @@ private:
     StartupAnalyticsInstaller _startupAnalytics{_analytics, _attribution};
     GameApplication _application;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
+    Velmo::Platform::ProcNetRoute _networkRoute;
     GameServices _gameServices;
     Velmo::Platform::NoNotificationPermission _notificationPermission;
     Velmo::Platform::DbusNotificationSender _desktopNotifications;

@@ -161,7 +161,7 @@ std::uint8_t Byte(float channel) {
 }  // namespace
 
 const std::vector<std::string>& SpritePainter::Names() {
-    static const std::vector<std::string> names{"circle", "rounded_rect", "hand", "credit", "arrow", "star"};
+    static const std::vector<std::string> names{"circle", "credit", "hand", "rounded_rect", "arrow", "star"};
     return names;
 }
 

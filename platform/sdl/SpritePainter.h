@@ -24,7 +24,8 @@ struct PaintedSprite {
 
 class SpritePainter {
 public:
-    // The names it paints, in the order inline sprite tags count them (<sprite=0> is a circle).
+    // The names it paints, in the order inline sprite tags count them (<sprite=0> is a circle); the
+    // coin is 1, the index the credit labels' tags use.
     static const std::vector<std::string>& Names();
     static bool Knows(std::string_view name);
 

@@ -10,7 +10,13 @@
 #include "features/dailypuzzle/DailyPuzzleTimingBehaviour.h"
 #include "features/dailypuzzle/DailyPuzzleVisibilityBehaviour.h"
 #include "features/dailypuzzle/IDailyPuzzleStream.h"
+#include "game/ads/IRewardedEndedStream.h"
+#include "game/ads/IRewardedWantToShowStream.h"
+#include "game/ads/RewardedButtonWait.h"
 #include "game/config/streams/IDailyBonusConfigStream.h"
+#include "ui/viewmanager/ViewManager.h"
+
+namespace Rx = Velmo::Common::Rx;
 
 void DailyComposition::AddTo(GameViews& views) {
     _views = &views;
@@ -36,4 +42,20 @@ void DailyComposition::Inject(Velmo::Common::DI::Container& container) {
     container.Inject(*popups.dailyBonusCurrentAmount);
     container.Inject(*popups.dailyBonusTimingLeft);
     container.Inject(*popups.videoButton);
+    ComposeVideoRequest(container, *popups.videoButton);
+}
+
+// The video is shown and paid as every rewarded button's is; without rewarded videos composed
+// the button stays unusable.
+void DailyComposition::ComposeVideoRequest(Velmo::Common::DI::Container& container,
+                                           DailyBonusRewardedButton& button) {
+    auto* wantToShow = container.TryResolve<Ads::IRewardedWantToShowStream>();
+    auto* ended = container.TryResolve<Ads::IRewardedEndedStream>();
+    if (wantToShow == nullptr || ended == nullptr) return;
+    auto* viewManager = container.TryResolve<Velmo::ViewManager::ViewManager>();
+    button.SetVideoRequest([wantToShow, ended, viewManager](const std::string& source, int overrideAmount) {
+        const Plugins::AdNetwork::Rx::RewardedAdSourceType request{source, false, true, overrideAmount};
+        return Ads::RewardedButtonWait::Watch(*wantToShow, *ended, viewManager, request) |
+               Rx::AsUnitObservable();
+    });
 }

@@ -1,6 +1,7 @@
 // The daily bonus and the daily puzzle in the game scene: the daily puzzle's display components
 // on the start screen's entry, the daily bonus's bindings with the look of its cycle, and the
-// injection of both features' display components once the scene's container is built.
+// injection of both features' display components once the scene's container is built, with the
+// bonus popup's video button asking for its videos through the rewarded ads.
 #pragma once
 
 #include "features/dailybonus/DailyBonusInstaller.h"
@@ -9,6 +10,7 @@ namespace Velmo::Common::DI {
 class Container;
 }
 
+class DailyBonusRewardedButton;
 class DailyPuzzlePlayableBehaviour;
 class DailyPuzzleTimingBehaviour;
 class DailyPuzzleVisibilityBehaviour;
@@ -23,6 +25,9 @@ public:
     void Inject(Velmo::Common::DI::Container& container);
 
 private:
+    static void ComposeVideoRequest(Velmo::Common::DI::Container& container,
+                                    DailyBonusRewardedButton& button);
+
     GameViews* _views = nullptr;
     DailyBonusInstaller _dailyBonus;
     DailyPuzzleVisibilityBehaviour* _visibility = nullptr;

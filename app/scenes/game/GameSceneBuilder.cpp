@@ -39,7 +39,7 @@
 #include "features/hints/UseHintButtonBehaviour.h"
 #include "features/preferences/PreferenceControllersInstaller.h"
 #include "features/preferences/PreferenceStreamsInstaller.h"
-#include "features/rewards/NoVideoPostRewardButton.h"
+#include "features/rewards/RewardedBonusText.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "features/sound/GameSoundPlayer.h"
 #include "features/sound/SoundInstaller.h"
@@ -72,8 +72,6 @@ public:
     DI::Container* container = nullptr;
     std::unique_ptr<GameViews> views;
     GameFlowInstaller gameFlow;
-    // Until the ads composition offers its rewarded button there.
-    std::optional<NoVideoPostRewardButton> rewardVideoButton;
     Velmo::Common::User::UserInstaller user;
     UserUsedHintsInstaller userUsedHints;
     SimpleUserWantsToUseHintInstaller simpleHint;
@@ -154,7 +152,7 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.gameFlow.diamondRewardAnimationEnd = reward.End();
     context.gameFlow.diamondRewardAnimationEndBonus = reward.EndBonus();
     context.gameFlow.diamondRewardNextButton = reward.continueButton;
-    context.gameFlow.diamondRewardVideoButton = &context.rewardVideoButton.emplace(*reward.videoButton);
+    context.gameFlow.diamondRewardVideoButton = reward.videoButton;
     context.gameFlow.newScenaryAnimation = steps.rewards.newScenary.Animation();
     context.gameFlow.splashAnimationData = views.SplashAnimation();
     context.gameFlow.levelJumpOptions = services.levelJump;
@@ -191,12 +189,20 @@ void ComposeRewardedView(AdsInstaller::Settings& ads, const RewardedView& reward
     group.rewardedForceQuitButton = rewarded.quitButton;
 }
 
-void ComposeAds(DI::Container& container, GameServices& services, const RewardedView& rewarded) {
+void ComposeAdAnalytics(DI::Container& container, const GameServices& services, GameSceneContext& context) {
+    if (services.networkRoute == nullptr) return;
+    container.Bind<Velmo::Platform::INetworkRoute>().FromInstance(*services.networkRoute);
+    context.analytics.adEvents = true;
+}
+
+void ComposeAds(DI::Container& container, GameServices& services, GameSceneContext& context,
+                const RewardedView& rewarded) {
     AdsInstaller::Settings ads;
     ads._applicationConfig = &services.application.Config();
     ads.sdk = services.adNetwork;
     ComposeRewardedView(ads, rewarded);
     container.Install<AdsInstaller>(ads);
+    ComposeAdAnalytics(container, services, context);
 }
 
 // The outward actions open their addresses through the platform's service; the rating popup
@@ -316,6 +322,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
 void InjectRewardedOffer(DI::Container& container, GameSceneParts& parts) {
     if (container.TryResolve<Ads::IRewardedReadyStream>() != nullptr) {
         container.Inject(*parts.rewardedOffer);
+        container.Inject(*parts.rewarded->offerBonus);
     } else {
         parts.rewarded->offerButton->Owner().SetActive(false);
     }
@@ -351,7 +358,7 @@ GameScene Compose(GameSceneParts& parts) {
     container.BindInterfacesTo<ViewManagerNavigator>().AsSingle().NonLazy();
     container.Bind<IHaptics>().FromInstance(*parts.boardShake);
     ComposeSettings(container, parts.services, views.settings);
-    ComposeAds(container, parts.services, *parts.rewarded);
+    ComposeAds(container, parts.services, context, *parts.rewarded);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
     container.Install(context.gameFlow);
     container.Install(context.user);

@@ -4,6 +4,7 @@
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsUserProperties.h"
+#include "core/services/INetworkRoute.h"
 #include "core/services/IOpenAddress.h"
 #include "core/services/IClipboard.h"
 #include "game/feedback/IHaptics.h"
@@ -46,6 +47,8 @@ struct GameServices {
     PracticeRequest* practice = nullptr;
     // Where the board's code is copied to; none: the code is shown but not copied.
     Velmo::Platform::IClipboard* clipboard = nullptr;
+    // Whether the machine reaches a network, for the ad events; without it they are not sent.
+    Velmo::Platform::INetworkRoute* networkRoute = nullptr;
 };
 
 struct GameScene {

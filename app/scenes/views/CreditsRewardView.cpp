@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "features/labels/TextCreditBonusAmountBehaviour.h"
 #include "features/labels/TextCreditCountBehaviour.h"
+#include "game/ads/IRewardedReadyStream.h"
+#include "game/ads/RewardedAvailableBehaviour.h"
 #include "game/user/CreditMovementReason.h"
 
 #include <algorithm>
@@ -15,11 +17,19 @@ using Velmo::ViewManager::ViewBehaviour;
 namespace {
 
 // The inline sprite the front end paints as a coin.
-constexpr int CoinSprite = 3;
+constexpr int CoinSprite = 1;
 
 constexpr float PopLength = 0.5F;
 constexpr float CountLength = 0.8F;
 constexpr float CloseLength = 0.35F;
+
+// The rewarded button of the reward, built like the view's other buttons; it has no press bounce,
+// since its click waits on the video instead.
+class CreditsRewardVideoButton final : public Ads::RewardedButton {
+public:
+    explicit CreditsRewardVideoButton(const Velmo::ViewManager::AnimationPreClickButton::Settings&)
+        : RewardedButton(CreditsRewardView::VideoSource) {}
+};
 
 float Progress(float time, float start, float length) {
     return std::clamp((time - start) / length, 0.0F, 1.0F);
@@ -93,9 +103,10 @@ CreditsRewardView CreditsRewardView::Build(Scene& scene, const ViewElements& ele
     view.balance = &count.Owner().AddComponent<TextCreditCountBehaviour>();
     view.balance->_useAnimation = true;
 
-    view.videoButton =
-        &elements.TextButton(content, "VideoButton", "CreditsReward/Double",
-                             Placement::Bottom(260, style.primaryButton), ButtonKind::Primary, labels);
+    view.videoButton = &elements.TextButtonOf<CreditsRewardVideoButton>(
+        content, "VideoButton", "CreditsReward/Double", Placement::Bottom(260, style.primaryButton),
+        ButtonKind::Primary, labels);
+    view.videoOffer = &view.videoButton->Owner().AddComponent<Ads::RewardedAvailableBehaviour>();
     view.continueButton =
         &elements.TextButton(content, "ContinueButton", "CreditsReward/Collect",
                              Placement::Bottom(80, style.secondaryButton), ButtonKind::Secondary, labels);
@@ -115,4 +126,10 @@ CreditsRewardView CreditsRewardView::Build(Scene& scene, const ViewElements& ele
 void CreditsRewardView::Inject(Velmo::Common::DI::Container& container) const {
     container.Inject(*amount);
     container.Inject(*balance);
+    if (container.TryResolve<Ads::IRewardedReadyStream>() == nullptr) {
+        videoButton->Owner().SetActive(false);
+        return;
+    }
+    container.Inject(*videoButton);
+    container.Inject(*videoOffer);
 }

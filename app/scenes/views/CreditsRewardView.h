@@ -7,7 +7,12 @@
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
 #include "core/streams/AnimationData.h"
+#include "game/ads/RewardedButton.h"
 #include "ui/viewmanager/ViewBehaviour.h"
+
+namespace Ads {
+class RewardedAvailableBehaviour;
+}
 
 class TextCreditBonusAmountBehaviour;
 class TextCreditCountBehaviour;
@@ -21,8 +26,11 @@ struct CreditsRewardView {
     Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
     Velmo::Engine::AnimationPlayer* animation = nullptr;
     Velmo::ViewManager::AnimationPreClickButton* continueButton = nullptr;
-    // The ads composition puts its rewarded button on this one.
-    Velmo::ViewManager::AnimationPreClickButton* videoButton = nullptr;
+    static constexpr char VideoSource[] = "DiamondReward";
+
+    // Usable only while a video is ready; a watched video pays the reward once more.
+    Ads::RewardedButton* videoButton = nullptr;
+    Ads::RewardedAvailableBehaviour* videoOffer = nullptr;
     TextCreditBonusAmountBehaviour* amount = nullptr;
     TextCreditCountBehaviour* balance = nullptr;
 
@@ -31,5 +39,6 @@ struct CreditsRewardView {
     Velmo::Common::Rx::AnimationData Entry() const { return {animation, EntryClip}; }
     Velmo::Common::Rx::AnimationData End() const { return {animation, EndClip}; }
     Velmo::Common::Rx::AnimationData EndBonus() const { return {animation, EndBonusClip}; }
+    // Without rewarded videos composed, the video button is put away.
     void Inject(Velmo::Common::DI::Container& container) const;
 };

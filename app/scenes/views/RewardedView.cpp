@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "features/rewards/RewardedBonusText.h"
 #include "ui/viewmanager/ViewInstaller.h"
 
 using namespace Velmo::Engine;
@@ -59,6 +60,16 @@ Button& AddOffer(const GameboardView& board, const ViewElements& elements) {
         {{1, 1}, {-style.iconButton / 2, style.gap + height}, {style.iconButton, height}});
 }
 
+RewardedBonusText& AddOfferBonus(Button& offer, const ViewElements& elements) {
+    auto& label = elements.Text(offer.Owner(), "Bonus", "", Placement::Bottom(-56, {240, 64}),
+                                elements.Style().bodySize * 0.8F, elements.Palette().text);
+    label.wordWrap = false;
+    auto& bonus = label.Owner().AddComponent<RewardedBonusText>();
+    bonus._showCoins = true;
+    bonus._textComponent = &label;
+    return bonus;
+}
+
 }  // namespace
 
 RewardedView RewardedView::Build(Scene& scene, const ViewElements& elements) {
@@ -105,6 +116,7 @@ RewardedView RewardedView::Build(Scene& scene, const ViewElements& elements) {
 
 void RewardedView::Offer(const GameboardView& board, const ViewElements& elements) {
     offerButton = &AddOffer(board, elements);
+    offerBonus = &AddOfferBonus(*offerButton, elements);
     ViewInstaller::Settings navigation;
     navigation.viewAccessButtons = {offerButton};
     // Each visit starts with both endings put away.

@@ -9,6 +9,8 @@
 #include "core/streams/AnimationData.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 
+class RewardedBonusText;
+
 struct RewardedView {
     ViewFrame frame;
     Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
@@ -20,6 +22,8 @@ struct RewardedView {
     Velmo::Common::Rx::AnimationData cancelAnimation;
     // Beside the board's hint button: opens this view.
     Velmo::Engine::Button* offerButton = nullptr;
+    // Under it, what the offered video pays.
+    RewardedBonusText* offerBonus = nullptr;
 
     // Clip names of the endings' players: "show" pops an ending in, "hidden" puts it away.
     static constexpr const char* ShowClip = "show";

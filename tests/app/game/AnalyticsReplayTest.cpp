@@ -1,6 +1,9 @@
 // The analytics events of whole games, as the default file sink records them: a live session with
 // a hint, and the replay of its input recording, both give exactly the expected event table.
+#include "features/analytics/AnalyticsEvents.h"
+#include "platform/analytics/ProcNetRoute.h"
 #include "tests/features/user/ChildProcess.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -77,25 +80,63 @@ Event Video(int total) {
                                      {"total_amount", total}}};
 }
 
+// The run reads the machine's routing table, as this test does.
+std::string ConnexionValue() {
+    Velmo::Platform::ProcNetRoute route;
+    return std::string(
+        AnalyticsEvents::ConnexionName(route.HasRoute() ? Connexion::LocalArea : Connexion::None));
+}
+
+// The simulated network's first interstitial load fails before anything was shown; the banner
+// comes up with the start screen.
+Event InterstitialFailed() {
+    return {"advertisement_display_failed", Json{{"connexion", ConnexionValue()},
+                                                 {"ad_type", "interstitial"},
+                                                 {"post_screen", "PostGame"},
+                                                 {"ad_network", ""}}};
+}
+
+Event BannerShown() {
+    return {"advertisement_display",
+            Json{{"connexion", ConnexionValue()}, {"ad_type", "banner"}, {"ad_network", "Sandbox Exchange"}}};
+}
+
+Json RewardedParameters(const char* network) {
+    return Json{{"connexion", ConnexionValue()},
+                {"ad_type", "rewardedvideo"},
+                {"video_type", "Regular"},
+                {"ad_network", network}};
+}
+
+// The offered video, shown then watched to the end, before the ledger pays it.
+std::vector<Event> VideoWatched(const char* network, int total) {
+    Json ended = RewardedParameters(network);
+    ended["reward_count"] = 25;
+    return {{"advertisement_display", RewardedParameters(network)},
+            {"advertisement_display_ended", ended},
+            Video(total)};
+}
+
 const std::vector<Event>& ExpectedTable() {
-    static const std::vector<Event> table{
-        Started(0, "2", 0),
-        Video(125),
-        Ended(0, "2", 0),
-        Started(0, "2", 0),
-        {"virtual_currency", Json{{"reason", "Hint"},
-                                  {"currency", "Coins"},
-                                  {"level_index", 1},
-                                  {"difficulty_index", 1},
-                                  {"lattice_type", "normal"},
-                                  {"amount", -20},
-                                  {"object_id", "100000001"},
-                                  {"total_amount", 105}}},
-        Video(130),
-        Ended(1, "100000001", 1),
-        Started(1, "100000001", 1),
-        Ended(2, "100000005", 1),
-    };
+    static const std::vector<Event> table = [] {
+        std::vector<Event> events{InterstitialFailed(), BannerShown(), Started(0, "2", 0)};
+        for (Event& event : VideoWatched("Sandbox Exchange", 125)) events.push_back(std::move(event));
+        const std::vector<Event> secondLevel{Ended(0, "2", 0),
+                                             Started(0, "2", 0),
+                                             {"virtual_currency", Json{{"reason", "Hint"},
+                                                                       {"currency", "Coins"},
+                                                                       {"level_index", 1},
+                                                                       {"difficulty_index", 1},
+                                                                       {"lattice_type", "normal"},
+                                                                       {"amount", -20},
+                                                                       {"object_id", "100000001"},
+                                                                       {"total_amount", 105}}}};
+        events.insert(events.end(), secondLevel.begin(), secondLevel.end());
+        for (Event& event : VideoWatched("SimNet", 130)) events.push_back(std::move(event));
+        for (Event event : {Ended(1, "100000001", 1), Started(1, "100000001", 1), Ended(2, "100000005", 1)})
+            events.push_back(std::move(event));
+        return events;
+    }();
     return table;
 }
 
@@ -103,6 +144,9 @@ TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEven
     Velmo::Testing::TempDir live;
     Velmo::Testing::TempDir replayed;
     const auto recording = (live.Path() / "session.txt").string();
+    // Videos load at once: how many frames a durable save takes depends on the disk, and a load
+    // that spans them would end at a different point of the session each run.
+    Velmo::Testing::ScopedEnvironment instantLoads("VELMO_ADS_LOAD_LATENCY_MS", "0");
     RunAutoplay({(live.Path() / "data").string(), "3", "record", recording, "hint", "1"});
     RunAutoplay({(replayed.Path() / "data").string(), "3", "replay", recording});
 
@@ -113,8 +157,8 @@ TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEven
 
     ASSERT_EQ(replayRecords.size(), ExpectedTable().size());
     // The balance property is set before the ledger's event; every event carries the player.
-    EXPECT_EQ(replayRecords[4].at("user_properties").at("stock_coins"), "105");
-    EXPECT_EQ(replayRecords[4].at("user_properties").at("difficulty_max"), "1");
+    EXPECT_EQ(replayRecords[8].at("user_properties").at("stock_coins"), "105");
+    EXPECT_EQ(replayRecords[8].at("user_properties").at("difficulty_max"), "1");
     EXPECT_EQ(replayRecords[0].at("user_properties").at("environment"), "prod");
     EXPECT_EQ(replayRecords[0].at("user_properties").at("game_language"), "en");
     for (const auto& record : replayRecords) EXPECT_EQ(record.at("user_id").get<std::string>().size(), 36U);

@@ -79,7 +79,8 @@ TEST(SpritePainter, UnknownNamesAreRefusedAndSizesClamped) {
     EXPECT_EQ(sprite->rgba.size(), 1024U * 4);
 }
 
+// The credit labels' tags (" <sprite index=1>") draw the coin.
 TEST(SpritePainter, InlineSpriteIndicesCountTheNamesInTheirFixedOrder) {
-    const std::vector<std::string> expected{"circle", "rounded_rect", "hand", "credit", "arrow", "star"};
+    const std::vector<std::string> expected{"circle", "credit", "hand", "rounded_rect", "arrow", "star"};
     EXPECT_EQ(SpritePainter::Names(), expected);
 }

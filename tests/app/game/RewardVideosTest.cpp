@@ -1,0 +1,227 @@
+// The videos that pay a reward once more, as a player meets them in the whole game, headless (a
+// video ends by itself): the credits-reward view's video button and the daily bonus popup's.
+#include "app/runtime/GameRuntime.h"
+#include "app/scenes/game/GameServices.h"
+#include "app/scenes/loading/LoadingSceneBuilder.h"
+#include "core/di/Container.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/input/ApplicationFocus.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "features/board/BoardBehaviour.h"
+#include "features/board/CellBehaviour.h"
+#include "features/dailybonus/DailyBonusRewardedButton.h"
+#include "features/rewards/RewardedBonusText.h"
+#include "game/ads/RewardedButton.h"
+#include "game/flow/ViewConstants.h"
+#include "game/storage/PersistedKeys.h"
+#include "game/user/Ticks.h"
+#include "game/user/User.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+#include "ui/viewmanager/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Velmo::Engine;
+using Velmo::Common::PersistedKeys;
+using Velmo::Common::User::CreditMovement;
+using Velmo::Common::User::CreditMovementReason;
+using Velmo::Common::User::User;
+
+namespace {
+
+// Every load filled, no errors, a short video.
+struct ReadyVideos {
+    Velmo::Testing::ScopedEnvironment fill{"VELMO_ADS_FILL_RATE", "1"};
+    Velmo::Testing::ScopedEnvironment errors{"VELMO_ADS_ERROR_RATE", "0"};
+    Velmo::Testing::ScopedEnvironment latency{"VELMO_ADS_LOAD_LATENCY_MS", "300"};
+    Velmo::Testing::ScopedEnvironment length{"VELMO_ADS_VIDEO_LENGTH_MS", "2000"};
+};
+
+class VideoGame {
+public:
+    explicit VideoGame(int level, const std::filesystem::path& dataDir = {})
+        : runtime(dataDir.empty() ? dir.Path() : dataDir) {
+        ApplicationFocus::Reset();
+        Screen::Configure({1080, 1920, {}, 1, 60});
+        runtime.LevelJump().SetTargetLevel(level);
+        runtime.SetHeadless(true);
+        EXPECT_TRUE(runtime.Start());
+        _movements = User::GetCreditMovement().Subscribe(
+            [this](const CreditMovement& movement) { movements.push_back(movement); });
+    }
+    ~VideoGame() { _movements.Dispose(); }
+
+    bool StepUntil(const std::function<bool()>& condition, int frames = 900) {
+        for (int i = 0; i < frames && !condition(); ++i) runtime.Loop().Step();
+        return condition();
+    }
+    static Vector2 Middle(const Component& component) {
+        const auto corners = component.Owner().GetComponent<RectTransform>()->ScreenCorners();
+        return (corners[0] + corners[2]) / 2;
+    }
+    bool Reachable(const Component& component) {
+        const auto hit = InputDispatcher::Raycast(Middle(component));
+        return hit && (&hit->graphic->Owner() == &component.Owner() ||
+                       hit->graphic->Owner().Parent() == &component.Owner());
+    }
+    // Taps once the button takes touches.
+    bool Tap(const Button& button) {
+        if (!StepUntil([&] { return button.IsInteractable() && Reachable(button); })) return false;
+        runtime.Input().Enqueue(InputEvent::PointerDown(0, Middle(button)));
+        runtime.Input().Enqueue(InputEvent::PointerUp(0, Middle(button)));
+        runtime.Loop().Advance(std::chrono::milliseconds(400));
+        return true;
+    }
+    int Shown() { return runtime.Game()->viewManager->CurrentView(); }
+    // A later start: no consent to answer.
+    GameScene* StartGame() {
+        return StepUntil([this] { return runtime.Game() != nullptr; }) ? runtime.Game() : nullptr;
+    }
+    GameScene* EnterGame() {
+        GameObject* accept = nullptr;
+        if (!StepUntil([&] {
+                accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
+                return accept != nullptr && accept->ActiveInHierarchy() &&
+                       Reachable(*accept->GetComponent<RectTransform>());
+            }))
+            return nullptr;
+        runtime.Input().Enqueue(InputEvent::PointerDown(0, Middle(*accept->GetComponent<RectTransform>())));
+        runtime.Input().Enqueue(InputEvent::PointerUp(0, Middle(*accept->GetComponent<RectTransform>())));
+        if (!StepUntil([this] { return runtime.Game() != nullptr; })) return nullptr;
+        return runtime.Game();
+    }
+    template <typename T>
+    T& InView(int view) {
+        auto found =
+            runtime.Game()->viewManager->GetView(view).canvas->Owner().GetComponentsInChildren<T>(true);
+        EXPECT_EQ(found.size(), 1U);
+        return *found.front();
+    }
+    std::vector<CreditMovement> Paid(CreditMovementReason reason) const {
+        std::vector<CreditMovement> paid;
+        for (const auto& movement : movements)
+            if (movement.reason == reason) paid.push_back(movement);
+        return paid;
+    }
+
+    Velmo::Testing::TempDir dir;
+    GameRuntime runtime;
+    std::vector<CreditMovement> movements;
+
+private:
+    Velmo::Common::Rx::Disposable _movements;
+};
+
+// The fifth level pays the credits reward; its view's video pays it once more.
+TEST(RewardVideos, TheCreditsRewardViewsVideoPaysTheRewardAgainThenTheViewCloses) {
+    ReadyVideos videos;
+    VideoGame game(4);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    // The daily bonus popup and the rating prompt are other tests' business.
+    Velmo::Common::PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::RatingPromptLevel, -1);
+    auto& video = game.InView<Ads::RewardedButton>(ViewConstants::DiamondReward);
+    ASSERT_TRUE(game.StepUntil([&] {
+        if (game.Shown() == ViewConstants::Popups) game.Tap(*scene->bonusCollectButton);
+        if (game.Shown() == ViewConstants::Splash) game.Tap(*scene->playButton);
+        return game.Shown() == ViewConstants::Gameboard && scene->board->IsInputEnabled();
+    }));
+    const auto& solution = scene->board->Hints();
+    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, VideoGame::Middle(*solution.front())));
+    for (const CellBehaviour* cell : solution)
+        game.runtime.Input().Enqueue(InputEvent::PointerMove(0, VideoGame::Middle(*cell)));
+    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, VideoGame::Middle(*solution.back())));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::DiamondReward; }));
+    // The choice is offered once the card is in and the balance has counted.
+    game.runtime.Loop().Advance(std::chrono::milliseconds(1500));
+    const auto rewards = game.Paid(CreditMovementReason::Progression);
+    ASSERT_EQ(rewards.size(), 1U);
+    const int before = game.movements.back().newStock;
+
+    ASSERT_TRUE(game.Tap(video)) << "the button takes touches once a video is ready";
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() != ViewConstants::DiamondReward; }, 1200));
+    const auto videoPaid = game.Paid(CreditMovementReason::RewardedVideo);
+    ASSERT_EQ(videoPaid.size(), 1U);
+    EXPECT_EQ(videoPaid[0].amount, rewards[0].amount) << "the same amount again";
+    EXPECT_EQ(videoPaid[0].objectId, "DiamondReward");
+    EXPECT_EQ(videoPaid[0].newStock, before + rewards[0].amount);
+    EXPECT_EQ(game.Paid(CreditMovementReason::RewardedVideo).size(), 1U) << "paid once";
+}
+
+TEST(RewardVideos, WithNoVideoReadyTheCreditsRewardViewsVideoButtonTakesNoTouch) {
+    Velmo::Testing::ScopedEnvironment noFill("VELMO_ADS_FILL_RATE", "0");
+    VideoGame game(0);
+    ASSERT_NE(game.EnterGame(), nullptr);
+    game.runtime.Loop().StepFrames(120);
+    EXPECT_FALSE(game.InView<Ads::RewardedButton>(ViewConstants::DiamondReward).IsInteractable());
+}
+
+// The board's offer says what its video pays, with the coin the front end paints for index 1.
+TEST(RewardVideos, TheBoardsVideoOfferShowsWhatItsVideoPays) {
+    VideoGame game(0);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    auto* bonus =
+        scene->rewardedOfferButton->Owner().GetComponentsInChildren<RewardedBonusText>(true).front();
+    const Label& label = *bonus->Owner().GetComponent<Label>();
+    game.StepUntil([&] { return !label.Text().empty(); }, 120);
+    EXPECT_EQ(label.Text(), "+25 <sprite index=1>");
+}
+
+// A settable wall clock for the days between two starts; the system's again afterwards.
+struct DayClock {
+    DayClock() {
+        Velmo::Common::Ticks::SetClock([this] { return now; });
+    }
+    ~DayClock() { Velmo::Common::Ticks::SetClock({}); }
+    std::chrono::system_clock::time_point now =
+        std::chrono::system_clock::time_point{} + std::chrono::days(20820);
+};
+
+// The bonus comes on a start a day after the first one.
+TEST(RewardVideos, TheDailyBonusPopupsVideoPaysTheBonusAgain) {
+    ReadyVideos videos;
+    DayClock clock;
+    Velmo::Testing::TempDir data;
+    {
+        VideoGame first(0, data.Path());
+        ASSERT_NE(first.EnterGame(), nullptr);
+        first.runtime.Loop().StepFrames(60);
+    }
+    clock.now += std::chrono::hours(25);
+    VideoGame game(0, data.Path());
+    GameScene* scene = game.StartGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return !game.Paid(CreditMovementReason::DailyBonus).empty(); }));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Popups; }));
+    auto& network = scene->container->Resolve<Velmo::Platform::IAdNetworkSdk>();
+    ASSERT_TRUE(game.StepUntil([&] { return network.RewardedIsReady(); }));
+    const auto bonusPaid = game.Paid(CreditMovementReason::DailyBonus);
+    ASSERT_EQ(bonusPaid.size(), 1U);
+    const int before = game.movements.back().newStock;
+
+    ASSERT_TRUE(game.Tap(game.InView<DailyBonusRewardedButton>(ViewConstants::Popups)));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return !game.Paid(CreditMovementReason::RewardedVideo).empty(); }, 1200));
+    game.runtime.Loop().StepFrames(60);
+    const auto videoPaid = game.Paid(CreditMovementReason::RewardedVideo);
+    ASSERT_EQ(videoPaid.size(), 1U);
+    EXPECT_EQ(videoPaid[0].amount, bonusPaid[0].amount);
+    EXPECT_EQ(videoPaid[0].objectId, "DailyBonus");
+    EXPECT_EQ(videoPaid[0].newStock, before + bonusPaid[0].amount);
+}
+
+}  // namespace
