@@ -51,8 +51,9 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
                    &_startupAnalytics),
       _openAddress(openAddress ? std::move(openAddress)
                                : std::make_shared<Velmo::Platform::LogOpenAddress>()),
-      _gameServices{_application, levelJump,       &_analytics, _openAddress.get(), std::move(rumble),
-                    nullptr,      &_ads.Network(), practice,    clipboard},
+      _gameServices{_application,       levelJump,         &_analytics,
+                    _openAddress.get(), std::move(rumble), nullptr,
+                    &_ads.Network(),    practice,          clipboard != nullptr ? clipboard : &_ownClipboard},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;

@@ -30,7 +30,7 @@ public:
     // board's vibrations on a controller while it lives. `openAddress` opens the outward actions'
     // addresses; null: they are logged. `headless`: nobody can close an ad, so it closes by itself
     // at its end. `practice` holds the boards of shared codes to open and `clipboard` takes the
-    // board's code; both must outlive the composition.
+    // board's code and the share text (none: one of the composition's own); both must outlive it.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
                     const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
                     std::weak_ptr<IHaptics> rumble = {},
@@ -64,6 +64,8 @@ private:
     StartupAnalyticsInstaller _startupAnalytics{_analytics, _attribution};
     GameApplication _application;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
+    // The clipboard of a composition given none.
+    Velmo::Platform::MemoryClipboard _ownClipboard;
     Velmo::Platform::ProcNetRoute _networkRoute;
     GameServices _gameServices;
     Velmo::Platform::NoNotificationPermission _notificationPermission;

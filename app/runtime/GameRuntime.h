@@ -47,6 +47,7 @@ public:
     PracticeRequest& Practice() { return _practice; }
     // The front end's clipboard, for the game started next; without one, a clipboard of the run.
     void SetClipboard(Velmo::Platform::IClipboard& clipboard) { _clipboard = &clipboard; }
+    Velmo::Platform::IClipboard& Clipboard() { return *_clipboard; }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
     // scene. Call it once the front end has sized the screen, since scenes read it on waking;

@@ -7,12 +7,13 @@ namespace Velmo::Common::Contact {
 
 void UserWantsToShareController::Init(DI::Id<"ButtonShare", Engine::Button&> button,
                                       ApplicationConfig& applicationConfig,
-                                      Engine::Localization& localization,
-                                      Platform::IOpenAddress& openAddress) {
+                                      Engine::Localization& localization, Platform::IOpenAddress& openAddress,
+                                      Platform::IClipboard& clipboard) {
     _button = &button.value;
     _applicationConfig = &applicationConfig;
     _localization = &localization;
     _openAddress = &openAddress;
+    _clipboard = &clipboard;
 }
 
 void UserWantsToShareController::Initialize() {
@@ -23,7 +24,7 @@ void UserWantsToShareController::Share() {
     const auto link = ContactAddresses::ShareLink(*_applicationConfig);
     if (!link) return;
     const std::string text = _localization->Format(ShareTextTerm, *link);
-    _openAddress->CopyToClipboard(text);
+    _clipboard->SetText(text);
     _openAddress->Open(ContactAddresses::ShareMail(text));
 }
 

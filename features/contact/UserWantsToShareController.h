@@ -5,6 +5,7 @@
 
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Id.h"
+#include "core/services/IClipboard.h"
 #include "core/services/IOpenAddress.h"
 #include "core/streams/BaseController.h"
 #include "engine/i18n/Localization.h"
@@ -17,7 +18,8 @@ public:
     static constexpr const char* ShareTextTerm = "Settings/ShareText";
 
     void Init(DI::Id<"ButtonShare", Engine::Button&> button, ApplicationConfig& applicationConfig,
-              Engine::Localization& localization, Platform::IOpenAddress& openAddress);
+              Engine::Localization& localization, Platform::IOpenAddress& openAddress,
+              Platform::IClipboard& clipboard);
     void Initialize() override;
 
 private:
@@ -27,6 +29,7 @@ private:
     ApplicationConfig* _applicationConfig = nullptr;
     Engine::Localization* _localization = nullptr;
     Platform::IOpenAddress* _openAddress = nullptr;
+    Platform::IClipboard* _clipboard = nullptr;
 };
 
 }  // namespace Velmo::Common::Contact

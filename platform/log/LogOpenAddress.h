@@ -10,7 +10,6 @@ namespace Velmo::Platform {
 class LogOpenAddress final : public IOpenAddress {
 public:
     void Open(std::string_view address) override { Engine::Log::Info("Open address: {}", address); }
-    void CopyToClipboard(std::string_view text) override { Engine::Log::Info("Copy to clipboard: {}", text); }
 };
 
 }  // namespace Velmo::Platform

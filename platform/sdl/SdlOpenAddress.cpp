@@ -17,12 +17,9 @@ bool OpenWithSystem(const std::string& address, std::string& error) {
 
 }  // namespace
 
-SdlOpenAddress::SdlOpenAddress() : SdlOpenAddress(OpenWithSystem, true) {}
+SdlOpenAddress::SdlOpenAddress() : SdlOpenAddress(OpenWithSystem) {}
 
-SdlOpenAddress::SdlOpenAddress(Opener opener) : SdlOpenAddress(std::move(opener), false) {}
-
-SdlOpenAddress::SdlOpenAddress(Opener opener, bool systemClipboard)
-    : _opener(std::move(opener)), _systemClipboard(systemClipboard), _worker([this] { Work(); }) {}
+SdlOpenAddress::SdlOpenAddress(Opener opener) : _opener(std::move(opener)), _worker([this] { Work(); }) {}
 
 SdlOpenAddress::~SdlOpenAddress() {
     {
@@ -39,12 +36,6 @@ void SdlOpenAddress::Open(std::string_view address) {
         _waiting.emplace_back(address);
     }
     _wake.notify_one();
-}
-
-void SdlOpenAddress::CopyToClipboard(std::string_view text) {
-    if (!_systemClipboard) return;
-    if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
-        Engine::Log::Warning("Cannot put the text on the clipboard: {}", SDL_GetError());
 }
 
 void SdlOpenAddress::Work() {

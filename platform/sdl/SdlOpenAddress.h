@@ -1,7 +1,6 @@
 // Opens addresses with the system's handler for them (SDL_OpenURL: a browser, a mail program)
 // on a thread of its own, since that may take as long as starting a browser and the game must
-// never freeze; addresses are opened one at a time, in the order asked. The clipboard is the
-// window's, set on the main thread.
+// never freeze; addresses are opened one at a time, in the order asked.
 #pragma once
 
 #include "core/services/IOpenAddress.h"
@@ -21,7 +20,7 @@ public:
     using Opener = std::function<bool(const std::string& address, std::string& error)>;
 
     SdlOpenAddress();
-    // For tests: `opener` instead of SDL_OpenURL, and the clipboard text kept instead of set.
+    // For tests: `opener` instead of SDL_OpenURL.
     explicit SdlOpenAddress(Opener opener);
     // Opens what is still waiting, then ends the thread.
     ~SdlOpenAddress() override;
@@ -29,14 +28,11 @@ public:
     SdlOpenAddress& operator=(const SdlOpenAddress&) = delete;
 
     void Open(std::string_view address) override;
-    void CopyToClipboard(std::string_view text) override;
 
 private:
-    SdlOpenAddress(Opener opener, bool systemClipboard);
     void Work();
 
     Opener _opener;
-    bool _systemClipboard;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::string> _waiting;

@@ -211,6 +211,7 @@ void ComposeOutreach(DI::Container& container, const GameServices& services, Gam
     views.popupsInstaller.ratingInstaller = &views.ratingInstaller;
     container.Install<ContactControlsInstaller>(views.settings, views.popups);
     container.Bind<Velmo::Platform::IOpenAddress>().FromInstance(*services.openAddress);
+    container.Bind<Velmo::Platform::IClipboard>().FromInstance(*services.clipboard);
 }
 
 // Each button's click sound; the hint button sounds only when a hint is bought.

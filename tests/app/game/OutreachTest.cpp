@@ -37,10 +37,8 @@ namespace {
 class RecordingOpenAddress final : public Velmo::Platform::IOpenAddress {
 public:
     void Open(std::string_view address) override { opened.emplace_back(address); }
-    void CopyToClipboard(std::string_view text) override { copied.emplace_back(text); }
 
     std::vector<std::string> opened;
-    std::vector<std::string> copied;
 };
 
 class GameStart {
@@ -119,9 +117,8 @@ TEST(Outreach, TheSettingsScreensOutwardButtonsOpenTheirAddresses) {
     EXPECT_EQ(recorder->opened[1], config.RatingUri());
     EXPECT_EQ(recorder->opened[2].rfind("mailto:?body=", 0), 0U) << recorder->opened[2];
     EXPECT_EQ(recorder->opened[3], config.DeveloperPageUri());
-    ASSERT_EQ(recorder->copied.size(), 1U);
-    EXPECT_NE(recorder->copied[0].find(config.AttributionShareLink()), std::string::npos)
-        << recorder->copied[0];
+    const std::string copied = game.runtime.Clipboard().Text();
+    EXPECT_NE(copied.find(config.AttributionShareLink()), std::string::npos) << copied;
 }
 
 TEST(Outreach, WithoutAWindowEachActionIsLoggedInsteadOfOpened) {
@@ -130,8 +127,9 @@ TEST(Outreach, WithoutAWindowEachActionIsLoggedInsteadOfOpened) {
     ASSERT_TRUE(game.TapUntilShown("SplashView/SettingsButton", ViewConstants::Settings));
     LogCapture log;
     ASSERT_TRUE(game.Tap("SettingsView/Content/ShareButton"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Copy to clipboard: ")) << log.AllText();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Open address: mailto:?body=")) << log.AllText();
+    // The run's own clipboard takes the text, as the window's would.
+    EXPECT_NE(game.runtime.Clipboard().Text().find(game.Config().AttributionShareLink()), std::string::npos);
 }
 
 TEST(Outreach, ADueRatingPopupComesAtTheNextBoardEntryAndItsRateButtonOpensTheStoreForGood) {

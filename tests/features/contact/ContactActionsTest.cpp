@@ -5,6 +5,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/subjects/ReplaySubject.h"
+#include "core/services/IClipboard.h"
 #include "core/services/IOpenAddress.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
@@ -37,10 +38,8 @@ namespace {
 class RecordingOpenAddress final : public Velmo::Platform::IOpenAddress {
 public:
     void Open(std::string_view address) override { opened.emplace_back(address); }
-    void CopyToClipboard(std::string_view text) override { copied.emplace_back(text); }
 
     std::vector<std::string> opened;
-    std::vector<std::string> copied;
 };
 
 class LoggedUser final : public UserNs::IUserLoggedStream {
@@ -131,6 +130,7 @@ struct ContactWorld {
         container.BindInstance(localization);
         container.Bind<UserNs::IUserLoggedStream>().FromInstance(user);
         container.Bind<Velmo::Platform::IOpenAddress>().FromInstance(openAddress);
+        container.Bind<Velmo::Platform::IClipboard>().FromInstance(clipboard);
         container.Install<Velmo::Common::Contact::ContactControllersInstaller>();
         container.Build();
     }
@@ -149,6 +149,7 @@ struct ContactWorld {
     ApplicationConfig config;
     LoggedUser user;
     RecordingOpenAddress openAddress;
+    Velmo::Platform::MemoryClipboard clipboard;
     Button* contact = nullptr;
     Button* rate = nullptr;
     Button* rateInPopup = nullptr;
@@ -169,7 +170,7 @@ TEST(ContactActions, EachButtonOpensItsAddressOncePerClick) {
                   "https://store.example/store/apps/details?id=app.velmo.puzzle",
                   "https://store.example/store/apps/details?id=app.velmo.puzzle",
                   "https://store.example/store/apps/developer?id=Velmo%20Games"}));
-    EXPECT_TRUE(world.openAddress.copied.empty());
+    EXPECT_EQ(world.clipboard.Text(), "");
 }
 
 TEST(ContactActions, ShareCopiesTheTextWithTheShareLinkAndOpensAMailCarryingItAlone) {
@@ -177,7 +178,7 @@ TEST(ContactActions, ShareCopiesTheTextWithTheShareLinkAndOpensAMailCarryingItAl
     world.share->Click();
     const std::string text = world.localization.Format("Settings/ShareText", "https://share.example/velmo01");
     ASSERT_NE(text.find("https://share.example/velmo01"), std::string::npos) << text;
-    EXPECT_EQ(world.openAddress.copied, std::vector<std::string>{text});
+    EXPECT_EQ(world.clipboard.Text(), text);
     ASSERT_EQ(world.openAddress.opened.size(), 1U);
     const std::string& mail = world.openAddress.opened[0];
     EXPECT_EQ(mail.rfind("mailto:?body=", 0), 0U) << mail;
@@ -247,7 +248,7 @@ TEST(ContactActions, AConfiguredAddressWithASchemeTheActionDoesNotNeedIsRefusedW
         LogCapture log;
         (world.*c.button)->Click();
         EXPECT_TRUE(world.openAddress.opened.empty());
-        EXPECT_TRUE(world.openAddress.copied.empty());
+        EXPECT_EQ(world.clipboard.Text(), "");
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Refusing to open the")) << log.AllText();
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.setting)) << log.AllText();
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.scheme)) << log.AllText();
