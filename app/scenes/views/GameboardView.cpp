@@ -57,13 +57,13 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
     view.creditsLabel->wordWrap = false;
 
     const float hintHeight = style.secondaryButton.y;
-    auto& hint = elements.Area(root, "HintArea", Placement::Bottom(style.margin * 2, {0, hintHeight}));
+    // As wide as the reference inside its margins: the canvas is never narrower than the
+    // reference, and in a wide window the row stays together under the board.
+    auto& hint = elements.Area(
+        root, "HintArea",
+        Placement::Bottom(style.margin * 2, {style.referenceResolution.x - 2 * style.margin, hintHeight}));
     view.hintArea = hint.GetComponent<RectTransform>();
     ViewElements::KeepClear<SafeAreaBottomAdd>(hint, view.frame);
-    // Across the screen inside the margins, however narrow the phone.
-    view.hintArea->anchorMin.x = 0;
-    view.hintArea->anchorMax.x = 1;
-    view.hintArea->sizeDelta.x = -2 * style.margin;
     // One label for the caption, the coin and the price (a format with the price in it), so they
     // centre together whatever the language. A primary button: its disabled look, when hints are
     // out of reach, stands clearly apart from it.

@@ -61,9 +61,11 @@ Button& AddOffer(const GameboardView& board, const ViewElements& elements) {
 }
 
 RewardedBonusText& AddOfferBonus(Button& offer, const ViewElements& elements) {
-    auto& label = elements.Text(offer.Owner(), "Bonus", "", Placement::Bottom(-56, {240, 64}),
+    // Beside the button, on its left: below it would touch the hint row's undo and redo.
+    auto& label = elements.Text(offer.Owner(), "Bonus", "", {{0, 0.5F}, {-248, 0}, {240, 64}},
                                 elements.Style().bodySize * 0.8F, elements.Palette().text);
     label.wordWrap = false;
+    label.horizontalAlignment = HorizontalAlignment::Right;
     auto& bonus = label.Owner().AddComponent<RewardedBonusText>();
     bonus._showCoins = true;
     bonus._textComponent = &label;
