@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,6 +50,36 @@ std::vector<Event> Table(const std::vector<Json>& records) {
     std::vector<Event> events;
     for (const auto& record : records) events.push_back({record.at("name"), record.at("parameters")});
     return events;
+}
+
+// The player's events and the ads' events, each in its order. An ad's outcome comes from the
+// network's own thread, so it may land a frame either side of the player's next move: each
+// sequence must be exact, their interleaving need not be.
+struct Sequences {
+    std::vector<Event> player;
+    std::vector<Event> ads;
+    bool operator==(const Sequences&) const = default;
+};
+
+void PrintTo(const Sequences& sequences, std::ostream* out) {
+    for (const auto* list : {&sequences.player, &sequences.ads}) {
+        *out << "\n";
+        for (const Event& event : *list) {
+            PrintTo(event, out);
+            *out << "; ";
+        }
+    }
+}
+
+bool FromAnAd(const Event& event) {
+    return event.name.rfind("advertisement", 0) == 0 ||
+           (event.name == "virtual_currency" && event.parameters.value("reason", "") == "RewardedVideo");
+}
+
+Sequences Split(const std::vector<Event>& events) {
+    Sequences sequences;
+    for (const Event& event : events) (FromAnAd(event) ? sequences.ads : sequences.player).push_back(event);
+    return sequences;
 }
 
 Event Started(int index, const char* id, int difficulty) {
@@ -151,14 +182,18 @@ TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEven
     RunAutoplay({(replayed.Path() / "data").string(), "3", "replay", recording});
 
     const auto liveRecords = Records(live.Path() / "data");
-    EXPECT_EQ(Table(liveRecords), ExpectedTable());
+    EXPECT_EQ(Split(Table(liveRecords)), Split(ExpectedTable()));
     const auto replayRecords = Records(replayed.Path() / "data");
-    EXPECT_EQ(Table(replayRecords), ExpectedTable());
+    EXPECT_EQ(Split(Table(replayRecords)), Split(ExpectedTable()));
 
     ASSERT_EQ(replayRecords.size(), ExpectedTable().size());
     // The balance property is set before the ledger's event; every event carries the player.
-    EXPECT_EQ(replayRecords[8].at("user_properties").at("stock_coins"), "105");
-    EXPECT_EQ(replayRecords[8].at("user_properties").at("difficulty_max"), "1");
+    const auto hint = std::find_if(replayRecords.begin(), replayRecords.end(), [](const Json& record) {
+        return record.at("parameters").value("reason", "") == "Hint";
+    });
+    ASSERT_NE(hint, replayRecords.end());
+    EXPECT_EQ(hint->at("user_properties").at("stock_coins"), "105");
+    EXPECT_EQ(hint->at("user_properties").at("difficulty_max"), "1");
     EXPECT_EQ(replayRecords[0].at("user_properties").at("environment"), "prod");
     EXPECT_EQ(replayRecords[0].at("user_properties").at("game_language"), "en");
     for (const auto& record : replayRecords) EXPECT_EQ(record.at("user_id").get<std::string>().size(), 36U);
