@@ -70,16 +70,19 @@ void GameComposition::Start() {
     _ads.AddScreen(_scenes.Persistent(), _headless);
     _gameScene.Register("Game", GameSceneSteps(_gameServices, [this](const GameScene& built) {
                             _game = built;
-                            ShowRemindersOn(built);
+                            ShowNoticesOn(built);
                         }));
     RegisterLoadingScene(_scenes, _startup);
     _scenes.Load(0);
 }
 
-void GameComposition::ShowRemindersOn(const GameScene& game) {
+void GameComposition::ShowNoticesOn(const GameScene& game) {
     auto& banner = game.container->Resolve<InGameNotification::IInGameNotificationStream>();
     _reminderWatcher.SetDelivery(
         [&banner](const std::string& message) { banner.ShowNotification(message, std::nullopt, false); });
+    if (_startNotice)
+        banner.ShowNotification(std::exchange(_startNotice, {})(_application.Localization()), std::nullopt,
+                                false);
 }
 
 bool GameComposition::FinishSaving() {

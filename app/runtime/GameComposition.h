@@ -21,7 +21,9 @@
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 class GameComposition {
 public:
@@ -40,6 +42,12 @@ public:
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
 
+    // What the game scene is built from; set what is to differ before Start.
+    GameServices& Services() { return _gameServices; }
+    // Shown on the game scene's notification banner once it is built; empty: nothing.
+    void TellOnStart(std::function<std::string(const Velmo::Engine::Localization&)> notice) {
+        _startNotice = std::move(notice);
+    }
     // Registers the loading scene (0) and the game scene (1) and loads the loading scene.
     void Start();
     // Waits briefly for the last saves; false (logged) when some changes could not be saved.
@@ -49,8 +57,8 @@ public:
     Velmo::Platform::IAdNetworkSdk& AdNetwork() { return _ads.Network(); }
 
 private:
-    // Due reminders show on the game scene's notification banner.
-    void ShowRemindersOn(const GameScene& game);
+    // Due reminders and the start notice show on the game scene's notification banner.
+    void ShowNoticesOn(const GameScene& game);
 
     Velmo::Engine::SceneManager& _scenes;
     bool _headless;
@@ -75,4 +83,5 @@ private:
     GameSceneLoader _gameScene{_scenes};
     StartupServices _startup;
     std::optional<GameScene> _game;
+    std::function<std::string(const Velmo::Engine::Localization&)> _startNotice;
 };

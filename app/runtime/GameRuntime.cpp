@@ -1,10 +1,12 @@
 #include "app/runtime/GameRuntime.h"
 
 #include "app/runtime/GameComposition.h"
+#include "app/runtime/ProgressTransfer.h"
 #include "app/scenes/gallery/GalleryScene.h"
 #include "engine/log/Log.h"
 
 #include <exception>
+#include <utility>
 
 GameRuntime::GameRuntime(std::filesystem::path dataDir, std::filesystem::path cacheDir)
     : _dataDir(std::move(dataDir)), _cacheDir(std::move(cacheDir)) {}
@@ -25,8 +27,28 @@ bool GameRuntime::Start() {
         Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
         return false;
     }
+    _composition->Services().progressImport = this;
+    _composition->TellOnStart(std::exchange(_startNotice, {}));
     _composition->Start();
     return true;
+}
+
+void GameRuntime::ImportAndRestart(std::filesystem::path file) {
+    _loop.Inbox().Post([this, file = std::move(file)] { RestartWith(file); });
+}
+
+void GameRuntime::RestartWith(const std::filesystem::path& file) {
+    Velmo::Engine::Log::Info("restarting the game to load the progress of {}", file.string());
+    _scenes.DestroyAll();
+    _composition.reset();
+    const ProgressTransfer::Outcome outcome = ProgressTransfer::ImportFile(_dataDir, file);
+    _startNotice = [outcome,
+                    name = file.filename().string()](const Velmo::Engine::Localization& localization) {
+        return outcome.code == 0 ? localization.Format("Progress/Loaded", name)
+                                 : localization.Format("Progress/NotLoaded", name, outcome.reason);
+    };
+    // Without a game there is nothing left to show: the run ends as if the player had quit.
+    if (!Start()) _input.Enqueue(Velmo::Engine::InputEvent::Quit());
 }
 
 void GameRuntime::StartGallery() {

@@ -6,6 +6,7 @@
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IClipboard.h"
 #include "core/services/IOpenAddress.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -13,19 +14,22 @@
 #include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
+#include "game/progress/IProgressImport.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class GameComposition;
 struct GameScene;
 
-class GameRuntime {
+class GameRuntime final : public Velmo::Common::IProgressImport {
 public:
     // `cacheDir` holds the remote configuration's cache; empty: the user's cache folder.
     explicit GameRuntime(std::filesystem::path dataDir, std::filesystem::path cacheDir = {});
-    ~GameRuntime();
+    ~GameRuntime() override;
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
 
@@ -65,7 +69,13 @@ public:
     // The scenes alive now, the persistent one first.
     std::vector<Velmo::Engine::Scene*> LiveScenes();
 
+    // At the start of the next frame: ends the game (saving what it holds), imports the file into
+    // the data folder, and starts the game again, which tells the player how the import went.
+    void ImportAndRestart(std::filesystem::path file) override;
+
 private:
+    void RestartWith(const std::filesystem::path& file);
+
     // Declaration order is construction order, and the reverse is teardown: the scenes go
     // before the tweens and input, and those before their loop.
     Velmo::Engine::FrameLoop _loop;
@@ -81,5 +91,7 @@ private:
     std::weak_ptr<IHaptics> _rumble;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     bool _headless = false;
+    // What the game started next tells the player first, in its language.
+    std::function<std::string(const Velmo::Engine::Localization&)> _startNotice;
     std::unique_ptr<GameComposition> _composition;
 };

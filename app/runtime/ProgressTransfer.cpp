@@ -4,14 +4,15 @@
 #include "engine/log/Log.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/progress/ProgressArchive.h"
+#include "game/progress/ProgressFile.h"
 #include "game/storage/PersistedKeys.h"
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 using Velmo::Common::ProgressArchive;
+using Velmo::Common::ProgressFile;
 using Velmo::Engine::Log;
 
 namespace ProgressTransfer {
@@ -32,29 +33,6 @@ bool Usable(const Velmo::Engine::SqliteSettingsStore& store, bool writing) {
     return false;
 }
 
-// Complete on disk before it takes the name, so that a failed export leaves no half file.
-std::string WriteWhole(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return "it is a folder";
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(partial, error);
-            return "the file cannot be written";
-        }
-    }
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
-        return error.message();
-    }
-    return {};
-}
-
 }  // namespace
 
 int Export(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
@@ -70,7 +48,8 @@ int Export(const std::filesystem::path& dataDir, const std::filesystem::path& fi
                    dataDir.string());
         return Refused;
     }
-    if (const std::string error = WriteWhole(file, ProgressArchive::Export(store)); !error.empty()) {
+    if (const std::string error = ProgressFile::WriteWhole(file, ProgressArchive::Export(store));
+        !error.empty()) {
         Log::Error("cannot write the progress to {}: {}", file.string(), error);
         return Failed;
     }
@@ -78,27 +57,31 @@ int Export(const std::filesystem::path& dataDir, const std::filesystem::path& fi
     return 0;
 }
 
-int Import(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+Outcome ImportFile(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
     const auto read = Velmo::Engine::BoundedFileReader::Read(file, ProgressArchive::MaxBytes);
     if (!read.Ok()) {
         Log::Error("cannot import the progress: {}", read.error);
-        return Refused;
+        return {Refused, read.error, {}};
     }
     Velmo::Engine::SqliteSettingsStore store(dataDir);
-    if (!Usable(store, true)) return Failed;
-    const auto imported = ProgressArchive::Import(store, read.text);
+    if (!Usable(store, true)) return {Failed, store.Status().reason, {}};
+    auto imported = ProgressArchive::Import(store, read.text);
     if (!imported.error.empty()) {
         Log::Error("{} is refused, nothing was changed: {}", file.string(), imported.error);
-        return Refused;
+        return {Refused, std::move(imported.error), {}};
     }
     if (!store.Flush(SaveWait)) {
         Log::Error("the imported progress could not be saved in {}: {}", dataDir.string(),
                    store.Status().reason);
-        return Failed;
+        return {Failed, store.Status().reason, {}};
     }
     Log::Info("progress imported from {}; the previous progress is kept under \"{}\"", file.string(),
               imported.backupKey);
-    return 0;
+    return {0, {}, std::move(imported.backupKey)};
+}
+
+int Import(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    return ImportFile(dataDir, file).code;
 }
 
 }  // namespace ProgressTransfer

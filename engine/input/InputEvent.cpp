@@ -47,6 +47,10 @@ std::string_view TypeWord(InputEventType type) {
             return "key_down";
         case InputEventType::KeyUp:
             return "key_up";
+        case InputEventType::Text:
+            return "text";
+        case InputEventType::Drop:
+            return "drop";
         case InputEventType::Quit:
             return "quit";
     }
@@ -54,9 +58,9 @@ std::string_view TypeWord(InputEventType type) {
 }
 
 std::optional<InputEventType> TypeFromWord(std::string_view word) {
-    for (const auto type :
-         {InputEventType::PointerDown, InputEventType::PointerMove, InputEventType::PointerUp,
-          InputEventType::KeyDown, InputEventType::KeyUp, InputEventType::Quit}) {
+    for (const auto type : {InputEventType::PointerDown, InputEventType::PointerMove,
+                            InputEventType::PointerUp, InputEventType::KeyDown, InputEventType::KeyUp,
+                            InputEventType::Text, InputEventType::Drop, InputEventType::Quit}) {
         if (TypeWord(type) == word) return type;
     }
     return std::nullopt;
@@ -76,7 +80,75 @@ std::optional<InputEvent> ParsePointer(InputEventType type, const std::vector<st
                             words[3]);
         return std::nullopt;
     }
-    return InputEvent{type, *id, {*x, *y}, Key::Escape};
+    return InputEvent{type, *id, {*x, *y}, Key::Escape, {}};
+}
+
+// A log line is read with its trailing spaces trimmed, so a last space is written \s.
+std::string Escaped(std::string_view text) {
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\\') {
+            written += "\\\\";
+        } else if (c == '\n') {
+            written += "\\n";
+        } else if (c == '\r') {
+            written += "\\r";
+        } else if (c == '\t') {
+            written += "\\t";
+        } else if (c == ' ' && at + 1 == text.size()) {
+            written += "\\s";
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
+
+std::optional<std::string> Unescaped(std::string_view written, std::string& error) {
+    std::string text;
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        if (written[at] != '\\') {
+            text += written[at];
+            continue;
+        }
+        const char next = at + 1 < written.size() ? written[++at] : '\0';
+        if (next == '\\') {
+            text += '\\';
+        } else if (next == 'n') {
+            text += '\n';
+        } else if (next == 'r') {
+            text += '\r';
+        } else if (next == 't') {
+            text += '\t';
+        } else if (next == 's') {
+            text += ' ';
+        } else {
+            error = "a text's backslash is followed by none of \\\\, n, r, t or s";
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+// Text and drop events carry everything after their word and one space, spaces included.
+std::optional<InputEvent> ParseText(InputEventType type, std::string_view line, std::string& error) {
+    const std::string_view word = TypeWord(type);
+    const std::size_t start = line.find_first_not_of(" \t") + word.size();
+    std::string_view rest = line.substr(start);
+    if (!rest.empty() && rest.front() != ' ') {
+        error = fmt::format("'{}' takes a space and then its text", word);
+        return std::nullopt;
+    }
+    if (!rest.empty()) rest.remove_prefix(1);
+    auto text = Unescaped(rest, error);
+    if (!text) return std::nullopt;
+    if (type == InputEventType::Drop && text->empty()) {
+        error = "'drop' names no file";
+        return std::nullopt;
+    }
+    return InputEvent{type, 0, {}, Key::Escape, std::move(*text)};
 }
 
 }  // namespace
@@ -90,7 +162,7 @@ bool operator==(const InputEvent& a, const InputEvent& b) {
     if (a.type != b.type) return false;
     if (a.IsPointer()) return a.pointerId == b.pointerId && a.position == b.position;
     if (a.type == InputEventType::KeyDown || a.type == InputEventType::KeyUp) return a.key == b.key;
-    return true;
+    return a.text == b.text;
 }
 
 std::string FormatInputEvent(const InputEvent& event) {
@@ -99,6 +171,8 @@ std::string FormatInputEvent(const InputEvent& event) {
                            event.position.y);
     }
     if (event.type == InputEventType::Quit) return std::string(TypeWord(event.type));
+    if (event.type == InputEventType::Text || event.type == InputEventType::Drop)
+        return fmt::format("{} {}", TypeWord(event.type), Escaped(event.text));
     return fmt::format("{} {}", TypeWord(event.type), KeyName(event.key));
 }
 
@@ -125,8 +199,11 @@ std::optional<InputEvent> ParseInputEvent(std::string_view text, std::string& er
                 error = fmt::format("'{}' takes one key name", words[0]);
                 return std::nullopt;
             }
-            return InputEvent{*type, 0, {}, *key};
+            return InputEvent{*type, 0, {}, *key, {}};
         }
+        case InputEventType::Text:
+        case InputEventType::Drop:
+            return ParseText(*type, text, error);
         case InputEventType::Quit:
             if (words.size() != 1) {
                 error = "'quit' takes nothing";

@@ -3,6 +3,7 @@
 #include "engine/loop/FrameLoop.h"
 
 #include <cassert>
+#include <utility>
 
 namespace Velmo::Engine {
 
@@ -39,9 +40,16 @@ void InputSystem::StartReplay(std::vector<RecordedInput> inputs) {
     _replayStart = _loop.GetScheduler().FrameCount() + 1;
 }
 
+void InputSystem::EndTextEntry(const void* owner) {
+    if (_textEntry == owner) _entryEnding = true;
+}
+
 bool InputSystem::Step() {
     _down.reset();
     _up.reset();
+    _typing.clear();
+    _dropped.clear();
+    if (std::exchange(_entryEnding, false)) _textEntry = nullptr;
     const std::int64_t frame = _loop.GetScheduler().FrameCount();
     const auto queue = std::exchange(_queue, {});
     for (const InputEvent& event : queue) {
@@ -60,10 +68,17 @@ void InputSystem::Handle(const InputEvent& event) {
         case InputEventType::KeyDown:
             if (!_held.test(Index(event.key))) _down.set(Index(event.key));
             _held.set(Index(event.key));
+            _typing.push_back(event);
             break;
         case InputEventType::KeyUp:
             if (_held.test(Index(event.key))) _up.set(Index(event.key));
             _held.reset(Index(event.key));
+            break;
+        case InputEventType::Text:
+            _typing.push_back(event);
+            break;
+        case InputEventType::Drop:
+            _dropped.push_back(event.text);
             break;
         case InputEventType::Quit:
             _quit = true;
@@ -82,6 +97,10 @@ bool Input::GetKeyDown(Key key) {
 }
 bool Input::GetKeyUp(Key key) {
     return InputSystem::HasCurrent() && InputSystem::Current().GetKeyUp(key);
+}
+const std::vector<std::string>& Input::DroppedFiles() {
+    static const std::vector<std::string> none;
+    return InputSystem::HasCurrent() ? InputSystem::Current().DroppedFiles() : none;
 }
 
 }  // namespace Velmo::Engine

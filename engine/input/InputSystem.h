@@ -1,7 +1,7 @@
 // The input of a frame loop. The front end queues what the player did; at the start of each
-// frame the system handles the queue: key states for this frame, pointer events through the
-// dispatcher, and the quit request. It can record what it handles, or replay a recording in
-// place of the player (live events other than quit are then dropped).
+// frame the system handles the queue: key states, typed text and dropped files for this frame,
+// pointer events through the dispatcher, and the quit request. It can record what it handles, or replay a
+// recording in place of the player (live events other than quit are then dropped).
 //
 // Construct it before the scenes of its loop, so that each frame handles input before the scene
 // updates; it must not outlive the loop. The latest system alive is the current one, which Input
@@ -16,6 +16,7 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -38,10 +39,26 @@ public:
 
     // Held now; went down this frame; went up this frame. "This frame" lasts until the next
     // frame's input is handled, so a poll anywhere in the frame sees a press exactly once.
-    bool GetKey(Key key) const { return _held.test(Index(key)); }
-    bool GetKeyDown(Key key) const { return _down.test(Index(key)); }
-    bool GetKeyUp(Key key) const { return _up.test(Index(key)); }
+    bool GetKey(Key key) const { return Open(key) && _held.test(Index(key)); }
+    bool GetKeyDown(Key key) const { return Open(key) && _down.test(Index(key)); }
+    bool GetKeyUp(Key key) const { return Open(key) && _up.test(Index(key)); }
     bool QuitRequested() const { return _quit; }
+    // The text typed and the keys pressed this frame, in the order they came, for a text field;
+    // and the files dropped onto the window this frame.
+    const std::vector<InputEvent>& Typing() const { return _typing; }
+    const std::vector<std::string>& DroppedFiles() const { return _dropped; }
+
+    // While a text field takes the keyboard, every key but Escape (back) is its own: the GetKey
+    // calls report them up, so that typing never plays, presses or shortcuts, and the field
+    // reads them through Typing and EntryKey. `owner` identifies the field; only it ends the entry,
+    // from the next frame on, so that the key that ended it (Return, Tab) acts once.
+    void BeginTextEntry(const void* owner) {
+        _textEntry = owner;
+        _entryEnding = false;
+    }
+    void EndTextEntry(const void* owner);
+    bool TextEntryActive() const { return _textEntry != nullptr && !_entryEnding; }
+    bool EntryKey(Key key) const { return _held.test(Index(key)); }
 
     // Frames count from the next frame, which is frame 0 of the recording or replay.
     void StartRecording(InputRecorder& recorder);
@@ -51,6 +68,7 @@ public:
 
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    bool Open(Key key) const { return _textEntry == nullptr || key == Key::Escape; }
     bool Step();
     void Handle(const InputEvent& event);
 
@@ -62,6 +80,10 @@ private:
     std::bitset<KeyCount> _down;
     std::bitset<KeyCount> _up;
     bool _quit = false;
+    std::vector<InputEvent> _typing;
+    std::vector<std::string> _dropped;
+    const void* _textEntry = nullptr;
+    bool _entryEnding = false;
     InputRecorder* _recorder = nullptr;
     std::int64_t _recordingStart = 0;
     std::optional<InputReplayer> _replayer;
@@ -75,6 +97,7 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    static const std::vector<std::string>& DroppedFiles();
 };
 
 }  // namespace Velmo::Engine

@@ -5,9 +5,16 @@
 namespace Velmo::Engine {
 
 void Label::SetText(std::string text) {
-    if (text == _text) return;
+    if (text == _text && !_plain) return;
     _text = std::move(text);
     _runs = ParseRichText(_text);
+    _plain = false;
+}
+
+void Label::SetPlainText(std::string text) {
+    _text = std::move(text);
+    _runs.assign(1, TextRun{TextRun::Kind::Text, _text, {}, -1, {}});
+    _plain = true;
 }
 
 bool Label::HasLinks() const {

@@ -25,6 +25,8 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
+    // Shown exactly as written, tags included: for what the player typed.
+    void SetPlainText(std::string text);
     const std::vector<TextRun>& Runs() const { return _runs; }
     // The text as shown, without tags or sprites.
     std::string PlainText() const { return Velmo::Engine::PlainText(_runs); }
@@ -33,6 +35,7 @@ public:
 private:
     std::string _text;
     std::vector<TextRun> _runs;
+    bool _plain = false;
 };
 
 }  // namespace Velmo::Engine

@@ -22,6 +22,8 @@ std::string_view ViewConstants::GetNameForView(int view) {
             return "LevelList";
         case Statistics:
             return "Statistics";
+        case Progress:
+            return "Progress";
         case Menu:
             return "Menu";
         default:

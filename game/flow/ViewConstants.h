@@ -14,6 +14,7 @@ struct ViewConstants {
     static constexpr int DiamondReward = 7;
     static constexpr int LevelList = 10;
     static constexpr int Statistics = 11;
+    static constexpr int Progress = 12;
     static constexpr int Menu = 99;
 
     // "Unknown" for any index that is not in the table.

@@ -13,14 +13,14 @@
 namespace Velmo::Common {
 
 struct ProgressKeys {
-    static constexpr std::array<std::string_view, 11> Exact = {
+    static constexpr std::array<std::string_view, 12> Exact = {
         PersistedKeys::Guid,           PersistedKeys::ToggleSound,       PersistedKeys::ToggleVibration,
         PersistedKeys::LevelTries,     PersistedKeys::ShownTextures,     PersistedKeys::DailyBonusLast,
         PersistedKeys::DailyBonusTime, PersistedKeys::RatingPromptLevel, PersistedKeys::RatingPromptShown,
-        PersistedKeys::LastTheme,      PersistedKeys::UsedThemes,
+        PersistedKeys::LastTheme,      PersistedKeys::UsedThemes,        PersistedKeys::EndOfListShown,
     };
     // Families of keys, each named by the text every key of it starts with.
-    static constexpr std::array<std::string_view, 0> Prefixes = {};
+    static constexpr std::array<std::string_view, 1> Prefixes = {PersistedKeys::StatisticsPrefix};
 
     static constexpr bool Travels(std::string_view key) {
         for (const std::string_view exact : Exact) {

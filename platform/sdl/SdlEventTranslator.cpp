@@ -45,6 +45,11 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return Keyboard(event.key);
+        case SDL_TEXTINPUT:
+            return {InputEvent::Text(event.text.text)};
+        case SDL_DROPFILE:
+            if (event.drop.file == nullptr || *event.drop.file == '\0') return {};
+            return {InputEvent::Drop(event.drop.file)};
         default:
             return {};
     }

@@ -154,6 +154,8 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
         input.Enqueue(translated);
         _inputPending = true;
     }
+    // SDL hands the dropped path over to us.
+    if (event.type == SDL_DROPFILE) SDL_free(event.drop.file);
 }
 
 // The desktop's own resolution rather than a mode change. The views lay out again at once: not

@@ -124,6 +124,11 @@ void ButtonFocusController::MoveFocus(bool backwards) {
     _focused = nullptr;
 }
 
+void ButtonFocusController::MoveFocusFrom(Button& button, bool backwards) {
+    _focused = &button;
+    MoveFocus(backwards);
+}
+
 bool ButtonFocusController::PressFocused() {
     Button* focused = _focused.Get();
     if (focused == nullptr) return false;

@@ -34,6 +34,8 @@ public:
     // Tab: the next reachable button after the focused one (the first when none is focused on
     // screen); `backwards` for Shift+Tab. None when no button is reachable.
     void MoveFocus(bool backwards);
+    // Tab from `button` (a text field's, which took the keyboard by a tap): the next one after it.
+    void MoveFocusFrom(Engine::Button& button, bool backwards);
     // Presses the focused button; false when none is focused or reachable.
     bool PressFocused();
 

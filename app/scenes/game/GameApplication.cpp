@@ -22,7 +22,8 @@ Velmo::Common::ApplicationConfig LoadConfig(const std::filesystem::path& assets)
 GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Engine::ISettingsStore& store,
                                  const std::filesystem::path& cacheDir,
                                  Velmo::Common::DI::IInstaller* startupAnalytics)
-    : _config(LoadConfig(assets)),
+    : _store(store),
+      _config(LoadConfig(assets)),
       _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment(), cacheDir),
       _localization(assets / "i18n"),
       _themes(Velmo::Theme::ThemeCollection::Load(assets / "themes")),

@@ -38,12 +38,15 @@ public:
 
     const Velmo::Common::ApplicationConfig& Config() const { return _config; }
     Velmo::Common::DI::Container& Container() { return _container; }
+    // The settings store the player's progress is kept in.
+    Velmo::Engine::ISettingsStore& Store() { return _store; }
     Velmo::Common::LevelDesign::LevelAssetSet& Levels() { return _levels; }
     Velmo::Engine::Localization& Localization() { return _localization; }
     // The shipped themes (themes/); a theme that cannot be read is replaced by the classic one.
     Velmo::Theme::ThemeCollection& Themes() { return _themes; }
 
 private:
+    Velmo::Engine::ISettingsStore& _store;
     Velmo::Common::ApplicationConfig _config;
     RemoteConfigService _remoteConfig;
     Velmo::Engine::Localization _localization;

@@ -17,6 +17,7 @@
 #include "app/scenes/views/LevelListScreens.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
+#include "app/scenes/views/ProgressView.h"
 #include "app/scenes/views/RewardScreens.h"
 #include "app/scenes/views/RewardedView.h"
 #include "app/scenes/views/SettingsControlsInstaller.h"
@@ -39,6 +40,8 @@
 #include "features/hints/UseHintButtonBehaviour.h"
 #include "features/preferences/PreferenceControllersInstaller.h"
 #include "features/preferences/PreferenceStreamsInstaller.h"
+#include "features/progress/DroppedFileBehaviour.h"
+#include "features/progress/ProgressTransferBehaviour.h"
 #include "features/rewards/RewardedBonusText.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "features/sound/GameSoundPlayer.h"
@@ -238,6 +241,9 @@ struct GameSceneParts {
     GameSceneContext* context = nullptr;
     std::optional<StepViews> steps;
     std::optional<LevelListScreens> levelList;
+    std::optional<ProgressView> progress;
+    ProgressTransferBehaviour* progressTransfer = nullptr;
+    DroppedFileBehaviour* droppedFile = nullptr;
     UseHintButtonBehaviour* hintState = nullptr;
     TextHintCostBehaviour* hintCost = nullptr;
     GameboardVisibilityBehaviour* visibility = nullptr;
@@ -256,10 +262,28 @@ void AddLevelCode(GameSceneParts& parts, const GameboardView& board) {
     parts.levelCode = &board.frame.root->AddComponent<LevelCodeBehaviour>();
     parts.levelCode->Setup(*board.codeButton, *board.codeLabel, *parts.services.clipboard);
     if (parts.services.practice == nullptr) return;
-    const SettingsView& settings = parts.context->views->settings;
-    parts.playCode = &settings.frame.root->AddComponent<PlayCodeBehaviour>();
-    parts.playCode->Setup(*settings.playCodeButton, *settings.playCodeStatus, *parts.services.clipboard,
-                          *parts.services.practice, parts.services.application.Localization());
+    const LevelListScreens& list = *parts.levelList;
+    list.codeField.field->SetPaste([clipboard = parts.services.clipboard] { return clipboard->Text(); });
+    parts.playCode = &list.list.frame.root->AddComponent<PlayCodeBehaviour>();
+    parts.playCode->Setup(*list.playCodeButton, *list.codeField.field, *list.playCodeStatus,
+                          *parts.services.clipboard, *parts.services.practice,
+                          parts.services.application.Localization());
+}
+
+// The progress view, reached from the settings and from a file dropped onto the window.
+void AddProgressTransfer(GameSceneParts& parts) {
+    const ProgressView& progress = *parts.progress;
+    progress.view.ReachFrom({parts.context->views->settings.progressButton});
+    if (parts.services.clipboard != nullptr)
+        progress.fileField.field->SetPaste(
+            [clipboard = parts.services.clipboard] { return clipboard->Text(); });
+    progress.fileField.field->SetText(std::string(ProgressView::SuggestedFile));
+    parts.progressTransfer = &progress.view.frame.root->AddComponent<ProgressTransferBehaviour>();
+    parts.progressTransfer->Setup({progress.fileField.field, progress.exportButton, progress.importButton,
+                                   progress.status, &parts.services.application.Store(),
+                                   parts.services.progressImport,
+                                   &parts.services.application.Localization()});
+    parts.droppedFile = &parts.context->Owner().AddComponent<DroppedFileBehaviour>();
 }
 
 void AddRewardedView(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
@@ -281,6 +305,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.steps = AddStepViews(scene, parts.builder);
     AddRewardedView(scene, parts);
     parts.levelList = LevelListScreens::Build(scene, parts.builder);
+    parts.progress = ProgressView::Build(scene, parts.builder);
     parts.context->views = parts.builder.Build(scene);
     OfferRewarded(parts);
     parts.levelList->Connect(parts.context->views->splash, parts.context->views->gameboard,
@@ -291,6 +316,7 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     parts.hintCost->_locKey = GameboardView::HintCaptionTerm;
     parts.steps->rewards.AddLabels(board);
     AddLevelCode(parts, board);
+    AddProgressTransfer(parts);
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
     parts.languageChoice->Setup(settings);
@@ -364,6 +390,9 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.gameFlow);
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
+    context.sound.buttons.ok.insert(context.sound.buttons.ok.end(),
+                                    {views.settings.progressButton, parts.progress->exportButton,
+                                     parts.progress->importButton, parts.levelList->playCodeButton});
     container.Install(context.sound);
     context.daily.Install(container);
     context.notifications.Install(container, parts.services);
@@ -387,6 +416,7 @@ GameScene Compose(GameSceneParts& parts) {
     context.themes.Inject(*parts.scene, container);
     InjectRewardedOffer(container, parts);
     if (parts.levelCode != nullptr) container.Inject(*parts.levelCode);
+    parts.droppedFile->Setup(*parts.progressTransfer, container.Resolve<IGameViewNavigator>());
     built.container = &container;
     return built;
 }

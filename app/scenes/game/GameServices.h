@@ -4,10 +4,11 @@
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsUserProperties.h"
+#include "core/services/IClipboard.h"
 #include "core/services/INetworkRoute.h"
 #include "core/services/IOpenAddress.h"
-#include "core/services/IClipboard.h"
 #include "game/feedback/IHaptics.h"
+#include "game/progress/IProgressImport.h"
 
 #include <memory>
 
@@ -49,6 +50,8 @@ struct GameServices {
     Velmo::Platform::IClipboard* clipboard = nullptr;
     // Whether the machine reaches a network, for the ad events; without it they are not sent.
     Velmo::Platform::INetworkRoute* networkRoute = nullptr;
+    // Loads an exported progress file into the running game; none: the game cannot.
+    Velmo::Common::IProgressImport* progressImport = nullptr;
 };
 
 struct GameScene {

@@ -15,10 +15,11 @@ constexpr std::size_t ShownLength = 24;
 
 }  // namespace
 
-void PlayCodeBehaviour::Setup(Velmo::Engine::Button& button, Velmo::Engine::Label& status,
-                              Velmo::Platform::IClipboard& clipboard, PracticeRequest& practice,
-                              Velmo::Engine::Localization& localization) {
+void PlayCodeBehaviour::Setup(Velmo::Engine::Button& button, Velmo::ViewManager::TextFieldBehaviour& field,
+                              Velmo::Engine::Label& status, Velmo::Platform::IClipboard& clipboard,
+                              PracticeRequest& practice, Velmo::Engine::Localization& localization) {
     _button = &button;
+    _field = &field;
     _status = &status;
     _clipboard = &clipboard;
     _practice = &practice;
@@ -29,25 +30,32 @@ void PlayCodeBehaviour::Start() {
     if (_button == nullptr) return;
     _subscriptions.Add(
         Velmo::ViewManager::ClickEventsOf(*_button).Subscribe([this](Velmo::Common::Rx::Unit) { Play(); }));
+    _submitted = _field->submitted.Connect([this] { Play(); });
 }
 
 void PlayCodeBehaviour::OnDestroy() {
     _subscriptions.Dispose();
+    _submitted.Disconnect();
 }
 
 void PlayCodeBehaviour::Play() {
-    const std::string text = _clipboard->Text();
+    _field->EndEditing();
+    const bool typed = !_field->Text().empty();
+    const std::string text = typed ? _field->Text() : _clipboard->Text();
     const auto decoded = LevelCode::Decode(text);
     if (!decoded.data) {
-        Velmo::Engine::Log::Warning("The clipboard holds no level code: {}", decoded.error);
+        Velmo::Engine::Log::Warning("{} no level code: {}", typed ? "The field holds" : "The clipboard holds",
+                                    decoded.error);
         std::string shown = text.substr(0, ShownLength);
         for (char& c : shown) {
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         }
-        _status->SetText(text.empty() ? _localization->GetTranslation("Practice/EmptyClipboard")
-                                      : _localization->Format("Practice/NotACode", shown));
+        // Plain: a pasted text's tags are shown, not drawn.
+        _status->SetPlainText(text.empty() ? _localization->GetTranslation("Practice/EmptyClipboard")
+                                           : _localization->Format("Practice/NotACode", shown));
         return;
     }
-    _status->SetText("");
+    _status->SetPlainText("");
+    _field->SetText("");
     _practice->Open(*decoded.data);
 }

@@ -4,47 +4,30 @@
 #include "app/scenes/views/LevelListBehaviour.h"
 #include "app/scenes/views/StatisticsBehaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/flow/ViewConstants.h"
-#include "ui/viewmanager/ViewBehaviour.h"
-#include "ui/viewmanager/ViewInstaller.h"
 
 #include <fmt/format.h>
 
 using namespace Velmo::Engine;
-using Velmo::ViewManager::ViewBehaviour;
-using Velmo::ViewManager::ViewInstaller;
 
 namespace {
 
-// A view with a top bar (back button, title) over a content area with its pop-in.
-GameObject& TitledFrame(ViewFrame& frame, Scene& scene, const ViewElements& elements, const std::string& name,
-                        const std::string& term, Button*& back, AnimationPlayer*& animation,
-                        std::vector<LocalizedLabel*>& labels) {
+// The code field with its play button beside it, and the status line below them.
+void AddCodeRow(GameObject& content, const ViewElements& elements, LevelListScreens& screens, float down) {
     const ViewStyle& style = elements.Style();
-    frame = elements.Frame(scene, name);
-    auto& bar = elements.Panel(*frame.root, "TopBar", {}, elements.Palette().topBar, 0);
-    PinTop(*bar.Transform(), style.topBarHeight);
-    ViewElements::KeepClear<SafeAreaTopAdd>(bar.Owner(), frame);
-    back = &elements.IconButton(bar.Owner(), "BackButton", "arrow", "",
-                                Placement::Left(style.margin, {style.iconButton, style.iconButton}));
-    back->Owner().Find("Icon")->GetComponent<RectTransform>()->localEulerAngles = {0, 0, 180};
-    elements.Term(bar.Owner(), "Title", term, Placement::Center({0, 0}, {600, 120}), style.headingSize,
-                  elements.Palette().text, labels);
-    auto& content = elements.Area(*frame.root, "Content", {});
-    Inset(*content.GetComponent<RectTransform>(), 0, 0, 0, style.topBarHeight);
-    ViewElements::KeepClear<SafeAreaTopReduce>(content, frame);
-    content.AddComponent<CanvasGroup>();
-    animation = &content.AddComponent<AnimationPlayer>();
-    animation->AddClip(PopInClip("intro", style.crossFade, 0.97F));
-    return content;
-}
-
-void Finish(const ViewFrame& frame, const std::vector<LocalizedLabel*>& labels) {
-    ViewBehaviour::Settings settings;
-    settings.toLocalizeOnShow = labels;
-    settings.raycasters = {frame.raycaster};
-    frame.root->AddComponent<ViewBehaviour>(settings);
+    const Vector2 play{style.secondaryButton.x / 2, style.secondaryButton.y};
+    const float fieldWidth = style.rowSize.x - play.x - style.gap;
+    const float left = -style.rowSize.x / 2;
+    screens.codeField = elements.TextField(content, "CodeField", "Practice/CodePlaceholder",
+                                           {{0.5F, 1}, {left + fieldWidth / 2, -down}, {fieldWidth, play.y}},
+                                           screens.list.labels);
+    screens.playCodeButton =
+        &elements.TextButton(content, "PlayCodeButton", "Practice/Play",
+                             {{0.5F, 1}, {style.rowSize.x / 2 - play.x / 2, -down}, play},
+                             ButtonKind::Primary, screens.list.labels);
+    screens.playCodeStatus = &elements.Text(
+        content, "PlayCodeStatus", "", Placement::Top(down + play.y + style.gap / 2, {style.rowSize.x, 90}),
+        style.captionSize, elements.Palette().mutedText);
 }
 
 LevelListBehaviour& BuildGrid(GameObject& content, const ViewElements& elements, LevelListScreens& screens) {
@@ -74,10 +57,11 @@ LevelListBehaviour& BuildGrid(GameObject& content, const ViewElements& elements,
         &elements.IconButton(content, "NextPage", "arrow", "", {{0.5F, 1}, {360, -pagerDown}, arrow});
     grid._pageLabel = &elements.Text(content, "Page", "", Placement::Top(pagerDown, {400, arrow.y}),
                                      style.bodySize, elements.Palette().mutedText);
-    screens.statisticsButton =
-        &elements.TextButton(content, "StatisticsButton", "Statistics/Title",
-                             Placement::Top(pagerDown + arrow.y + style.margin, style.secondaryButton),
-                             ButtonKind::Secondary, screens.listLabels);
+    const float statisticsDown = pagerDown + arrow.y + style.margin;
+    screens.statisticsButton = &elements.TextButton(content, "StatisticsButton", "Statistics/Title",
+                                                    Placement::Top(statisticsDown, style.secondaryButton),
+                                                    ButtonKind::Secondary, screens.list.labels);
+    AddCodeRow(content, elements, screens, statisticsDown + style.secondaryButton.y + style.margin);
     return grid;
 }
 
@@ -88,25 +72,21 @@ LevelListScreens LevelListScreens::Build(Scene& scene, GameViewsBuilder& builder
     const ViewStyle& style = elements.Style();
     LevelListScreens screens;
 
-    auto& listContent = TitledFrame(screens.list, scene, elements, "LevelListView", "LevelList/Title",
-                                    screens.listBackButton, screens.listAnimation, screens.listLabels);
-    screens.grid = &BuildGrid(listContent, elements, screens);
-    Finish(screens.list, screens.listLabels);
+    screens.list = TitledView::Build(scene, elements, "LevelListView", "LevelList/Title");
+    screens.grid = &BuildGrid(*screens.list.content, elements, screens);
+    screens.list.Finish();
 
-    std::vector<LocalizedLabel*> labels;
-    auto& statisticsContent =
-        TitledFrame(screens.statistics, scene, elements, "StatisticsView", "Statistics/Title",
-                    screens.statisticsBackButton, screens.statisticsAnimation, labels);
-    auto& text = elements.Text(statisticsContent, "Figures", "",
+    screens.statistics = TitledView::Build(scene, elements, "StatisticsView", "Statistics/Title");
+    auto& text = elements.Text(*screens.statistics.content, "Figures", "",
                                {{0.5F, 1}, {0, -style.margin * 1.5F}, {style.rowSize.x, 1200}},
                                style.captionSize, elements.Palette().text);
     text.horizontalAlignment = HorizontalAlignment::Left;
     text.verticalAlignment = VerticalAlignment::Top;
     screens.text = &text.Owner().AddComponent<StatisticsBehaviour>();
-    Finish(screens.statistics, labels);
+    screens.statistics.Finish();
 
-    builder.AddView(ViewConstants::LevelList, *screens.list.root);
-    builder.AddView(ViewConstants::Statistics, *screens.statistics.root);
+    builder.AddView(ViewConstants::LevelList, *screens.list.frame.root);
+    builder.AddView(ViewConstants::Statistics, *screens.statistics.frame.root);
     return screens;
 }
 
@@ -118,23 +98,8 @@ void LevelListScreens::Connect(const SplashView& splash, const GameboardView& ga
                             {{0, 1}, {style.margin, -style.margin}, {style.iconButton, style.iconButton}});
     ViewElements::KeepClear<SafeAreaTopAdd>(listButton.Owner(), splash.frame);
 
-    ViewInstaller::Settings toList;
-    toList.viewAccessButtons = {&listButton};
-    toList.backButtons = {listBackButton};
-    toList.introAnimations = {{listAnimation, ""}};
-    toList.useSimpleAccess = true;
-    toList.useStackedBack = true;
-    toList.androidBackMakeBack = true;
-    list.root->AddComponent<ViewInstaller>(toList);
-
-    ViewInstaller::Settings toStatistics;
-    toStatistics.viewAccessButtons = {statisticsButton};
-    toStatistics.backButtons = {statisticsBackButton};
-    toStatistics.introAnimations = {{statisticsAnimation, ""}};
-    toStatistics.useSimpleAccess = true;
-    toStatistics.useStackedBack = true;
-    toStatistics.androidBackMakeBack = true;
-    statistics.root->AddComponent<ViewInstaller>(toStatistics);
+    list.ReachFrom({&listButton});
+    statistics.ReachFrom({statisticsButton});
 
     auto& holder = elements.Area(*gameboard.frame.root, "EndOfListNotice",
                                  Placement::Top(style.topBarHeight + style.margin, {style.rowSize.x, 220}));

@@ -57,35 +57,6 @@ void AddLanguagePanel(SettingsView& view, const ViewElements& elements,
     view.languagePanel->SetActive(false);
 }
 
-struct ButtonPair {
-    AnimationPreClickButton* left = nullptr;
-    AnimationPreClickButton* right = nullptr;
-};
-
-// Two buttons, half as wide as the other buttons, side by side: (object name, term) each.
-ButtonPair AddButtonPair(GameObject& content, const ViewElements& elements, float down,
-                         std::pair<const char*, const char*> left, std::pair<const char*, const char*> right,
-                         std::vector<LocalizedLabel*>& labels) {
-    const ViewStyle& style = elements.Style();
-    const Vector2 half{(style.rowSize.x - style.gap) / 2, style.secondaryButton.y};
-    const float shift = (half.x + style.gap) / 2;
-    return {&elements.TextButton(content, left.first, left.second, {{0.5F, 1}, {-shift, -down}, half},
-                                 ButtonKind::Secondary, labels),
-            &elements.TextButton(content, right.first, right.second, {{0.5F, 1}, {shift, -down}, half},
-                                 ButtonKind::Secondary, labels)};
-}
-
-void AddPlayCodeRow(SettingsView& view, const ViewElements& elements, GameObject& content, float down,
-                    std::vector<LocalizedLabel*>& labels) {
-    const ViewStyle& style = elements.Style();
-    const Vector2 wide{style.rowSize.x, style.secondaryButton.y};
-    view.playCodeButton = &elements.TextButton(content, "PlayCodeButton", "Practice/PlayCode",
-                                               Placement::Top(down, wide), ButtonKind::Secondary, labels);
-    view.playCodeStatus = &elements.Text(content, "PlayCodeStatus", "",
-                                         Placement::Top(down + wide.y + style.gap / 2, {wide.x, 90}),
-                                         style.captionSize, elements.Palette().mutedText);
-}
-
 }  // namespace
 
 SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
@@ -128,13 +99,13 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
                        style.captionSize, palette.mutedText);
     view.languageValue->horizontalAlignment = HorizontalAlignment::Right;
     const auto contact =
-        AddButtonPair(content, elements, down += wide.y + style.gap, {"ContactButton", "Settings/Contact"},
-                      {"RateButton", "Settings/RateMe"}, labels);
+        elements.ButtonPair(content, down += wide.y + style.gap, {"ContactButton", "Settings/Contact"},
+                            {"RateButton", "Settings/RateMe"}, labels);
     view.contactButton = contact.left;
     view.rateButton = contact.right;
     const auto outward =
-        AddButtonPair(content, elements, down += wide.y + style.gap, {"ShareButton", "Settings/Share"},
-                      {"OtherAppsButton", "Settings/OtherApps"}, labels);
+        elements.ButtonPair(content, down += wide.y + style.gap, {"ShareButton", "Settings/Share"},
+                            {"OtherAppsButton", "Settings/OtherApps"}, labels);
     view.shareButton = outward.left;
     view.otherAppsButton = outward.right;
     view.themeButton =
@@ -145,7 +116,9 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
                        style.captionSize, palette.onSecondary);
     view.themeValue->horizontalAlignment = HorizontalAlignment::Right;
     view.themeValue->wordWrap = false;
-    AddPlayCodeRow(view, elements, content, down += wide.y + style.gap, labels);
+    view.progressButton =
+        &elements.TextButton(content, "ProgressButton", "Progress/Setting",
+                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
 
     AddLanguagePanel(view, elements, labels);
 

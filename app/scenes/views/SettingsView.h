@@ -1,5 +1,5 @@
 // The settings screen: a title bar with the back button, the sound, vibration and consent
-// switches, and the language, contact, rate, theme and play-a-code buttons, with share and more
+// switches, and the language, contact, rate, theme and progress buttons, with share and more
 // games side by side. The language button opens a panel over the screen with a button per
 // language. The switches and buttons are wired by the features that own those settings.
 #pragma once
@@ -31,9 +31,8 @@ struct SettingsView {
     // Each press picks the next theme choice, which the value label names.
     Velmo::ViewManager::AnimationPreClickButton* themeButton = nullptr;
     Velmo::Engine::Label* themeValue = nullptr;
-    // Opens the board of a level code taken from the clipboard; the line below says why not.
-    Velmo::ViewManager::AnimationPreClickButton* playCodeButton = nullptr;
-    Velmo::Engine::Label* playCodeStatus = nullptr;
+    // Opens the progress view (saving and loading the progress as a file).
+    Velmo::ViewManager::AnimationPreClickButton* progressButton = nullptr;
     Velmo::Engine::AnimationPlayer* contentAnimation = nullptr;
 
     static SettingsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);

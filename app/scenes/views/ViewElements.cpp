@@ -162,8 +162,8 @@ Image& ViewElements::RoundButtonBackground(GameObject& parent, const std::string
                                            const Placement& placement, ButtonKind kind,
                                            AnimationPreClickButton::Settings& settings) const {
     const bool primary = kind == ButtonKind::Primary;
-    auto& background = Panel(parent, name, placement, (primary ? Palette().primary : Palette().secondary).color,
-                             placement.size.y / 2);
+    auto& background = Panel(parent, name, placement,
+                             (primary ? Palette().primary : Palette().secondary).color, placement.size.y / 2);
     AddPressBounce(background.Owner(), settings);
     return background;
 }
@@ -224,6 +224,45 @@ AnimationPreClickButton& ViewElements::ValueButton(GameObject& parent, const std
     caption.wordWrap = false;
     ThemeCaption(caption, button, kind);
     return button;
+}
+
+TextButtons ViewElements::ButtonPair(GameObject& parent, float down, std::pair<const char*, const char*> left,
+                                     std::pair<const char*, const char*> right,
+                                     std::vector<LocalizedLabel*>& labels) const {
+    const Vector2 half{(_style.rowSize.x - _style.gap) / 2, _style.secondaryButton.y};
+    const float shift = (half.x + _style.gap) / 2;
+    return {&TextButton(parent, left.first, left.second, {{0.5F, 1}, {-shift, -down}, half},
+                        ButtonKind::Secondary, labels),
+            &TextButton(parent, right.first, right.second, {{0.5F, 1}, {shift, -down}, half},
+                        ButtonKind::Secondary, labels)};
+}
+
+TextInput ViewElements::TextField(GameObject& parent, const std::string& name,
+                                  const std::string& placeholderTerm, const Placement& placement,
+                                  std::vector<LocalizedLabel*>& labels) const {
+    // A character of the body font is about this much of its size wide.
+    constexpr float characterWidth = 0.56F;
+    auto& card = Panel(parent, name, placement, Palette().surface, _style.cornerRadius);
+    GameObject& object = card.Owner();
+    TextInput input;
+    input.button = &object.AddComponent<Button>();
+    const float width = placement.size.x - 2 * _style.margin;
+    const Placement inside{{0, 0.5F}, {_style.margin, 0}, {width, placement.size.y}};
+    Label& text = Text(object, "Text", "", inside, _style.bodySize, Palette().text);
+    Label& placeholder =
+        Term(object, "Placeholder", placeholderTerm, inside, _style.bodySize, Palette().mutedText, labels);
+    for (Label* label : {&text, &placeholder}) {
+        label->horizontalAlignment = HorizontalAlignment::Left;
+        label->wordWrap = false;
+    }
+    Velmo::ViewManager::TextFieldBehaviour::Settings settings;
+    settings.button = input.button;
+    settings.text = &text;
+    settings.placeholder = &placeholder;
+    settings.shownCharacters = static_cast<std::size_t>(width / (characterWidth * _style.bodySize));
+    input.field = &object.AddComponent<Velmo::ViewManager::TextFieldBehaviour>();
+    input.field->Setup(std::move(settings));
+    return input;
 }
 
 Button& ViewElements::IconButton(GameObject& parent, const std::string& name, const std::string& sprite,

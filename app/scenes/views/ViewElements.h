@@ -24,8 +24,10 @@
 #include "ui/widgets/SafeAreaBottomReduce.h"
 #include "ui/widgets/SafeAreaTopAdd.h"
 #include "ui/widgets/SafeAreaTopReduce.h"
+#include "ui/widgets/TextFieldBehaviour.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The root of a view: a full-screen canvas drawn by its own camera, taking input through its
@@ -38,6 +40,17 @@ struct ViewFrame {
 };
 
 enum class ButtonKind { Primary, Secondary };
+
+// A field the player types a line into (see TextFieldBehaviour); its button takes the tap.
+struct TextInput {
+    Velmo::ViewManager::TextFieldBehaviour* field = nullptr;
+    Velmo::Engine::Button* button = nullptr;
+};
+
+struct TextButtons {
+    Velmo::ViewManager::AnimationPreClickButton* left = nullptr;
+    Velmo::ViewManager::AnimationPreClickButton* right = nullptr;
+};
 
 struct SlideToggle {
     ImprovedToggle* toggle = nullptr;
@@ -117,6 +130,17 @@ public:
     Velmo::Engine::Button& IconButton(Velmo::Engine::GameObject& parent, const std::string& name,
                                       const std::string& sprite, const std::string& glyph,
                                       const Placement& placement) const;
+    // Two secondary buttons, each half a row wide, side by side `down` below the parent's top:
+    // (object name, term) each.
+    TextButtons ButtonPair(Velmo::Engine::GameObject& parent, float down,
+                           std::pair<const char*, const char*> left,
+                           std::pair<const char*, const char*> right,
+                           std::vector<LocalizedLabel*>& labels) const;
+    // A one-line text field on a surface card, showing the localised `placeholderTerm` while empty.
+    // Set its paste source and text once built.
+    TextInput TextField(Velmo::Engine::GameObject& parent, const std::string& name,
+                        const std::string& placeholderTerm, const Placement& placement,
+                        std::vector<LocalizedLabel*>& labels) const;
     // A pill-shaped switch: the on colour fades in as the knob slides right.
     SlideToggle Toggle(Velmo::Engine::GameObject& parent, const std::string& name,
                        const Placement& placement) const;

@@ -1,7 +1,6 @@
 // The whole game as a player starts it, headless: consent on the loading scene, then the game
 // scene's views and board, driven by pointer events at the screen positions of what is drawn.
 #include "app/autoplay/AutoplayDriver.h"
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/config/ApplicationConfig.h"
@@ -34,6 +33,7 @@
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/IViewChangedStream.h"
@@ -54,80 +54,6 @@ using Velmo::Common::PersistedKeys;
 using Velmo::Common::PlayerPrefsStream;
 
 namespace {
-
-class GameSession {
-public:
-    // `level` set, the game jumps to that progression once started.
-    explicit GameSession(std::optional<int> level = std::nullopt,
-                         Velmo::Platform::IClipboard* clipboard = nullptr) {
-        Screen::Configure({1080, 1920, {}, 1, 60});
-        if (clipboard != nullptr) runtime.SetClipboard(*clipboard);
-        if (level) runtime.LevelJump().SetTargetLevel(*level);
-        // Ads close by themselves at their end.
-        runtime.SetHeadless(true);
-        EXPECT_TRUE(runtime.Start());
-    }
-
-    bool StepUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            runtime.Loop().Step();
-        }
-        return condition();
-    }
-    void Tap(Vector2 at) {
-        runtime.Input().Enqueue(InputEvent::PointerDown(0, at));
-        runtime.Input().Enqueue(InputEvent::PointerUp(0, at));
-        runtime.Loop().Advance(std::chrono::milliseconds(400));
-    }
-    static Vector2 Middle(const Component& component) {
-        const auto corners = component.Owner().GetComponent<RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
-    // Taps until the view manager shows `view`: the start screen holds input while its title
-    // comes in, as a player who taps again would find.
-    bool TapUntilShown(const Component& button, int view) {
-        for (int attempt = 0; attempt < 10 && Shown() != view; ++attempt) Tap(Middle(button));
-        return Shown() == view;
-    }
-    int Shown() { return runtime.Game()->viewManager->CurrentView(); }
-    bool Reaches(const Component& component, Vector2 at) {
-        const auto hit = InputDispatcher::Raycast(at);
-        return hit && &hit->graphic->Owner() == &component.Owner();
-    }
-    bool BoardShown() {
-        const auto shown = Canvas::ShownRootCanvases();
-        const Canvas* board = runtime.Game()->board->Owner().GetComponent<Canvas>();
-        return std::find(shown.begin(), shown.end(), board) != shown.end();
-    }
-
-    // Steps until the loading scene's consent panel waits for an answer; its accept button, or
-    // null when it does not come.
-    GameObject* WaitForConsent() {
-        GameObject* accept = nullptr;
-        const bool waiting = StepUntil([&] {
-            accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
-            return accept != nullptr && accept->ActiveInHierarchy() &&
-                   Reaches(*accept->GetComponent<RectTransform>(),
-                           Middle(*accept->GetComponent<RectTransform>()));
-        });
-        return waiting ? accept : nullptr;
-    }
-
-    // Accepts consent on the loading scene and waits for the start screen of the game scene.
-    // Null when either does not come.
-    GameScene* EnterGame() {
-        GameObject* accept = WaitForConsent();
-        if (accept == nullptr) return nullptr;
-        Tap(Middle(*accept->GetComponent<RectTransform>()));
-        if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
-            return nullptr;
-        return runtime.Game();
-    }
-
-    Velmo::Testing::TempDir dir;
-    GameRuntime runtime{dir.Path()};
-};
 
 TEST(GameScene, AFirstLaunchAcceptsConsentThenWalksTheViewsWithTheBoardOnlyWhereItBelongs) {
     GameSession game;
@@ -337,7 +263,7 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         const std::vector<int> viewsWithButtons{ViewConstants::Splash,        ViewConstants::Gameboard,
                                                 ViewConstants::Settings,      ViewConstants::Popups,
                                                 ViewConstants::DiamondReward, ViewConstants::LevelList,
-                                                ViewConstants::Statistics};
+                                                ViewConstants::Statistics,    ViewConstants::Progress};
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =
@@ -707,33 +633,43 @@ TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
     EXPECT_EQ(clipboard.Text(), code.Text());
 }
 
-TEST(GameScene, ThePlayCodeButtonOpensTheCodeOnTheClipboardOrSaysWhyNot) {
+TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSaysWhyNot) {
     Velmo::Platform::MemoryClipboard clipboard;
     GameSession game(std::nullopt, &clipboard);
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
-    GameObject* button = game.runtime.Scenes().Active().Find("SettingsView/Content/PlayCodeButton");
-    GameObject* status = game.runtime.Scenes().Active().Find("SettingsView/Content/PlayCodeStatus");
-    ASSERT_NE(button, nullptr);
-    ASSERT_NE(status, nullptr);
-    const Label& said = *status->GetComponent<Label>();
-    const auto tap = [&] { game.Tap(GameSession::Middle(*button->GetComponent<RectTransform>())); };
+    GameObject* open = ViewRoot(*scene, ViewConstants::Splash).Find("LevelListButton");
+    ASSERT_TRUE(game.TapUntilShown(*open->GetComponent<RectTransform>(), ViewConstants::LevelList));
+    GameObject& list = ViewRoot(*scene, ViewConstants::LevelList);
+    const auto tap = [&](const char* path) {
+        game.Tap(GameSession::Middle(*list.Find(path)->GetComponent<RectTransform>()));
+    };
+    const Label& said = *list.Find("Content/PlayCodeStatus")->GetComponent<Label>();
+    const Label& field = *list.Find("Content/CodeField/Text")->GetComponent<Label>();
 
-    tap();
-    EXPECT_EQ(said.Text(), "The clipboard holds no text: copy a level code first");
+    tap("Content/PlayCodeButton");
+    EXPECT_EQ(said.Text(), "Type a level code, or copy one first");
     clipboard.SetText("see you at 8\n");
-    tap();
+    tap("Content/PlayCodeButton");
     EXPECT_EQ(said.Text(), "\"see you at 8 \" is not a level code");
-    EXPECT_FALSE(game.runtime.Practice().Pending());
 
+    // Typed: a wrong character, taken back with Backspace; Return plays.
     const auto code = Velmo::Common::LevelDesign::LevelCode::Encode({{}, 3, 300000003});
     ASSERT_TRUE(code);
-    clipboard.SetText(*code);
-    tap();
+    tap("Content/CodeField");
+    game.runtime.Input().Enqueue(InputEvent::Text(code->substr(0, 5) + "x"));
+    game.runtime.Loop().Step();
+    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Backspace));
+    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Backspace));
+    game.runtime.Input().Enqueue(InputEvent::Text(code->substr(5)));
+    game.runtime.Loop().Step();
+    EXPECT_EQ(field.PlainText().substr(0, code->size()), *code);
+    EXPECT_FALSE(game.runtime.Practice().Pending());
+    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Enter));
+    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Enter));
+    game.runtime.Loop().Step();
     EXPECT_EQ(said.Text(), "");
     EXPECT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
-    EXPECT_FALSE(game.runtime.Practice().Pending());
     ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
     EXPECT_EQ(scene->levelLabel->Text(), "Practice");
     EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);

@@ -88,10 +88,15 @@ TEST(InputLog, WritesEventsSoTheyReadBackExactly) {
         {4, InputEvent::PointerUp(1, {1079.99F, 1e6F})},
         {9, InputEvent::KeyDown(Key::Escape)},
         {9, InputEvent::KeyUp(Key::F12)},
+        {10, InputEvent::Text("  two  spaces, a \\ and\na\ttab ")},
+        {10, InputEvent::Text("é✓")},
+        {11, InputEvent::Drop("/home/me/my progress.json")},
         {12, InputEvent::Quit()},
     };
     const std::string text = FormatInputLog(inputs);
     EXPECT_TRUE(text.starts_with("velmo-input 1\n0 down 0 540 960\n0 move 0 0.1 -0.00325\n")) << text;
+    EXPECT_NE(text.find("\n10 text   two  spaces, a \\\\ and\\na\\ttab\\s\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n11 drop /home/me/my progress.json\n"), std::string::npos) << text;
     const auto read = ParseInputLog(text);
     ASSERT_TRUE(read.Ok()) << read.error;
     EXPECT_EQ(read.inputs, inputs);
@@ -112,6 +117,8 @@ TEST(InputLog, RefusesMalformedLogsWithTheLine) {
         {"velmo-input 1\n1 down 0 1\n", "line 2: 'down' takes a pointer id and a position"},
         {"velmo-input 1\n1 key_down menu\n", "line 2: 'key_down' takes one key name"},
         {"velmo-input 1\n1\n", "line 2: no event"},
+        {"velmo-input 1\n1 text a\\qb\n", "line 2: a text's backslash is followed by none of"},
+        {"velmo-input 1\n1 drop\n", "line 2: 'drop' names no file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

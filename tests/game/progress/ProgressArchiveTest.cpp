@@ -51,6 +51,9 @@ void StorePlayer(MemorySettingsStore& store) {
     store.SetString(PersistedKeys::UsedThemes, "1,2");
     store.SetString(PersistedKeys::DailyBonusTime, "638700000000000000");
     store.SetFloat(PersistedKeys::RatingPromptShown, 1.5F);
+    store.SetInt(PersistedKeys::EndOfListShown, 1);
+    store.SetInt(std::string(PersistedKeys::StatisticsPrefix) + "levels", 11);
+    store.SetString(std::string(PersistedKeys::StatisticsPrefix) + "time/5x5", "12000,9000");
     // Not the player's: this device's consent and notifications, and an old backup.
     store.SetInt(PersistedKeys::GdprState, 1);
     store.SetString(PersistedKeys::LocalNotificationSent, "3,");

@@ -1,0 +1,34 @@
+// Progress export files on disk: the name a player typed or dropped turned into a path, a file
+// read and checked whole, and a file written whole (under a temporary name until complete).
+#pragma once
+
+#include "game/progress/ProgressArchive.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Velmo::Common {
+
+class ProgressFile {
+public:
+    // What a player gives as a file: surrounding spaces and quotes go, "~/" is the home folder and
+    // a "file://" address (as file managers drop them) is its path. Empty for an empty name.
+    static std::filesystem::path FromTyped(std::string_view typed);
+
+    struct Loaded {
+        std::string text;
+        // Empty when the file was read and is a sound progress file; otherwise what is wrong.
+        std::string error;
+        bool Ok() const { return error.empty(); }
+    };
+    static Loaded Load(const std::filesystem::path& file);
+
+    // Writes `text` as `file`; empty when done, otherwise why not (and no file is left half written).
+    static std::string WriteWhole(const std::filesystem::path& file, const std::string& text);
+    // Why exporting to `file` would destroy something: a folder, or a file that is not a progress
+    // export. Empty when the name is free or holds an earlier export.
+    static std::string OverwriteProblem(const std::filesystem::path& file);
+};
+
+}  // namespace Velmo::Common
