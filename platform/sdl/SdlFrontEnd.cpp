@@ -83,6 +83,7 @@ std::string SdlFrontEnd::Initialise() {
     if (std::string error = _fonts->Check(); !error.empty()) return error;
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
     _captureRenderer = std::make_unique<CaptureRenderer>(_renderer, *_sceneRenderer);
+    // Until a text field is typed in: see StepFrame.
     SDL_StopTextInput();
     UpdateScreenSize();
     SDL_RendererInfo info{};
@@ -175,6 +176,14 @@ void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds de
     loop.Step(delta);
     // After the frame, so events queued before the focus went are handled first.
     if (std::exchange(_cancelPointers, false)) input.Dispatcher().CancelAll();
+    // Text comes (and an input method shows) only while a text field is typed in.
+    if (input.TextEntryActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (input.TextEntryActive()) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     _cost.logicMs = MillisecondsSince(start);
     _inputPending = false;
     _redraw = true;
