@@ -67,15 +67,15 @@ void InputSystem::Handle(const InputEvent& event) {
     switch (event.type) {
         case InputEventType::KeyDown:
             if (!_held.test(Index(event.key))) _down.set(Index(event.key));
+            _typing.push_back({event, _held.test(Index(Key::Ctrl)), _held.test(Index(Key::Shift))});
             _held.set(Index(event.key));
-            _typing.push_back(event);
             break;
         case InputEventType::KeyUp:
             if (_held.test(Index(event.key))) _up.set(Index(event.key));
             _held.reset(Index(event.key));
             break;
         case InputEventType::Text:
-            _typing.push_back(event);
+            _typing.push_back({event, false, false});
             break;
         case InputEventType::Drop:
             _dropped.push_back(event.text);

@@ -23,6 +23,14 @@ namespace Velmo::Engine {
 
 class FrameLoop;
 
+// A key press or a text as a text field reads it, with the modifiers held when it came: a
+// Ctrl+V whose keys all come within one frame still pastes.
+struct TypedInput {
+    InputEvent event;
+    bool ctrl = false;
+    bool shift = false;
+};
+
 class InputSystem {
 public:
     explicit InputSystem(FrameLoop& loop);
@@ -45,7 +53,7 @@ public:
     bool QuitRequested() const { return _quit; }
     // The text typed and the keys pressed this frame, in the order they came, for a text field;
     // and the files dropped onto the window this frame.
-    const std::vector<InputEvent>& Typing() const { return _typing; }
+    const std::vector<TypedInput>& Typing() const { return _typing; }
     const std::vector<std::string>& DroppedFiles() const { return _dropped; }
 
     // While a text field takes the keyboard, every key but Escape (back) is its own: the GetKey
@@ -80,7 +88,7 @@ private:
     std::bitset<KeyCount> _down;
     std::bitset<KeyCount> _up;
     bool _quit = false;
-    std::vector<InputEvent> _typing;
+    std::vector<TypedInput> _typing;
     std::vector<std::string> _dropped;
     const void* _textEntry = nullptr;
     bool _entryEnding = false;

@@ -96,6 +96,15 @@ TEST_F(TextFieldTest, BackspaceHeldRepeatsAndCtrlVPastes) {
     loop.Step();
     EXPECT_EQ(field->Text(), "PASTED");
     EXPECT_FALSE(Input::GetKey(Key::Ctrl)) << "the keys are the field's while it is typed in";
+    // The keys of a quick Ctrl+V all within one frame, as a desktop may send them.
+    input.Enqueue(InputEvent::KeyUp(Key::V));
+    input.Enqueue(InputEvent::KeyUp(Key::Ctrl));
+    loop.Step();
+    for (const auto& event : {InputEvent::KeyDown(Key::Ctrl), InputEvent::KeyDown(Key::V),
+                              InputEvent::KeyUp(Key::V), InputEvent::KeyUp(Key::Ctrl)})
+        input.Enqueue(event);
+    loop.Step();
+    EXPECT_EQ(field->Text(), "PASTEDPAST") << "pasted up to the ten bytes";
 }
 
 TEST_F(TextFieldTest, ReturnEndsTheTypingAndSubmitsOnce) {

@@ -89,10 +89,10 @@ void TextFieldBehaviour::Update() {
     if (!Shown()) return EndEditing();
     const InputSystem& input = InputSystem::Current();
     // In the order typed: "ab", Backspace, "c" is "ac" however the frame grouped them.
-    for (const Engine::InputEvent& event : input.Typing()) {
-        if (event.type == Engine::InputEventType::Text) {
-            Insert(event.text);
-        } else if (!Press(event.key)) {
+    for (const Engine::TypedInput& typed : input.Typing()) {
+        if (typed.event.type == Engine::InputEventType::Text) {
+            Insert(typed.event.text);
+        } else if (!Press(typed)) {
             return;
         }
     }
@@ -104,20 +104,20 @@ void TextFieldBehaviour::Update() {
     Show();
 }
 
-bool TextFieldBehaviour::Press(Key key) {
-    switch (key) {
+bool TextFieldBehaviour::Press(const Engine::TypedInput& typed) {
+    switch (typed.event.key) {
         case Key::Backspace:
             DeleteLast();
             _nextRepeat = Now() + RepeatDelay;
             return true;
         case Key::V:
-            if (InputSystem::Current().EntryKey(Key::Ctrl) && _settings.paste) Insert(_settings.paste());
+            if (typed.ctrl && _settings.paste) Insert(_settings.paste());
             return true;
         case Key::Tab:
             // On to the next control, as in any form.
             EndEditing();
             if (auto* focus = ButtonFocusController::Of(Owner().GetScene()); focus && _settings.button)
-                focus->MoveFocusFrom(*_settings.button, InputSystem::Current().EntryKey(Key::Shift));
+                focus->MoveFocusFrom(*_settings.button, typed.shift);
             return false;
         case Key::Enter:
             EndEditing();

@@ -4,7 +4,7 @@
 // a blinking caret. Typed control characters are dropped; the text keeps to its byte limit.
 #pragma once
 
-#include "engine/input/Key.h"
+#include "engine/input/InputSystem.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
@@ -56,7 +56,7 @@ private:
     void Insert(const std::string& typed);
     void DeleteLast();
     // False when the key ends the typing.
-    bool Press(Engine::Key key);
+    bool Press(const Engine::TypedInput& typed);
     void Show();
     bool Shown();
 

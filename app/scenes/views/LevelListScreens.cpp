@@ -12,8 +12,12 @@ using namespace Velmo::Engine;
 
 namespace {
 
-// The code field with its play button beside it, and the status line below them.
-void AddCodeRow(GameObject& content, const ViewElements& elements, LevelListScreens& screens, float down) {
+// One line of the status under the code row.
+constexpr float StatusHeight = 64;
+
+// The code field with its play button beside it, and the status line below them; how far down
+// the row's block ends.
+float AddCodeRow(GameObject& content, const ViewElements& elements, LevelListScreens& screens, float down) {
     const ViewStyle& style = elements.Style();
     const Vector2 play{style.secondaryButton.x / 2, style.secondaryButton.y};
     const float fieldWidth = style.rowSize.x - play.x - style.gap;
@@ -25,9 +29,11 @@ void AddCodeRow(GameObject& content, const ViewElements& elements, LevelListScre
         &elements.TextButton(content, "PlayCodeButton", "Practice/Play",
                              {{0.5F, 1}, {style.rowSize.x / 2 - play.x / 2, -down}, play},
                              ButtonKind::Primary, screens.list.labels);
-    screens.playCodeStatus = &elements.Text(
-        content, "PlayCodeStatus", "", Placement::Top(down + play.y + style.gap / 2, {style.rowSize.x, 90}),
-        style.captionSize, elements.Palette().mutedText);
+    screens.playCodeStatus =
+        &elements.Text(content, "PlayCodeStatus", "",
+                       Placement::Top(down + play.y + style.gap / 2, {style.rowSize.x, StatusHeight}),
+                       style.captionSize, elements.Palette().mutedText);
+    return down + play.y + style.gap / 2 + StatusHeight;
 }
 
 LevelListBehaviour& BuildGrid(GameObject& content, const ViewElements& elements, LevelListScreens& screens) {
@@ -57,11 +63,11 @@ LevelListBehaviour& BuildGrid(GameObject& content, const ViewElements& elements,
         &elements.IconButton(content, "NextPage", "arrow", "", {{0.5F, 1}, {360, -pagerDown}, arrow});
     grid._pageLabel = &elements.Text(content, "Page", "", Placement::Top(pagerDown, {400, arrow.y}),
                                      style.bodySize, elements.Palette().mutedText);
-    const float statisticsDown = pagerDown + arrow.y + style.margin;
+    // The code row before the statistics: its status line stays clear of the banner below.
+    const float statisticsDown = AddCodeRow(content, elements, screens, pagerDown + arrow.y + style.margin);
     screens.statisticsButton = &elements.TextButton(content, "StatisticsButton", "Statistics/Title",
                                                     Placement::Top(statisticsDown, style.secondaryButton),
                                                     ButtonKind::Secondary, screens.list.labels);
-    AddCodeRow(content, elements, screens, statisticsDown + style.secondaryButton.y + style.margin);
     return grid;
 }
 
