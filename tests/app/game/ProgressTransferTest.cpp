@@ -169,6 +169,18 @@ TEST(ProgressTransfer, FilesThatAreNoProgressAreRefusedAndNeitherLoadedNorOverwr
         std::string(PersistedKeys::ProgressBackupPrefix) + "1"));
 }
 
+TEST(ProgressTransfer, AFileGoneByTheRestartLeavesTheProgressAsItWasAndSaysWhy) {
+    Velmo::Testing::TempDir files;
+    ProgressSession game(5);
+    ASSERT_NE(game.EnterGame(), nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return game.Progression() == 5; }));
+    game.runtime.ImportAndRestart(files.Path() / "gone.json");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Banner().starts_with("gone.json was not loaded: "); }, 1200))
+        << game.Banner();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
+    EXPECT_EQ(game.Progression(), 5);
+}
+
 TEST(ProgressTransfer, TypingIntoTheFieldNeitherPlaysNorPressesNorTakesShortcuts) {
     ProgressSession game;
     ASSERT_NE(game.EnterGame(), nullptr);

@@ -145,3 +145,19 @@ TEST(SdlEventTranslator, ClosingTheWindowAsksToQuit) {
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].type, InputEventType::Quit);
 }
+
+TEST(SdlEventTranslator, TypedTextAndDroppedFilesPassOnAsTheyAre) {
+    SdlEventTranslator translator;
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "é ", sizeof(typed.text.text));
+    EXPECT_EQ(translator.Translate(typed), Events{InputEvent::Text("é ")});
+
+    std::string path = "/home/ana/my progress.json";
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = path.data();
+    EXPECT_EQ(translator.Translate(drop), Events{InputEvent::Drop(path)});
+    drop.drop.file = nullptr;
+    EXPECT_EQ(translator.Translate(drop), Events{}) << "a drop that names no file";
+}
