@@ -9,11 +9,13 @@ namespace {
 
 constexpr float CodeHeight = 64;
 
-// A small row above the hint button, so that it moves with it out of the gesture bar.
+// A small row above the hint button, so that it moves with it out of the gesture bar; at the row's
+// left end, clear of the video offer and its bonus at the right end.
 void AddCodeButton(GameboardView& view, const ViewElements& elements, GameObject& hint) {
     const ViewStyle& style = elements.Style();
+    constexpr float width = 380;
     view.codeButton = &elements.IconButton(hint, "CodeButton", "", "",
-                                           {{0.5F, 1}, {0, style.gap + CodeHeight}, {380, CodeHeight}});
+                                           {{0, 1}, {width / 2, style.gap + CodeHeight}, {width, CodeHeight}});
     view.codeLabel = view.codeButton->Owner().Find("Icon")->GetComponent<Label>();
     view.codeLabel->fontSize = style.bodySize * 0.7F;
     view.codeLabel->wordWrap = false;

@@ -52,8 +52,8 @@ Ending AddEnding(GameObject& panel, const ViewElements& elements, const std::str
 Button& AddOffer(const GameboardView& board, const ViewElements& elements) {
     const ViewStyle& style = elements.Style();
     GameObject& hint = board.hintArea->Owner();
-    // In the row above the hint button, at its right end: the row's code button is centred, and
-    // the hint row's right end holds undo and redo.
+    // In the row above the hint button, at its right end: the row's code button is at its left
+    // end, and the hint row's right end holds undo and redo.
     const float height = board.codeButton->Owner().GetComponent<RectTransform>()->sizeDelta.y;
     return elements.IconButton(
         hint, "RewardedOfferButton", "", "\u25B6",
