@@ -84,6 +84,13 @@ void TextFieldBehaviour::EndEditing() {
     Show();
 }
 
+void TextFieldBehaviour::OnDestroy() {
+    _click.Disconnect();
+    // The labels may be gone already: only the keyboard is given back.
+    if (_editing && InputSystem::HasCurrent()) InputSystem::Current().EndTextEntry(this);
+    _editing = false;
+}
+
 void TextFieldBehaviour::Update() {
     if (!_editing) return;
     if (!Shown()) return EndEditing();

@@ -49,7 +49,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override { EndEditing(); }
-    void OnDestroy() override { _click.Disconnect(); }
+    void OnDestroy() override;
     bool WantsFrames() const override { return _editing; }
 
 private:
