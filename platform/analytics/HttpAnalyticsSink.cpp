@@ -22,6 +22,21 @@ std::string BatchBody(const std::vector<AnalyticsRecord>& batch) {
     return body;
 }
 
+// An acknowledgement is a few bytes; a server that sends more is not one.
+constexpr std::size_t MaxAnswerBytes = 64 * 1024;
+
+HttpRequest UploadRequest(const AnalyticsHttpSettings& settings, std::string body) {
+    HttpRequest request{.method = HttpRequest::Method::Post,
+                        .url = settings.url,
+                        .headers = {"Content-Type: application/json"},
+                        .body = std::move(body),
+                        .connectTimeout = settings.connectTimeout,
+                        .totalTimeout = settings.totalTimeout,
+                        .maxBodyBytes = MaxAnswerBytes};
+    if (!settings.key.empty()) request.headers.push_back("Authorization: Bearer " + settings.key);
+    return request;
+}
+
 // The server says the batch itself is wrong: sending it again cannot succeed.
 bool IsUnacceptable(long status) {
     return status == 400 || status == 413 || status == 422;
@@ -41,7 +56,7 @@ HttpAnalyticsSink::~HttpAnalyticsSink() {
         std::lock_guard lock(_mutex);
         _stopping = true;
     }
-    _post.Abort();
+    _http.Stop();
     _changed.notify_all();
     _worker.join();
 }
@@ -113,7 +128,7 @@ void HttpAnalyticsSink::Run() {
 
 bool HttpAnalyticsSink::Upload(const std::vector<AnalyticsRecord>& batch, std::string& failure,
                                bool& unacceptable) {
-    const AnalyticsPostResult result = _post.Run(_settings, BatchBody(batch));
+    const HttpResponse result = _http.Run(UploadRequest(_settings, BatchBody(batch)));
     if (!result.completed) {
         failure = result.error;
         return false;

@@ -6,9 +6,9 @@
 
 #include "platform/analytics/AnalyticsDiskQueue.h"
 #include "platform/analytics/AnalyticsHttpSettings.h"
-#include "platform/analytics/AnalyticsPost.h"
 #include "platform/analytics/AnalyticsRetryClock.h"
 #include "platform/analytics/IAnalyticsSink.h"
+#include "platform/http/CurlHttpClient.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -56,7 +56,7 @@ private:
 
     AnalyticsHttpSettings _settings;
     const AnalyticsRetryClock& _clock;
-    AnalyticsPost _post;
+    CurlHttpClient _http;
 
     std::mutex _mutex;
     std::condition_variable _changed;

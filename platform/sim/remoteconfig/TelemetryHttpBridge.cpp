@@ -14,6 +14,9 @@ namespace Telemetry::RemoteConfig::Desktop {
 using Velmo::Engine::FrameLoop;
 using Velmo::Engine::Log;
 using Velmo::Engine::MainThreadInbox;
+using Velmo::Platform::CurlHttpClient;
+using Velmo::Platform::HttpRequest;
+using Velmo::Platform::HttpResponse;
 
 namespace {
 
@@ -29,7 +32,7 @@ TelemetryHttpBridge::TelemetryHttpBridge(RemoteConfigHttpSettings settings, Main
       _cache(_settings.cacheFile, CacheFileGrowth * _settings.maxBodyBytes + CacheFileSlack),
       _fetched(_cache.Load()),
       _link(std::make_shared<Link>(Link{this})),
-      _http(std::make_unique<HttpGet>()) {
+      _http(std::make_unique<CurlHttpClient>()) {
     if (_fetched) _lastFetchTime = _fetched->fetchedAt;
 }
 
@@ -150,10 +153,15 @@ std::string TelemetryHttpBridge::Lookup(const std::string& key) const {
     return {};
 }
 
-TelemetryHttpBridge::Outcome TelemetryHttpBridge::Request(HttpGet& http,
+TelemetryHttpBridge::Outcome TelemetryHttpBridge::Request(CurlHttpClient& http,
                                                           const RemoteConfigHttpSettings& settings,
                                                           const FetchedValuesCache& cache) {
-    const HttpResponse response = http.Run(settings);
+    HttpRequest request;
+    request.url = settings.url;
+    request.connectTimeout = settings.connectTimeout;
+    request.totalTimeout = settings.totalTimeout;
+    request.maxBodyBytes = settings.maxBodyBytes;
+    const HttpResponse response = http.Run(request);
     if (!response.completed) return Outcome::Failure(response.error);
     if (response.status < 200 || response.status >= 300)
         return Outcome::Failure(fmt::format("HTTP {}", response.status));

@@ -5,9 +5,9 @@
 
 #include "engine/loop/MainThreadInbox.h"
 #include "game/config/TelemetryBridge.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/sim/remoteconfig/FetchedValues.h"
 #include "platform/sim/remoteconfig/FetchedValuesCache.h"
-#include "platform/sim/remoteconfig/HttpGet.h"
 #include "platform/sim/remoteconfig/RemoteConfigHttpSettings.h"
 
 #include <cstdint>
@@ -72,7 +72,7 @@ private:
     void Deliver(Outcome outcome);
     void RaiseFetchCompleted(bool succeeded);
     std::string Lookup(const std::string& key) const;
-    static Outcome Request(HttpGet& http, const RemoteConfigHttpSettings& settings,
+    static Outcome Request(Velmo::Platform::CurlHttpClient& http, const RemoteConfigHttpSettings& settings,
                            const FetchedValuesCache& cache);
 
     RemoteConfigHttpSettings _settings;
@@ -86,7 +86,7 @@ private:
     std::vector<FetchCompletHandler> _fetchCompleted;
     bool _fetchRunning = false;
     std::shared_ptr<Link> _link;
-    std::unique_ptr<HttpGet> _http;
+    std::unique_ptr<Velmo::Platform::CurlHttpClient> _http;
     std::thread _worker;
 };
 

@@ -1,0 +1,154 @@
+#include "platform/http/CurlHttpClient.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <mutex>
+
+namespace Velmo::Platform {
+
+namespace {
+
+struct BodySink {
+    std::string* body;
+    std::size_t limit;
+    bool overflow = false;
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& sink = *static_cast<BodySink*>(user);
+    const std::size_t bytes = size * count;
+    if (sink.body->size() + bytes > sink.limit) {
+        sink.overflow = true;
+        return 0;
+    }
+    sink.body->append(data, bytes);
+    return bytes;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Frees the easy handle and its header list however the request ends.
+class EasyTransfer {
+public:
+    EasyTransfer() : _easy(curl_easy_init()) {}
+    ~EasyTransfer() {
+        if (_easy) curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+    EasyTransfer(const EasyTransfer&) = delete;
+    EasyTransfer& operator=(const EasyTransfer&) = delete;
+
+    CURL* Handle() const { return _easy; }
+
+    void Prepare(const HttpRequest& request, BodySink& sink) {
+        for (const auto& line : request.headers) _headers = curl_slist_append(_headers, line.c_str());
+        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
+        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        if (request.method == HttpRequest::Method::Post) {
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body.c_str());
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(request.body.size()));
+        }
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &sink);
+        curl_easy_setopt(_easy, CURLOPT_USERAGENT, "velmo/" VELMO_VERSION);
+    }
+
+private:
+    CURL* _easy;
+    curl_slist* _headers = nullptr;
+};
+
+}  // namespace
+
+struct CurlHttpClient::Session {
+    CURLM* multi = nullptr;
+
+    Session() : multi(curl_multi_init()) {}
+    ~Session() {
+        if (multi) curl_multi_cleanup(multi);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs the added transfer to its end; false with `error` set when it did not get there.
+    bool Perform(const std::atomic<bool>& stopped, std::string& error) const {
+        int running = 1;
+        while (!stopped) {
+            CURLMcode code = curl_multi_perform(multi, &running);
+            if (code == CURLM_OK && running > 0) code = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            if (code != CURLM_OK) {
+                error = curl_multi_strerror(code);
+                return false;
+            }
+            if (running == 0) return true;
+        }
+        error = "stopped";
+        return false;
+    }
+
+    // The transfer's own result, or `error` set when curl kept none.
+    CURLcode Result(CURL* easy, std::string& error) const {
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return message->data.result;
+        }
+        error = "transfer ended without a result";
+        return CURLE_OK;
+    }
+};
+
+CurlHttpClient::CurlHttpClient() {
+    InitCurlOnce();
+    _session = std::make_unique<Session>();
+}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+void CurlHttpClient::Stop() {
+    _stopped = true;
+    if (_session->multi) curl_multi_wakeup(_session->multi);
+}
+
+HttpResponse CurlHttpClient::Run(const HttpRequest& request) {
+    HttpResponse response;
+    EasyTransfer transfer;
+    BodySink sink{&response.body, request.maxBodyBytes};
+    if (_stopped || !_session->multi || !transfer.Handle()) {
+        response.error = _stopped ? "stopped" : "cannot start a transfer";
+        return response;
+    }
+    transfer.Prepare(request, sink);
+    if (curl_multi_add_handle(_session->multi, transfer.Handle()) != CURLM_OK) {
+        response.error = "cannot start a transfer";
+        return response;
+    }
+    CURLcode result = CURLE_OK;
+    if (_session->Perform(_stopped, response.error))
+        result = _session->Result(transfer.Handle(), response.error);
+    curl_easy_getinfo(transfer.Handle(), CURLINFO_RESPONSE_CODE, &response.status);
+    curl_multi_remove_handle(_session->multi, transfer.Handle());
+    if (!response.error.empty()) return response;
+    if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED) {
+        response.error = fmt::format("body larger than {} bytes", request.maxBodyBytes);
+    } else if (result != CURLE_OK) {
+        // The generic text only: curl's detailed message can carry the address.
+        response.error = curl_easy_strerror(result);
+    } else {
+        response.completed = true;
+    }
+    return response;
+}
+
+}  // namespace Velmo::Platform
