@@ -76,8 +76,7 @@ TEST(GameScene, AFirstLaunchAcceptsConsentThenWalksTheViewsWithTheBoardOnlyWhere
 
     ASSERT_TRUE(game.TapUntilShown(*scene.settingsButton, ViewConstants::Settings));
     EXPECT_FALSE(game.BoardShown());
-    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
-    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    game.PressBack();
     ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Splash; }, 10));
 
     ASSERT_TRUE(game.TapUntilShown(*scene.playButton, ViewConstants::Gameboard));
@@ -396,10 +395,7 @@ TEST(GameScene, InAWideWindowTheSolutionOfASixBySixBoardDragsToTheEnd) {
     ASSERT_TRUE(game.StepUntil([scene] { return scene->board->IsInputEnabled(); }));
 
     const auto& solution = scene->board->Hints();
-    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*solution.front())));
-    for (const CellBehaviour* cell : solution)
-        game.runtime.Input().Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*cell)));
-    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*solution.back())));
+    game.Drag(solution);
     EXPECT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::EndOfGame; }))
         << "the path stopped at cell " << scene->board->PlayingCells().size() << " of " << solution.size();
 }
@@ -531,8 +527,7 @@ TEST(GameScene, TheButtonsTheBoardTheHintsAndTheEndOfALevelAreHeard) {
 
     ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
     EXPECT_TRUE(sounds.Heard({"buttonSettings"}));
-    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
-    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    game.PressBack();
     ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Splash; }, 10));
 
     ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));

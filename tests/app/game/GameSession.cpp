@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "features/board/BoardBehaviour.h"
+#include "features/board/CellBehaviour.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/Ticks.h"
 #include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
@@ -49,6 +50,18 @@ bool GameSession::StepUntil(const std::function<bool()>& condition, int frames) 
 void GameSession::Touch(Vector2 at) {
     runtime.Input().Enqueue(InputEvent::PointerDown(0, at));
     runtime.Input().Enqueue(InputEvent::PointerUp(0, at));
+}
+
+void GameSession::Drag(const std::vector<CellBehaviour*>& cells) {
+    runtime.Input().Enqueue(InputEvent::PointerDown(0, Middle(*cells.front())));
+    for (const CellBehaviour* cell : cells)
+        runtime.Input().Enqueue(InputEvent::PointerMove(0, Middle(*cell)));
+    runtime.Input().Enqueue(InputEvent::PointerUp(0, Middle(*cells.back())));
+}
+
+void GameSession::PressBack() {
+    runtime.Input().Enqueue(InputEvent::KeyDown(Velmo::Engine::Key::Escape));
+    runtime.Input().Enqueue(InputEvent::KeyUp(Velmo::Engine::Key::Escape));
 }
 
 void GameSession::Tap(Vector2 at) {

@@ -21,6 +21,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class CellBehaviour;
 
 struct GameSessionOptions {
     // Empty: a folder of the session's own. Set: a folder that outlives the session, for a saved
@@ -56,6 +59,11 @@ public:
     void Touch(Vector2 at);
     // A touch, and the time its button's press takes to play.
     void Tap(Vector2 at);
+    // A finger down on the first of `cells`, dragged through them all and lifted on the last, all
+    // handled on the next frame.
+    void Drag(const std::vector<CellBehaviour*>& cells);
+    // The back key pressed and let go, handled on the next frame.
+    void PressBack();
     // Taps the middle of the object at `path` once a touch there reaches it; false if it never does.
     bool Tap(std::string_view path);
     // Taps until the view manager shows `view`: the start screen holds input while its title
@@ -98,6 +106,7 @@ private:
     };
 
     int _frameLimit;
+    // Ahead of the runtime, so that it goes after the game.
     WallClock _wallClock;
 
 public:

@@ -154,8 +154,7 @@ TEST(Preferences, TheBackKeyLeavesTheSettingsWithTheLanguagePanelClosed) {
     ASSERT_TRUE(run.Tap("SettingsView/Content/LanguageButton"));
     ASSERT_TRUE(
         run.StepUntil([&run] { return run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy(); }));
-    run.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
-    run.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    run.PressBack();
     ASSERT_TRUE(run.StepUntil([&run] { return run.Shown() == ViewConstants::Splash; }, 10));
     ASSERT_TRUE(run.OpenSettings(false));
     EXPECT_FALSE(run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy());

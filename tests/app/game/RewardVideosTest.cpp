@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "features/board/BoardBehaviour.h"
-#include "features/board/CellBehaviour.h"
 #include "features/dailybonus/DailyBonusRewardedButton.h"
 #include "features/rewards/RewardedBonusText.h"
 #include "game/ads/RewardedButton.h"
@@ -99,11 +98,7 @@ TEST(RewardVideos, TheCreditsRewardViewsVideoPaysTheRewardAgainThenTheViewCloses
         if (game.Shown() == ViewConstants::Splash) game.Tap(*scene->playButton);
         return game.Shown() == ViewConstants::Gameboard && scene->board->IsInputEnabled();
     }));
-    const auto& solution = scene->board->Hints();
-    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, VideoGame::Middle(*solution.front())));
-    for (const CellBehaviour* cell : solution)
-        game.runtime.Input().Enqueue(InputEvent::PointerMove(0, VideoGame::Middle(*cell)));
-    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, VideoGame::Middle(*solution.back())));
+    game.Drag(scene->board->Hints());
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::DiamondReward; }));
     // The choice is offered once the card is in and the balance has counted.
     game.runtime.Loop().Advance(std::chrono::milliseconds(1500));
