@@ -1,16 +1,11 @@
 // Ads as a player meets them in the whole game, headless: the consent answer reaching the ad
 // network, the banner under the board, and full-window videos that keep every touch from the game
 // while they play and give the game back within a few frames once they are gone.
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
 #include "engine/input/ApplicationFocus.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/IAdNetworkInterstitialClickedStream.h"
 #include "game/ads/IAdNetworkInterstitialHiddenStream.h"
@@ -18,13 +13,12 @@
 #include "game/flow/ViewConstants.h"
 #include "platform/sim/ads/AdScreen.h"
 #include "platform/sim/ads/SimulatedAdNetwork.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/support/TempDir.h"
-#include "ui/viewmanager/ViewManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,47 +44,12 @@ struct FillingNetwork {
     }
 };
 
-class AdsGame {
+// Ads close by themselves only when `headless`; otherwise a video waits for its close button.
+class AdsGame : public GameSession {
 public:
     explicit AdsGame(const std::filesystem::path& dataDir, bool headless = false)
-        : runtime(dataDir, cache.Path()) {
-        ApplicationFocus::Reset();
-        Screen::Configure({1080, 1920, {}, 1, 60});
-        runtime.SetHeadless(headless);
-        EXPECT_TRUE(runtime.Start());
-    }
+        : GameSession({.dataDir = dataDir, .headless = headless, .frameLimit = 900}) {}
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 900) {
-        for (int i = 0; i < frames && !condition(); ++i) runtime.Loop().Step();
-        return condition();
-    }
-    static Vector2 Middle(GameObject& object) {
-        const auto corners = object.GetComponent<RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
-    void TapAt(Vector2 at) {
-        runtime.Input().Enqueue(InputEvent::PointerDown(0, at));
-        runtime.Input().Enqueue(InputEvent::PointerUp(0, at));
-    }
-    bool Tap(std::string_view path) {
-        GameObject* object = nullptr;
-        if (!StepUntil([&] {
-                object = runtime.Scenes().Active().Find(path);
-                return object && object->ActiveInHierarchy() && InputDispatcher::Raycast(Middle(*object));
-            }))
-            return false;
-        TapAt(Middle(*object));
-        runtime.Loop().Advance(400ms);
-        return true;
-    }
-    // Through the consent question on a first launch to the start screen.
-    bool ReachStartScreen(bool firstLaunch) {
-        if (firstLaunch && !Tap(LoadingSceneBuilder::AcceptPath)) return false;
-        return StepUntil([this] {
-            return runtime.Game() != nullptr &&
-                   runtime.Game()->viewManager->CurrentView() == ViewConstants::Splash;
-        });
-    }
     SimulatedAdNetwork& Network() {
         return dynamic_cast<SimulatedAdNetwork&>(
             runtime.Game()->container->Resolve<Velmo::Platform::IAdNetworkSdk>());
@@ -98,24 +57,17 @@ public:
     AdScreen& Screen() { return *runtime.Scenes().Persistent().Find("AdScreen")->GetComponent<AdScreen>(); }
     // Once the start screen has come in, its play button takes touches.
     bool PlayReachable() {
-        GameObject& play = runtime.Game()->playButton->Owner();
-        return StepUntil([&] {
-            const auto hit = InputDispatcher::Raycast(Middle(play));
-            return hit && (&hit->graphic->Owner() == &play || hit->graphic->Owner().Parent() == &play);
-        });
+        return StepUntil([this] { return TakesTouches(runtime.Game()->playButton->Owner()); });
     }
     // Taps the start screen's play button and counts the clicks that reach it within `frames`.
     int ClicksOnPlay(int frames) {
         int clicks = 0;
         auto connection = runtime.Game()->playButton->AddClickListener([&clicks] { ++clicks; });
-        TapAt(Middle(runtime.Game()->playButton->Owner()));
+        Touch(Middle(*runtime.Game()->playButton));
         runtime.Loop().StepFrames(frames);
         connection.Disconnect();
         return clicks;
     }
-
-    Velmo::Testing::TempDir cache;
-    GameRuntime runtime;
 };
 
 TEST(Ads, TheStoredConsentReachesTheNetworkAtStartAndTheSwitchPassesEachChangeOn) {
@@ -123,14 +75,14 @@ TEST(Ads, TheStoredConsentReachesTheNetworkAtStartAndTheSwitchPassesEachChangeOn
     Velmo::Testing::TempDir data;
     {
         AdsGame first(data.Path());
-        ASSERT_TRUE(first.ReachStartScreen(true));
+        ASSERT_NE(first.EnterGame(), nullptr);
         EXPECT_EQ(first.Network().Consent(), true) << "the answer just given";
         ASSERT_TRUE(first.Tap("SplashView/SettingsButton"));
         ASSERT_TRUE(first.Tap("SettingsView/Content/ConsentRow/Toggle"));
         EXPECT_EQ(first.Network().Consent(), false);
     }
     AdsGame second(data.Path());
-    ASSERT_TRUE(second.ReachStartScreen(false));
+    ASSERT_NE(second.ReachStartScreen(), nullptr);
     EXPECT_EQ(second.Network().Consent(), false) << "the stored refusal, before any ad is loaded";
     ASSERT_TRUE(second.Tap("SplashView/SettingsButton"));
     const auto* slider = second.runtime.Scenes()
@@ -144,7 +96,7 @@ TEST(Ads, TheBannerSitsBelowTheBoardAndItsButtonsCoveringNothingOfThem) {
     FillingNetwork filling;
     Velmo::Testing::TempDir data;
     AdsGame game(data.Path());
-    ASSERT_TRUE(game.ReachStartScreen(true));
+    ASSERT_NE(game.EnterGame(), nullptr);
     ASSERT_TRUE(game.StepUntil([&] { return game.Screen().BannerShown(); }));
     game.runtime.Loop().StepFrames(5);
     const float bannerTop = static_cast<float>(game.Network().BannerHeight());
@@ -192,7 +144,7 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
         SCOPED_TRACE(c.name);
         Velmo::Testing::TempDir data;
         AdsGame game(data.Path(), c.headless);
-        ASSERT_TRUE(game.ReachStartScreen(true));
+        ASSERT_NE(game.EnterGame(), nullptr);
         ASSERT_TRUE(game.PlayReachable());
         auto& network = game.Network();
         auto& container = *game.runtime.Game()->container;
@@ -218,7 +170,7 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
             if (network.RewardedIsReady()) {
                 network.RewardedShow();
                 game.runtime.Loop().Advance(2100ms);
-                if (!c.headless) game.TapAt(AdsGame::Middle(game.Screen().CloseButton().Owner()));
+                if (!c.headless) game.Touch(AdsGame::Middle(game.Screen().CloseButton().Owner()));
                 game.runtime.Loop().StepFrames(2);
             }
             ASSERT_FALSE(network.RewardedIsReady());
@@ -230,12 +182,12 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
             EXPECT_EQ(game.ClicksOnPlay(30), 0) << "no touch reaches the game under an ad";
             EXPECT_TRUE(events.empty()) << "the shown event waits for focus";
             if (c.outcome == Outcome::RewardedClosedEarly) {
-                game.TapAt(AdsGame::Middle(game.Screen().CloseButton().Owner()));
+                game.Touch(AdsGame::Middle(game.Screen().CloseButton().Owner()));
             } else {
                 game.runtime.Loop().Advance(2100ms);
                 if (!c.headless) {
                     EXPECT_TRUE(game.Screen().IsPlaying()) << "waits for the close button";
-                    game.TapAt(AdsGame::Middle(game.Screen().CloseButton().Owner()));
+                    game.Touch(AdsGame::Middle(game.Screen().CloseButton().Owner()));
                 }
             }
             game.runtime.Loop().StepFrames(2);

@@ -31,7 +31,6 @@
 #include "game/levels/LevelCode.h"
 #include "game/look/Palette.h"
 #include "game/storage/PersistedKeys.h"
-#include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
 #include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -77,8 +76,7 @@ TEST(GameScene, AFirstLaunchAcceptsConsentThenWalksTheViewsWithTheBoardOnlyWhere
 
     ASSERT_TRUE(game.TapUntilShown(*scene.settingsButton, ViewConstants::Settings));
     EXPECT_FALSE(game.BoardShown());
-    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
-    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    game.PressBack();
     ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Splash; }, 10));
 
     ASSERT_TRUE(game.TapUntilShown(*scene.playButton, ViewConstants::Gameboard));
@@ -223,7 +221,7 @@ constexpr BoardCase BoardCases[] = {{0, {3, 3}}, {690, {9, 11}}};
 
 // Like every button of the game, the daily puzzle's counts its click once its press has played.
 TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
-    GameSession game(10);
+    GameSession game({.level = 10});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     auto* daily = scene->dailyPuzzleButton;
@@ -239,8 +237,7 @@ TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
             .Dispose();
         return type;
     };
-    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*daily)));
-    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*daily)));
+    game.Touch(GameSession::Middle(*daily));
     game.runtime.Loop().Step();
     EXPECT_EQ(latticeType(), Velmo::Common::LevelDesign::Level::LatticeType::normal)
         << "not before the press has played";
@@ -252,7 +249,7 @@ TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
 TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpace) {
     for (const BoardCase& board : BoardCases) {
         SCOPED_TRACE(::testing::Message() << "level " << board.level);
-        GameSession game(board.level);
+        GameSession game({.level = board.level});
         // Far into the game the rating prompt would come over the views this test walks: the
         // player has answered it.
         PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::RatingPromptLevel, -1);
@@ -329,7 +326,7 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
 TEST(GameScene, ANotchedWindowResizedWhileTheBoardShowsKeepsTheBoardInItsSpace) {
     // The tallest board, so that a board left where it was would cross the bars.
     const BoardCase& largest = BoardCases[1];
-    GameSession game(largest.level);
+    GameSession game({.level = largest.level});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == largest.size; }));
@@ -389,7 +386,7 @@ TEST(GameScene, InEveryWindowShapeTheConsentPanelShowsAllItsButtonsAndTextUncove
 }
 
 TEST(GameScene, InAWideWindowTheSolutionOfASixBySixBoardDragsToTheEnd) {
-    GameSession game(95);
+    GameSession game({.level = 95});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     Screen::SetSize(1280, 720);
@@ -398,10 +395,7 @@ TEST(GameScene, InAWideWindowTheSolutionOfASixBySixBoardDragsToTheEnd) {
     ASSERT_TRUE(game.StepUntil([scene] { return scene->board->IsInputEnabled(); }));
 
     const auto& solution = scene->board->Hints();
-    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, GameSession::Middle(*solution.front())));
-    for (const CellBehaviour* cell : solution)
-        game.runtime.Input().Enqueue(InputEvent::PointerMove(0, GameSession::Middle(*cell)));
-    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, GameSession::Middle(*solution.back())));
+    game.Drag(solution);
     EXPECT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::EndOfGame; }))
         << "the path stopped at cell " << scene->board->PlayingCells().size() << " of " << solution.size();
 }
@@ -457,33 +451,25 @@ TEST(GameScene, ASavedGameThatCannotBeWrittenShowsItsProgressAndSaysNothingIsSav
         store.SetInt(PersistedKeys::GdprState, 1);
     }
     std::filesystem::create_directory(dir.Path() / "settings.sqlite3-wal");
-    Screen::Configure({1080, 1920, {}, 1, 60});
-    GameRuntime runtime(dir.Path());
-    ASSERT_TRUE(runtime.Start());
+    GameSession game({.dataDir = dir.Path()});
     std::string text;
-    for (int frame = 0; frame < 600 && (runtime.Game() == nullptr || !NoticeShown(runtime, text)); ++frame)
-        runtime.Loop().Step();
-    ASSERT_NE(runtime.Game(), nullptr);
-    ASSERT_TRUE(NoticeShown(runtime, text));
+    game.StepUntil([&] { return game.runtime.Game() != nullptr && NoticeShown(game.runtime, text); });
+    ASSERT_NE(game.runtime.Game(), nullptr);
+    ASSERT_TRUE(NoticeShown(game.runtime, text));
     EXPECT_NE(text.find("can only be read"), std::string::npos) << text;
     EXPECT_NE(text.find("nothing you play now is saved"), std::string::npos) << text;
-    int progression = -1;
-    runtime.Game()
-        ->container->Resolve<Velmo::Common::User::IUserProgressStream>()
-        .Subscribe([&progression](int value) { progression = value; })
-        .Dispose();
-    EXPECT_EQ(progression, 17) << "a new player replaced the saved one";
+    EXPECT_EQ(game.Progression(), 17) << "a new player replaced the saved one";
 
-    GameObject& banner = *runtime.Scenes().Active().Find(std::string(SaveStatusNotice::ObjectName) + "/" +
-                                                         SaveStatusNotice::BannerName);
+    GameObject& banner =
+        *game.Object(std::string(SaveStatusNotice::ObjectName) + "/" + SaveStatusNotice::BannerName);
     for (const WindowShape shape : WindowShapes) {
         SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
         Screen::SetSize(shape.width, shape.height);
-        runtime.Loop().StepFrames(3);
+        game.runtime.Loop().StepFrames(3);
         const ScreenBox screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
         const ScreenBox notice = ScreenBox::Of(banner);
         EXPECT_TRUE(notice.Inside(screen)) << notice;
-        GameObject& boardView = ViewRoot(*runtime.Game(), ViewConstants::Gameboard);
+        GameObject& boardView = ViewRoot(*game.runtime.Game(), ViewConstants::Gameboard);
         EXPECT_FALSE(notice.Overlaps(ScreenBox::Of(*boardView.Find("TopBar")))) << notice;
         EXPECT_FALSE(notice.Overlaps(ScreenBox::Of(*boardView.Find("HintArea")))) << notice;
     }
@@ -541,8 +527,7 @@ TEST(GameScene, TheButtonsTheBoardTheHintsAndTheEndOfALevelAreHeard) {
 
     ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
     EXPECT_TRUE(sounds.Heard({"buttonSettings"}));
-    game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
-    game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    game.PressBack();
     ASSERT_TRUE(game.StepUntil([&game] { return game.Shown() == ViewConstants::Splash; }, 10));
 
     ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
@@ -615,7 +600,7 @@ TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow
 
 TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
     Velmo::Platform::MemoryClipboard clipboard;
-    GameSession game(std::nullopt, &clipboard);
+    GameSession game({.clipboard = &clipboard});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
@@ -635,7 +620,7 @@ TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
 
 TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSaysWhyNot) {
     Velmo::Platform::MemoryClipboard clipboard;
-    GameSession game(std::nullopt, &clipboard);
+    GameSession game({.clipboard = &clipboard});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     GameObject* open = ViewRoot(*scene, ViewConstants::Splash).Find("LevelListButton");
@@ -676,7 +661,7 @@ TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSa
 }
 
 TEST(GameScene, TheLevelListPagesTheCompletedLevelsAndReplaysOneForPractice) {
-    GameSession game(40);
+    GameSession game({.level = 40});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     GameObject* open = ViewRoot(*scene, ViewConstants::Splash).Find("LevelListButton");

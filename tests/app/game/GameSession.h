@@ -1,29 +1,47 @@
-// The whole game in a data folder of its own, started headless as a player starts it, with the
-// steps whole-game tests take: frames until a condition holds, taps at what is drawn, and the way
-// through consent to the start screen.
+// The whole game started as a player starts it, headless, with the steps whole-game tests take:
+// frames until a condition holds, taps at what is drawn, and the way through consent to the start
+// screen.
 #pragma once
 
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/services/IClipboard.h"
-#include "engine/input/InputDispatcher.h"
+#include "core/services/IOpenAddress.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "features/board/BoardBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CellBehaviour;
+
+struct GameSessionOptions {
+    // Empty: a folder of the session's own. Set: a folder that outlives the session, for a saved
+    // game prepared beforehand or a later start on it.
+    std::filesystem::path dataDir{};
+    // Set: the game jumps to that progression once started.
+    std::optional<int> level{};
+    // Ads close by themselves at their end; unset, a video waits for its close button.
+    bool headless = true;
+    // Null: the run's own clipboard.
+    Velmo::Platform::IClipboard* clipboard = nullptr;
+    // Null: addresses are only logged.
+    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = nullptr;
+    // Set: the wall clock starts there and runs on the frame loop's time, until the game is gone.
+    std::optional<std::chrono::system_clock::time_point> clockStart{};
+    // How many frames `StepUntil` waits when not told.
+    int frameLimit = 600;
+};
 
 class GameSession {
 public:
@@ -32,74 +50,69 @@ public:
     using GameObject = Velmo::Engine::GameObject;
     using RectTransform = Velmo::Engine::RectTransform;
 
-    // `level` set, the game jumps to that progression once started.
-    explicit GameSession(std::optional<int> level = std::nullopt,
-                         Velmo::Platform::IClipboard* clipboard = nullptr) {
-        Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
-        if (clipboard != nullptr) runtime.SetClipboard(*clipboard);
-        if (level) runtime.LevelJump().SetTargetLevel(*level);
-        // Ads close by themselves at their end.
-        runtime.SetHeadless(true);
-        EXPECT_TRUE(runtime.Start());
-    }
+    explicit GameSession(GameSessionOptions options = {});
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            runtime.Loop().Step();
-        }
-        return condition();
-    }
-    void Tap(Vector2 at) {
-        runtime.Input().Enqueue(InputEvent::PointerDown(0, at));
-        runtime.Input().Enqueue(InputEvent::PointerUp(0, at));
-        runtime.Loop().Advance(std::chrono::milliseconds(400));
-    }
-    static Vector2 Middle(const Velmo::Engine::Component& component) {
-        const auto corners = component.Owner().GetComponent<RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntil(condition, _frameLimit); }
+    bool StepUntil(const std::function<bool()>& condition, int frames);
+
+    // A finger down and up at `at`, handled on the next frame.
+    void Touch(Vector2 at);
+    // A touch, and the time its button's press takes to play.
+    void Tap(Vector2 at);
+    // A finger down on the first of `cells`, dragged through them all and lifted on the last, all
+    // handled on the next frame.
+    void Drag(const std::vector<CellBehaviour*>& cells);
+    // The back key pressed and let go, handled on the next frame.
+    void PressBack();
+    // Taps the middle of the object at `path` once a touch there reaches it; false if it never does.
+    bool Tap(std::string_view path);
     // Taps until the view manager shows `view`: the start screen holds input while its title
     // comes in, as a player who taps again would find.
-    bool TapUntilShown(const Velmo::Engine::Component& button, int view) {
-        for (int attempt = 0; attempt < 10 && Shown() != view; ++attempt) Tap(Middle(button));
-        return Shown() == view;
-    }
+    bool TapUntilShown(const Velmo::Engine::Component& button, int view);
+    bool TapUntilShown(std::string_view path, int view);
+
+    static Vector2 Middle(GameObject& object);
+    static Vector2 Middle(const Velmo::Engine::Component& component) { return Middle(component.Owner()); }
+    // Whether a touch at `at` lands on that very object.
+    bool Reaches(const Velmo::Engine::Component& component, Vector2 at);
+    // Whether a touch at its middle lands on the object or on something drawn within it.
+    bool TakesTouches(GameObject& object);
+    GameObject* Object(std::string_view path) { return runtime.Scenes().Active().Find(path); }
+
     int Shown() { return runtime.Game()->viewManager->CurrentView(); }
-    bool Reaches(const Velmo::Engine::Component& component, Vector2 at) {
-        const auto hit = Velmo::Engine::InputDispatcher::Raycast(at);
-        return hit && &hit->graphic->Owner() == &component.Owner();
-    }
-    bool BoardShown() {
-        const auto shown = Velmo::Engine::Canvas::ShownRootCanvases();
-        const auto* board = runtime.Game()->board->Owner().GetComponent<Velmo::Engine::Canvas>();
-        return std::find(shown.begin(), shown.end(), board) != shown.end();
-    }
+    bool BoardShown();
+    // The notification banner's text while it shows; empty otherwise.
+    std::string Banner();
+    // The player's progression as the game holds it.
+    int Progression();
 
     // Steps until the loading scene's consent panel waits for an answer; its accept button, or
     // null when it does not come.
-    GameObject* WaitForConsent() {
-        GameObject* accept = nullptr;
-        const bool waiting = StepUntil([&] {
-            accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
-            return accept != nullptr && accept->ActiveInHierarchy() &&
-                   Reaches(*accept->GetComponent<RectTransform>(),
-                           Middle(*accept->GetComponent<RectTransform>()));
-        });
-        return waiting ? accept : nullptr;
-    }
-
+    GameObject* WaitForConsent();
+    // Touches consent's accept button once the panel waits; false when it does not come.
+    bool AcceptConsent();
+    // Waits for the start screen of the game scene, as a start that asks no consent does; null
+    // when it does not come.
+    GameScene* ReachStartScreen();
     // Accepts consent on the loading scene and waits for the start screen of the game scene.
     // Null when either does not come.
-    GameScene* EnterGame() {
-        GameObject* accept = WaitForConsent();
-        if (accept == nullptr) return nullptr;
-        Tap(Middle(*accept->GetComponent<RectTransform>()));
-        if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
-            return nullptr;
-        return runtime.Game();
-    }
+    GameScene* EnterGame();
 
+private:
+    // Puts the system's clock back once the game that read it is gone.
+    struct WallClock {
+        bool set = false;
+        ~WallClock();
+    };
+
+    int _frameLimit;
+    // Ahead of the runtime, so that it goes after the game.
+    WallClock _wallClock;
+
+public:
+    // The data folder, unless the options name one.
     Velmo::Testing::TempDir dir;
-    GameRuntime runtime{dir.Path()};
+    // The remote configuration's cache, of this session alone.
+    Velmo::Testing::TempDir cache;
+    GameRuntime runtime;
 };

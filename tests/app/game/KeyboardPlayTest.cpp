@@ -1,14 +1,13 @@
 #include "app/autoplay/ScreenDescription.h"
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Screen.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "game/flow/ViewConstants.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/features/user/ChildProcess.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
@@ -18,7 +17,7 @@
 
 #include <sys/wait.h>
 
-#include <functional>
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,20 +29,10 @@ using Velmo::ViewManager::ButtonFocusController;
 namespace {
 
 // The game as a keyboard player meets it: no pointer event is ever sent.
-class KeyboardSession {
+class KeyboardSession : public GameSession {
 public:
-    KeyboardSession() {
-        Screen::Configure({1080, 1920, {}, 1, 60});
-        EXPECT_TRUE(runtime.Start());
-    }
+    KeyboardSession() : GameSession({.headless = false}) {}
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            runtime.Loop().Step();
-        }
-        return condition();
-    }
     void Press(Key key) {
         runtime.Input().Enqueue(InputEvent::KeyDown(key));
         runtime.Loop().Step();
@@ -70,10 +59,6 @@ public:
                                   : Key::Up);
         }
     }
-    int Shown() { return runtime.Game()->viewManager->CurrentView(); }
-
-    Velmo::Testing::TempDir dir;
-    GameRuntime runtime{dir.Path()};
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,12 +1,10 @@
 // The game's own loading bar while the game's own scene is built behind it, headless.
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/game/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +14,8 @@
 using namespace Velmo::Engine;
 
 TEST(LoadingProgress, TheBarFillsInStepsWhileTheGameSceneIsBuiltAfterConsent) {
-    Screen::Configure({1080, 1920, {}, 1, 60});
-    Velmo::Testing::TempDir dir;
-    GameRuntime runtime{dir.Path()};
-    ASSERT_TRUE(runtime.Start());
+    GameSession game({.headless = false});
+    GameRuntime& runtime = game.runtime;
     std::vector<float> fills;
     runtime.Loop().AddSystem([&] {
         if (runtime.Scenes().ActiveIndex() != LoadingSceneBuilder::LoadingSceneIndex) return false;
@@ -37,8 +33,8 @@ TEST(LoadingProgress, TheBarFillsInStepsWhileTheGameSceneIsBuiltAfterConsent) {
             .Find(LoadingSceneBuilder::CanvasPath)
             ->GetComponent<GraphicRaycaster>();
     };
-    for (int frame = 0; frame < 600 && !raycaster()->Enabled(); ++frame) runtime.Loop().Step();
-    ASSERT_TRUE(raycaster()->Enabled()) << "the consent panel waits for an answer";
+    ASSERT_TRUE(game.StepUntil([&] { return raycaster()->Enabled(); }))
+        << "the consent panel waits for an answer";
     EXPECT_EQ(fills, std::vector<float>{0.0F}) << "nothing loads before the answer";
 
     const auto centre = runtime.Scenes()
@@ -46,10 +42,8 @@ TEST(LoadingProgress, TheBarFillsInStepsWhileTheGameSceneIsBuiltAfterConsent) {
                             .Find(LoadingSceneBuilder::AcceptPath)
                             ->GetComponent<RectTransform>()
                             ->ScreenPosition();
-    runtime.Input().Enqueue(InputEvent::PointerDown(0, centre));
-    runtime.Input().Enqueue(InputEvent::PointerUp(0, centre));
-    for (int frame = 0; frame < 600 && runtime.Game() == nullptr; ++frame) runtime.Loop().Step();
-    ASSERT_NE(runtime.Game(), nullptr);
+    game.Touch(centre);
+    ASSERT_TRUE(game.StepUntil([&] { return runtime.Game() != nullptr; }));
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     EXPECT_GE(std::count_if(fills.begin(), fills.end(), [](float fill) { return fill > 0 && fill < 1; }), 2)
         << "the bar shows the build part done";

@@ -1,29 +1,23 @@
 // The settings screen's preferences as a player uses them, headless: switches and the language
 // panel tapped at their screen positions, then the game started again on the same data folder.
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/i18n/Localization.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/ViewConstants.h"
 #include "game/user/User.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/support/TempDir.h"
-#include "ui/viewmanager/ViewManager.h"
 #include "ui/widgets/LocalizedLabel.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -34,52 +28,15 @@ namespace {
 const std::filesystem::path kTables = std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n";
 
 // One start of the game on a data folder, driven through taps.
-class GameStart {
+class PreferencesSession : public GameSession {
 public:
-    explicit GameStart(const std::filesystem::path& dataDir) : runtime(dataDir, cache.Path()) {
-        Screen::Configure({1080, 1920, {}, 1, 60});
-        EXPECT_TRUE(runtime.Start());
-    }
-
-    bool StepUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames && !condition(); ++i) runtime.Loop().Step();
-        return condition();
-    }
-    GameObject* Object(std::string_view path) { return runtime.Scenes().Active().Find(path); }
-    static Vector2 Middle(GameObject& object) {
-        const auto corners = object.GetComponent<RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
-    bool Reachable(GameObject& object) {
-        const auto hit = InputDispatcher::Raycast(Middle(object));
-        for (const GameObject* node = hit ? &hit->graphic->Owner() : nullptr; node; node = node->Parent())
-            if (node == &object) return true;
-        return false;
-    }
-    // Taps the middle of the object at `path` once it can be reached; false if it never can.
-    bool Tap(std::string_view path) {
-        GameObject* object = nullptr;
-        if (!StepUntil(
-                [&] { return (object = Object(path)) && object->ActiveInHierarchy() && Reachable(*object); }))
-            return false;
-        TapAt(Middle(*object));
-        return true;
-    }
-    void TapAt(Vector2 at) {
-        runtime.Input().Enqueue(InputEvent::PointerDown(0, at));
-        runtime.Input().Enqueue(InputEvent::PointerUp(0, at));
-        runtime.Loop().Advance(std::chrono::milliseconds(400));
-    }
-    int Shown() { return runtime.Game()->viewManager->CurrentView(); }
+    explicit PreferencesSession(const std::filesystem::path& dataDir)
+        : GameSession({.dataDir = dataDir, .headless = false}) {}
 
     // Answers consent on a first launch, waits for the start screen and opens the settings.
     bool OpenSettings(bool firstLaunch) {
-        if (firstLaunch && !Tap(LoadingSceneBuilder::AcceptPath)) return false;
-        if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
-            return false;
-        for (int attempt = 0; attempt < 10 && Shown() != ViewConstants::Settings; ++attempt)
-            Tap("SplashView/SettingsButton");
-        return Shown() == ViewConstants::Settings;
+        if ((firstLaunch ? EnterGame() : ReachStartScreen()) == nullptr) return false;
+        return TapUntilShown("SplashView/SettingsButton", ViewConstants::Settings);
     }
     // Whether the switch of a settings row shows its on side.
     bool SwitchOn(std::string_view row) {
@@ -88,9 +45,6 @@ public:
         return slider->NormalizedValue() > 0.5F;
     }
     Localization& Languages() { return runtime.Game()->container->Resolve<Localization>(); }
-
-    Velmo::Testing::TempDir cache;
-    GameRuntime runtime;
 };
 
 std::string ReadText(const std::string& code, const std::string& term) {
@@ -101,7 +55,7 @@ std::string ReadText(const std::string& code, const std::string& term) {
 TEST(Preferences, TheSwitchesAndTheLanguageAreWrittenAtOnceAndShownAsStoredOnTheNextStart) {
     Velmo::Testing::TempDir data;
     {
-        GameStart first(data.Path());
+        PreferencesSession first(data.Path());
         ASSERT_TRUE(first.OpenSettings(true));
         EXPECT_TRUE(first.SwitchOn("SoundRow"));
         EXPECT_FALSE(first.SwitchOn("VibrationRow")) << "vibration is off by default on this platform";
@@ -119,7 +73,7 @@ TEST(Preferences, TheSwitchesAndTheLanguageAreWrittenAtOnceAndShownAsStoredOnThe
     }
     AudioSystem::SetGlobalVolume(1);
 
-    GameStart second(data.Path());
+    PreferencesSession second(data.Path());
     ASSERT_TRUE(second.OpenSettings(false)) << "consent was answered: no question on the next start";
     EXPECT_FALSE(second.SwitchOn("SoundRow"));
     EXPECT_EQ(AudioSystem::GlobalVolume(), 0.0F) << "the stored choice mutes the game from the start";
@@ -154,7 +108,7 @@ std::set<std::string> EnglishOnlyTexts(const std::string& code) {
 
 TEST(Preferences, ALanguageChangeRewritesEveryLabelOfTheGameScene) {
     Velmo::Testing::TempDir data;
-    GameStart run(data.Path());
+    PreferencesSession run(data.Path());
     ASSERT_TRUE(run.OpenSettings(true));
     ASSERT_TRUE(run.Tap("SettingsView/Content/LanguageButton"));
     ASSERT_TRUE(run.Tap("SettingsView/LanguagePanel/Card/ButtonGerman"));
@@ -181,27 +135,26 @@ TEST(Preferences, ALanguageChangeRewritesEveryLabelOfTheGameScene) {
 
 TEST(Preferences, ATapBesideTheLanguageCardClosesThePanelAndATapOnTheCardDoesNot) {
     Velmo::Testing::TempDir data;
-    GameStart run(data.Path());
+    PreferencesSession run(data.Path());
     ASSERT_TRUE(run.OpenSettings(true));
     ASSERT_TRUE(run.Tap("SettingsView/Content/LanguageButton"));
     ASSERT_TRUE(
         run.StepUntil([&run] { return run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy(); }));
-    run.TapAt(GameStart::Middle(*run.Object("SettingsView/LanguagePanel/Card/Title")));
+    run.Tap(PreferencesSession::Middle(*run.Object("SettingsView/LanguagePanel/Card/Title")));
     EXPECT_TRUE(run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy());
-    run.TapAt(GameStart::Middle(*run.Object("SettingsView/LanguagePanel/Cover")) * 0.1F);
+    run.Tap(PreferencesSession::Middle(*run.Object("SettingsView/LanguagePanel/Cover")) * 0.1F);
     EXPECT_FALSE(run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy());
     EXPECT_EQ(run.Languages().CurrentLanguageCode(), "en");
 }
 
 TEST(Preferences, TheBackKeyLeavesTheSettingsWithTheLanguagePanelClosed) {
     Velmo::Testing::TempDir data;
-    GameStart run(data.Path());
+    PreferencesSession run(data.Path());
     ASSERT_TRUE(run.OpenSettings(true));
     ASSERT_TRUE(run.Tap("SettingsView/Content/LanguageButton"));
     ASSERT_TRUE(
         run.StepUntil([&run] { return run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy(); }));
-    run.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Escape));
-    run.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
+    run.PressBack();
     ASSERT_TRUE(run.StepUntil([&run] { return run.Shown() == ViewConstants::Splash; }, 10));
     ASSERT_TRUE(run.OpenSettings(false));
     EXPECT_FALSE(run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy());

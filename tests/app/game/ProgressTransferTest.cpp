@@ -7,10 +7,8 @@
 #include "engine/ui/Label.h"
 #include "game/progress/ProgressFile.h"
 #include "game/storage/PersistedKeys.h"
-#include "game/user/IUserProgressStream.h"
 #include "tests/app/game/GameSession.h"
 #include "tests/support/TempDir.h"
-#include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
 #include "ui/widgets/ButtonFocusController.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +27,7 @@ using namespace std::chrono_literals;
 // A player's way to the progress view and through it.
 class ProgressSession : public GameSession {
 public:
-    explicit ProgressSession(std::optional<int> level = std::nullopt) : GameSession(level) {}
+    explicit ProgressSession(std::optional<int> level = std::nullopt) : GameSession({.level = level}) {}
 
     bool OpenProgressView() {
         GameScene* scene = runtime.Game();
@@ -60,21 +58,6 @@ public:
         runtime.Input().Enqueue(InputEvent::KeyDown(Key::Enter));
         runtime.Input().Enqueue(InputEvent::KeyUp(Key::Enter));
         runtime.Loop().Step();
-    }
-    int Progression() {
-        int progression = -1;
-        runtime.Game()
-            ->container->Resolve<Velmo::Common::User::IUserProgressStream>()
-            .Subscribe([&progression](int value) { progression = value; })
-            .Dispose();
-        return progression;
-    }
-    // The notification banner's text while it shows; empty otherwise.
-    std::string Banner() {
-        GameObject* root =
-            runtime.Scenes().Active().Find(InGameNotification::InGameNotificationBannerBuilder::ObjectName);
-        if (root == nullptr || !root->GetComponent<Canvas>()->Enabled()) return {};
-        return root->GetComponentsInChildren<Velmo::Engine::Label>().front()->Text();
     }
 };
 

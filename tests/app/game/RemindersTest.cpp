@@ -1,23 +1,12 @@
 // Reminders in the whole game, headless, on a fixed wall clock that follows the frame loop: what
 // the game registers with the desktop at start, and the desktop's due reminders on the banner.
-#include "app/runtime/GameRuntime.h"
-#include "app/scenes/game/GameServices.h"
-#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/storage/Base64.h"
 #include "core/storage/PlayerPrefsStream.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/scene/GameObject.h"
 #include "engine/store/SqliteSettingsStore.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "game/flow/ViewConstants.h"
 #include "game/user/Ticks.h"
 #include "platform/notifications/ReminderRegistry.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/support/TempDir.h"
-#include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
-#include "ui/viewmanager/ViewManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,70 +29,19 @@ namespace {
 constexpr auto Morning = std::chrono::sys_days{std::chrono::year{2026} / 12 / 25} + 8h;
 constexpr std::int64_t TicksPerHour = 3600 * Ticks::PerSecond;
 
-class ReminderSession {
-public:
-    // `stored` is what the desktop held when the game was last closed.
-    explicit ReminderSession(const std::vector<PendingReminder>& stored = {}) {
-        Ticks::SetClock([this] { return Morning + (_loop ? _loop->GetScheduler().Now() : Duration{}); });
+// What the desktop held when the game was last closed, in the data folder the game starts on.
+class DesktopStore {
+protected:
+    explicit DesktopStore(const std::vector<PendingReminder>& stored) {
         if (!stored.empty()) Store(stored);
-        _runtime.emplace(_dir.Path());
-        _loop = &_runtime->Loop();
-        Screen::Configure({1080, 1920, {}, 1, 60});
-        EXPECT_TRUE(_runtime->Start());
-    }
-    ~ReminderSession() {
-        _runtime.reset();
-        Ticks::SetClock({});
     }
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            _loop->Step();
-        }
-        return condition();
-    }
-    // Accepts consent and waits for the start screen.
-    bool EnterGame() {
-        GameObject* accept = nullptr;
-        if (!StepUntil([&] {
-                accept = _runtime->Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
-                return accept != nullptr && accept->ActiveInHierarchy() &&
-                       InputDispatcher::Raycast(Middle(*accept));
-            }))
-            return false;
-        _runtime->Input().Enqueue(InputEvent::PointerDown(0, Middle(*accept)));
-        _runtime->Input().Enqueue(InputEvent::PointerUp(0, Middle(*accept)));
-        return StepUntil([this] {
-            return _runtime->Game() != nullptr &&
-                   _runtime->Game()->viewManager->CurrentView() == ViewConstants::Splash;
-        });
-    }
-    // The banner's text while its canvas shows; empty otherwise.
-    std::string Banner() {
-        GameObject* root =
-            _runtime->Scenes().Active().Find(InGameNotification::InGameNotificationBannerBuilder::ObjectName);
-        if (root == nullptr || !root->GetComponent<Canvas>()->Enabled()) return {};
-        return root->GetComponentsInChildren<Label>().front()->Text();
-    }
-    std::string Stored(std::string_view key) {
-        return Velmo::Common::PlayerPrefsStream::GetInstance().Store().GetString(key);
-    }
-    std::vector<PendingReminder> Pending() {
-        return ReminderRegistry::Read(Velmo::Common::PlayerPrefsStream::GetInstance().Store());
-    }
-    void Advance(std::chrono::milliseconds time) { _loop->Advance(time); }
-    // Hours of play in coarse frames.
-    void Wait(std::chrono::seconds time) { _loop->Advance(time, 10s); }
+    Velmo::Testing::TempDir data;
 
 private:
-    static Vector2 Middle(GameObject& object) {
-        const auto corners = object.GetComponent<RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
     // As the desktop's registry keeps them, due times in the past included.
     void Store(const std::vector<PendingReminder>& stored) {
-        SqliteSettingsStore store(_dir.Path());
+        SqliteSettingsStore store(data.Path());
         auto list = nlohmann::json::array();
         for (const auto& r : stored)
             list.push_back({{"id", r.id}, {"due", r.due}, {"expires", r.expires}, {"text", r.text}});
@@ -113,10 +50,26 @@ private:
         EXPECT_TRUE(store.Flush(5s));
         ASSERT_EQ(ReminderRegistry::Read(store), stored);
     }
+};
 
-    Velmo::Testing::TempDir _dir;
-    std::optional<GameRuntime> _runtime;
-    FrameLoop* _loop = nullptr;
+class ReminderSession : private DesktopStore, public GameSession {
+public:
+    explicit ReminderSession(const std::vector<PendingReminder>& stored = {})
+        : DesktopStore(stored),
+          GameSession({.dataDir = data.Path(), .headless = false, .clockStart = Morning}) {}
+
+    // Accepts consent and waits for the start screen, leaving no time for the press to play: the
+    // cases count the game's time from here.
+    bool EnterGameAtOnce() { return AcceptConsent() && ReachStartScreen() != nullptr; }
+    std::string Stored(std::string_view key) {
+        return Velmo::Common::PlayerPrefsStream::GetInstance().Store().GetString(key);
+    }
+    std::vector<PendingReminder> Pending() {
+        return ReminderRegistry::Read(Velmo::Common::PlayerPrefsStream::GetInstance().Store());
+    }
+    void Advance(std::chrono::milliseconds time) { runtime.Loop().Advance(time); }
+    // Hours of play in coarse frames.
+    void Wait(std::chrono::seconds time) { runtime.Loop().Advance(time, 10s); }
 };
 
 std::int64_t HoursFromMorning(std::int64_t hours) {
@@ -125,7 +78,7 @@ std::int64_t HoursFromMorning(std::int64_t hours) {
 
 TEST(Reminders, TheGameRegistersTheConfiguredRemindersOfItsLanguageWithTheDesktop) {
     ReminderSession game;
-    ASSERT_TRUE(game.EnterGame());
+    ASSERT_TRUE(game.EnterGameAtOnce());
     ASSERT_TRUE(game.StepUntil([&game] { return !game.Stored("LocalNotificationSent").empty(); }));
     // The configured three, then the daily bonus's: the first bonus comes a day after the first start.
     EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,100,");
@@ -146,7 +99,7 @@ TEST(Reminders, AReminderMissedWhileTheGameWasClosedShowsOnTheBannerAtTheStart) 
     const auto now = Ticks::FromTimePoint(Morning);
     ReminderSession game(
         {{100, now - TicksPerHour, now + 24 * TicksPerHour, Base64::EncodeTo64("Missed bonus")}});
-    ASSERT_TRUE(game.EnterGame());
+    ASSERT_TRUE(game.EnterGameAtOnce());
     ASSERT_TRUE(game.StepUntil([&game] { return game.Banner() == "Missed bonus"; }));
     game.Advance(6s);
     EXPECT_EQ(game.Banner(), "");
@@ -157,7 +110,7 @@ TEST(Reminders, AReminderThatFallsDueWhileTheGameRunsShowsOnTheBanner) {
     const auto now = Ticks::FromTimePoint(Morning);
     ReminderSession game(
         {{50, now + 2 * TicksPerHour, now + 4 * TicksPerHour, Base64::EncodeTo64("Come back")}});
-    ASSERT_TRUE(game.EnterGame());
+    ASSERT_TRUE(game.EnterGameAtOnce());
     game.Wait(1h + 59min + 50s);
     EXPECT_EQ(game.Banner(), "");
     game.Advance(11s);

@@ -1,20 +1,13 @@
 // The videos that pay a reward once more, as a player meets them in the whole game, headless (a
 // video ends by itself): the credits-reward view's video button and the daily bonus popup's.
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
 #include "core/storage/PlayerPrefsStream.h"
-#include "engine/input/ApplicationFocus.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "features/board/BoardBehaviour.h"
-#include "features/board/CellBehaviour.h"
 #include "features/dailybonus/DailyBonusRewardedButton.h"
 #include "features/rewards/RewardedBonusText.h"
 #include "game/ads/RewardedButton.h"
@@ -22,15 +15,14 @@
 #include "game/storage/PersistedKeys.h"
 #include "game/user/Ticks.h"
 #include "game/user/User.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
-#include "ui/viewmanager/ViewManager.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,59 +42,28 @@ struct ReadyVideos {
     Velmo::Testing::ScopedEnvironment length{"VELMO_ADS_VIDEO_LENGTH_MS", "2000"};
 };
 
-class VideoGame {
+// Ads close by themselves at their end; each credit movement is kept.
+class VideoGame : public GameSession {
 public:
     explicit VideoGame(int level, const std::filesystem::path& dataDir = {})
-        : runtime(dataDir.empty() ? dir.Path() : dataDir) {
-        ApplicationFocus::Reset();
-        Screen::Configure({1080, 1920, {}, 1, 60});
-        runtime.LevelJump().SetTargetLevel(level);
-        runtime.SetHeadless(true);
-        EXPECT_TRUE(runtime.Start());
+        : GameSession({.dataDir = dataDir, .level = level, .frameLimit = 900}) {
         _movements = User::GetCreditMovement().Subscribe(
             [this](const CreditMovement& movement) { movements.push_back(movement); });
     }
     ~VideoGame() { _movements.Dispose(); }
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 900) {
-        for (int i = 0; i < frames && !condition(); ++i) runtime.Loop().Step();
-        return condition();
-    }
-    static Vector2 Middle(const Component& component) {
-        const auto corners = component.Owner().GetComponent<RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
-    bool Reachable(const Component& component) {
-        const auto hit = InputDispatcher::Raycast(Middle(component));
-        return hit && (&hit->graphic->Owner() == &component.Owner() ||
-                       hit->graphic->Owner().Parent() == &component.Owner());
-    }
     // Taps once the button takes touches.
     bool Tap(const Button& button) {
-        if (!StepUntil([&] { return button.IsInteractable() && Reachable(button); })) return false;
-        runtime.Input().Enqueue(InputEvent::PointerDown(0, Middle(button)));
-        runtime.Input().Enqueue(InputEvent::PointerUp(0, Middle(button)));
-        runtime.Loop().Advance(std::chrono::milliseconds(400));
+        if (!StepUntil([&] { return button.IsInteractable() && TakesTouches(button.Owner()); })) return false;
+        GameSession::Tap(Middle(button));
         return true;
     }
-    int Shown() { return runtime.Game()->viewManager->CurrentView(); }
     // A later start: no consent to answer.
     GameScene* StartGame() {
         return StepUntil([this] { return runtime.Game() != nullptr; }) ? runtime.Game() : nullptr;
     }
-    GameScene* EnterGame() {
-        GameObject* accept = nullptr;
-        if (!StepUntil([&] {
-                accept = runtime.Scenes().Active().Find(LoadingSceneBuilder::AcceptPath);
-                return accept != nullptr && accept->ActiveInHierarchy() &&
-                       Reachable(*accept->GetComponent<RectTransform>());
-            }))
-            return nullptr;
-        runtime.Input().Enqueue(InputEvent::PointerDown(0, Middle(*accept->GetComponent<RectTransform>())));
-        runtime.Input().Enqueue(InputEvent::PointerUp(0, Middle(*accept->GetComponent<RectTransform>())));
-        if (!StepUntil([this] { return runtime.Game() != nullptr; })) return nullptr;
-        return runtime.Game();
-    }
+    // Accepts consent and waits for the game scene, whichever view it opens on.
+    GameScene* EnterGameScene() { return AcceptConsent() ? StartGame() : nullptr; }
     template <typename T>
     T& InView(int view) {
         auto found =
@@ -117,8 +78,6 @@ public:
         return paid;
     }
 
-    Velmo::Testing::TempDir dir;
-    GameRuntime runtime;
     std::vector<CreditMovement> movements;
 
 private:
@@ -129,7 +88,7 @@ private:
 TEST(RewardVideos, TheCreditsRewardViewsVideoPaysTheRewardAgainThenTheViewCloses) {
     ReadyVideos videos;
     VideoGame game(4);
-    GameScene* scene = game.EnterGame();
+    GameScene* scene = game.EnterGameScene();
     ASSERT_NE(scene, nullptr);
     // The daily bonus popup and the rating prompt are other tests' business.
     Velmo::Common::PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::RatingPromptLevel, -1);
@@ -139,11 +98,7 @@ TEST(RewardVideos, TheCreditsRewardViewsVideoPaysTheRewardAgainThenTheViewCloses
         if (game.Shown() == ViewConstants::Splash) game.Tap(*scene->playButton);
         return game.Shown() == ViewConstants::Gameboard && scene->board->IsInputEnabled();
     }));
-    const auto& solution = scene->board->Hints();
-    game.runtime.Input().Enqueue(InputEvent::PointerDown(0, VideoGame::Middle(*solution.front())));
-    for (const CellBehaviour* cell : solution)
-        game.runtime.Input().Enqueue(InputEvent::PointerMove(0, VideoGame::Middle(*cell)));
-    game.runtime.Input().Enqueue(InputEvent::PointerUp(0, VideoGame::Middle(*solution.back())));
+    game.Drag(scene->board->Hints());
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::DiamondReward; }));
     // The choice is offered once the card is in and the balance has counted.
     game.runtime.Loop().Advance(std::chrono::milliseconds(1500));
@@ -164,7 +119,7 @@ TEST(RewardVideos, TheCreditsRewardViewsVideoPaysTheRewardAgainThenTheViewCloses
 TEST(RewardVideos, WithNoVideoReadyTheCreditsRewardViewsVideoButtonTakesNoTouch) {
     Velmo::Testing::ScopedEnvironment noFill("VELMO_ADS_FILL_RATE", "0");
     VideoGame game(0);
-    ASSERT_NE(game.EnterGame(), nullptr);
+    ASSERT_NE(game.EnterGameScene(), nullptr);
     game.runtime.Loop().StepFrames(120);
     EXPECT_FALSE(game.InView<Ads::RewardedButton>(ViewConstants::DiamondReward).IsInteractable());
 }
@@ -172,7 +127,7 @@ TEST(RewardVideos, WithNoVideoReadyTheCreditsRewardViewsVideoButtonTakesNoTouch)
 // The board's offer says what its video pays, with the coin the front end paints for index 1.
 TEST(RewardVideos, TheBoardsVideoOfferShowsWhatItsVideoPays) {
     VideoGame game(0);
-    GameScene* scene = game.EnterGame();
+    GameScene* scene = game.EnterGameScene();
     ASSERT_NE(scene, nullptr);
     auto* bonus =
         scene->rewardedOfferButton->Owner().GetComponentsInChildren<RewardedBonusText>(true).front();
@@ -198,7 +153,7 @@ TEST(RewardVideos, TheDailyBonusPopupsVideoPaysTheBonusAgain) {
     Velmo::Testing::TempDir data;
     {
         VideoGame first(0, data.Path());
-        ASSERT_NE(first.EnterGame(), nullptr);
+        ASSERT_NE(first.EnterGameScene(), nullptr);
         first.runtime.Loop().StepFrames(60);
     }
     clock.now += std::chrono::hours(25);

@@ -1,7 +1,6 @@
 // Themes in the whole game, headless: the level that reaches a new scenery changes the look of
 // the views and the board to the drawn theme, and a fixed choice of the settings shows at once.
 #include "app/autoplay/AutoplayRun.h"
-#include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
@@ -9,13 +8,13 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "features/themes/ThemeCollection.h"
 #include "game/flow/ViewConstants.h"
 #include "game/look/Palette.h"
 #include "game/storage/PersistedKeys.h"
+#include "tests/app/game/GameSession.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -49,13 +48,9 @@ Theme::ThemeCollection Shipped() {
 }
 
 TEST(ThemesInTheGame, TheLevelThatReachesANewSceneryChangesTheWholeLook) {
-    Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
-    Velmo::Testing::TempDir dir;
-    GameRuntime runtime{dir.Path()};
     // Progression 19: the next completion is the twentieth, a new scenery by the shipped rules.
-    runtime.LevelJump().SetTargetLevel(19);
-    runtime.SetHeadless(true);
-    ASSERT_TRUE(runtime.Start());
+    GameSession session({.level = 19});
+    GameRuntime& runtime = session.runtime;
     Velmo::Engine::LogCapture log;
     std::ostringstream levels;
     AutoplayRunOptions options;
@@ -75,25 +70,22 @@ TEST(ThemesInTheGame, TheLevelThatReachesANewSceneryChangesTheWholeLook) {
 }
 
 TEST(ThemesInTheGame, TheDarkChoiceShowsAtOnceAndAgainAfterARestart) {
-    Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
     Velmo::Testing::TempDir dir;
     const Theme::ThemeDefinition dark = Shipped().dark;
     AutoplayRunOptions options;
     options.levels = 1;
     std::ostringstream levels;
     {
-        GameRuntime runtime{dir.Path()};
-        runtime.SetHeadless(true);
-    ASSERT_TRUE(runtime.Start());
+        GameSession first({.dataDir = dir.Path()});
+        GameRuntime& runtime = first.runtime;
         ASSERT_EQ(PlayAutoplay(runtime, options, levels), 0) << levels.str();
         PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::ThemeChoice, 1);
         runtime.Loop().Advance(std::chrono::seconds(1));
         EXPECT_EQ(BoardViewBackground(*runtime.Game()), dark.Get(Theme::ThemeColor::Background));
         EXPECT_TRUE(TilesOf(*runtime.Game(), dark));
     }
-    GameRuntime restarted{dir.Path()};
-    restarted.SetHeadless(true);
-    ASSERT_TRUE(restarted.Start());
+    GameSession second({.dataDir = dir.Path()});
+    GameRuntime& restarted = second.runtime;
     ASSERT_EQ(PlayAutoplay(restarted, options, levels), 0) << levels.str();
     EXPECT_EQ(BoardViewBackground(*restarted.Game()), dark.Get(Theme::ThemeColor::Background));
     EXPECT_TRUE(TilesOf(*restarted.Game(), dark));
