@@ -44,6 +44,14 @@ void InputSystem::EndTextEntry(const void* owner) {
     if (_textEntry == owner) _entryEnding = true;
 }
 
+const TypedInput* InputSystem::Pressed(Key key) const {
+    if (!Open(key)) return nullptr;
+    for (const TypedInput& typed : _typing) {
+        if (typed.event.type == InputEventType::KeyDown && typed.event.key == key) return &typed;
+    }
+    return nullptr;
+}
+
 bool InputSystem::Step() {
     _down.reset();
     _up.reset();
@@ -97,6 +105,9 @@ bool Input::GetKeyDown(Key key) {
 }
 bool Input::GetKeyUp(Key key) {
     return InputSystem::HasCurrent() && InputSystem::Current().GetKeyUp(key);
+}
+const TypedInput* Input::Pressed(Key key) {
+    return InputSystem::HasCurrent() ? InputSystem::Current().Pressed(key) : nullptr;
 }
 const std::vector<std::string>& Input::DroppedFiles() {
     static const std::vector<std::string> none;

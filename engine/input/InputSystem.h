@@ -54,6 +54,10 @@ public:
     // The text typed and the keys pressed this frame, in the order they came, for a text field;
     // and the files dropped onto the window this frame.
     const std::vector<TypedInput>& Typing() const { return _typing; }
+    // This frame's press of `key` with the modifiers held when it came (null when there was none,
+    // or a text field has the key): a quick Shift+Tab whose keys all come within one frame still
+    // goes back.
+    const TypedInput* Pressed(Key key) const;
     const std::vector<std::string>& DroppedFiles() const { return _dropped; }
 
     // While a text field takes the keyboard, every key but Escape (back) is its own: the GetKey
@@ -106,6 +110,7 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static const std::vector<std::string>& DroppedFiles();
+    static const TypedInput* Pressed(Key key);
 };
 
 }  // namespace Velmo::Engine

@@ -69,10 +69,10 @@ void PathControlsBehaviour::Refresh() {
 }
 
 void PathControlsBehaviour::ReadKeys() {
-    const bool shift = Input::GetKey(Key::Shift);
-    if (Input::GetKeyDown(Key::Y) || (shift && Input::GetKeyDown(Key::Z))) {
+    const auto* z = Input::Pressed(Key::Z);
+    if (Input::GetKeyDown(Key::Y) || (z != nullptr && z->shift)) {
         Press(_buttons.redo);
-    } else if (Input::GetKeyDown(Key::Z) || Input::GetKeyDown(Key::Backspace)) {
+    } else if (z != nullptr || Input::GetKeyDown(Key::Backspace)) {
         Press(_buttons.undo);
     }
     if (Input::GetKeyDown(Key::R)) Press(_buttons.restart);

@@ -78,6 +78,12 @@ TEST_F(ButtonFocusTest, TabGoesInReadingOrderAndShiftTabBack) {
     Press(Key::Tab, true);
     Press(Key::Tab, true);
     EXPECT_EQ(focus->Focused(), right) << "Shift+Tab wraps round from the first";
+    // A quick Shift+Tab whose four key events come within one frame still goes back.
+    for (const auto& event : {InputEvent::KeyDown(Key::Shift), InputEvent::KeyDown(Key::Tab),
+                              InputEvent::KeyUp(Key::Tab), InputEvent::KeyUp(Key::Shift)})
+        input.Enqueue(event);
+    loop.Step();
+    EXPECT_EQ(focus->Focused(), middle);
 }
 
 TEST_F(ButtonFocusTest, UnusableHiddenAndCoveredButtonsAreSkipped) {

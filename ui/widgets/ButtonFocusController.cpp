@@ -138,7 +138,7 @@ bool ButtonFocusController::PressFocused() {
 }
 
 void ButtonFocusController::Update() {
-    if (Input::GetKeyDown(Key::Tab)) MoveFocus(Input::GetKey(Key::Shift));
+    if (const auto* tab = Input::Pressed(Key::Tab)) MoveFocus(tab->shift);
     if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) PressFocused();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace GameplayTest;
+using Velmo::Engine::InputEvent;
 using Velmo::Engine::Key;
 
 namespace {
@@ -157,6 +158,12 @@ TEST_F(PathHistoryTest, TheButtonsAreUsableOnlyWithAStepToTake) {
     world.PressKey(Key::Z, Key::Ctrl);
     EXPECT_FALSE(world.undoButton->Interactable());
     EXPECT_TRUE(world.redoButton->Interactable());
+    // Shift+Z with its four key events in one frame, as a desktop may send a quick chord: redo.
+    for (const auto& event : {InputEvent::KeyDown(Key::Shift), InputEvent::KeyDown(Key::Z),
+                              InputEvent::KeyUp(Key::Z), InputEvent::KeyUp(Key::Shift)})
+        world.input.Enqueue(event);
+    world.loop.Step();
+    EXPECT_EQ(OnSolution(), 2U);
 }
 
 TEST_F(PathHistoryTest, ANewLevelStartsWithNoHistory) {
