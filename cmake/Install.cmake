@@ -32,4 +32,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries come from what the binaries link (dpkg-shlibdeps); the font is read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# As Debian's own packages ship them: the symbol tables stay in the build folder.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
