@@ -1,38 +1,27 @@
 // Base of the rewarded event streams: the SDK event moved to the main thread at once. Some of them
 // also take a key press in development builds as the event (checked once a frame), so a video's
-// outcome can be played by hand. The pipeline is built on the first subscription; every subscriber
-// has its own SDK handler.
+// outcome can be played by hand.
 #pragma once
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
-#include "features/adnetwork/AdNetworkSdkEvent.h"
+#include "features/adnetwork/SdkEventStream.h"
 
 #include <optional>
 
 namespace Plugins::AdNetwork::Rx {
 
 template <typename T, typename Interface>
-class DirectStream : public Interface {
-public:
-    Disposable Subscribe(Observer<T> observer) override {
-        if (!_pipeline) _pipeline = Build();
-        return _pipeline.Subscribe(std::move(observer));
-    }
-
+class DirectStream : public SdkEventStream<T, Interface> {
 protected:
-    void Setup(Velmo::Platform::IAdNetworkSdk& sdk, Velmo::Platform::AdNetworkEvent event) {
-        _sdk = &sdk;
-        _event = event;
-    }
     // In development builds a press of `key` counts as the event, carrying `value`.
     void SimulateWith(bool developmentBuild, Velmo::Engine::Key key, T value = T{}) {
         if (developmentBuild) _key = std::make_pair(key, std::move(value));
     }
 
 private:
-    Observable<T> Build() const {
-        auto event = FromSdkEvent<T>(*_sdk, _event);
+    Observable<T> Build() const override {
+        auto event = this->SdkEvent();
         if (!_key) return event | Reactive::ObserveOnMainThread();
         auto pressed =
             Reactive::EveryFrame() |
@@ -41,10 +30,7 @@ private:
         return Reactive::Merge(event, pressed) | Reactive::ObserveOnMainThread();
     }
 
-    Velmo::Platform::IAdNetworkSdk* _sdk = nullptr;
-    Velmo::Platform::AdNetworkEvent _event{};
     std::optional<std::pair<Velmo::Engine::Key, T>> _key;
-    Observable<T> _pipeline;
 };
 
 }  // namespace Plugins::AdNetwork::Rx

@@ -15,8 +15,7 @@ void TextLatticeLevelIndexBehaviour::Init(
     Velmo::Common::User::IUserLanguageSelectedStream& userLanguageSelectedStream,
     Velmo::Engine::Localization& localization) {
     _localization = &localization;
-    SetObservable(Rx::CombineLatest(levelInitializedStream, userLanguageSelectedStream,
-                                    [](const LevelStartData& level, const std::string&) { return level; }) |
+    SetObservable(LevelIndexText::EveryLevelAndLanguage(levelInitializedStream, userLanguageSelectedStream) |
                   Rx::DoOnNext([this](const LevelStartData& level) { SetValue(level); }));
 }
 
