@@ -34,6 +34,7 @@
 #include "game/user/IUserProgressStream.h"
 #include "game/user/Ticks.h"
 #include "game/user/User.h"
+#include "tests/support/RaisedStream.h"
 #include "tests/ui/ViewWorld.h"
 
 #include <chrono>
@@ -49,23 +50,11 @@ namespace Contracts = Plugins::AdNetwork::Rx::Contracts;
 using Plugins::AdNetwork::Rx::RewardedAdSourceType;
 using Velmo::Common::User::CreditMovement;
 using Velmo::Common::User::User;
+using Velmo::Testing::RaisedStream;
 
 inline constexpr int RewardedViewIndex = 5;
 inline constexpr int CancelTarget = 3;
 inline constexpr int WonTarget = 2;
-
-// One ad-network event stream that the test raises.
-template <typename Interface, typename T>
-class ScriptedEvent final : public Interface {
-public:
-    Rx::Disposable Subscribe(Rx::Observer<T> observer) override {
-        return _subject.Subscribe(std::move(observer));
-    }
-    void Raise(const T& value = T{}) { _subject.OnNext(value); }
-
-private:
-    Rx::Subject<T> _subject;
-};
 
 class ScriptedSdk final : public Velmo::Platform::IAdNetworkSdk {
 public:
@@ -270,14 +259,14 @@ private:
 
 public:
     ScriptedSdk sdk;
-    ScriptedEvent<Contracts::Interstitial::IAdNetworkInterstitialShownStream, Rx::Unit> interstitialShown;
-    ScriptedEvent<Contracts::Interstitial::IAdNetworkInterstitialHiddenStream, Rx::Unit> interstitialHidden;
-    ScriptedEvent<Contracts::Rewarded::IAdNetworkRewardedCompletedStream, Rx::Unit> completed;
-    ScriptedEvent<Contracts::Rewarded::IAdNetworkRewardedErrorStream, std::string> error;
-    ScriptedEvent<Contracts::Rewarded::IAdNetworkRewardedFetchErrorStream, std::string> fetchError;
-    ScriptedEvent<Contracts::Rewarded::IAdNetworkRewardedFetchedStream, Rx::Unit> fetched;
-    ScriptedEvent<Contracts::Rewarded::IAdNetworkRewardedHiddenStream, Rx::Unit> hidden;
-    ScriptedEvent<Contracts::Rewarded::IAdNetworkRewardedShownStream, Rx::Unit> shown;
+    RaisedStream<Contracts::Interstitial::IAdNetworkInterstitialShownStream, Rx::Unit> interstitialShown;
+    RaisedStream<Contracts::Interstitial::IAdNetworkInterstitialHiddenStream, Rx::Unit> interstitialHidden;
+    RaisedStream<Contracts::Rewarded::IAdNetworkRewardedCompletedStream, Rx::Unit> completed;
+    RaisedStream<Contracts::Rewarded::IAdNetworkRewardedErrorStream, std::string> error;
+    RaisedStream<Contracts::Rewarded::IAdNetworkRewardedFetchErrorStream, std::string> fetchError;
+    RaisedStream<Contracts::Rewarded::IAdNetworkRewardedFetchedStream, Rx::Unit> fetched;
+    RaisedStream<Contracts::Rewarded::IAdNetworkRewardedHiddenStream, Rx::Unit> hidden;
+    RaisedStream<Contracts::Rewarded::IAdNetworkRewardedShownStream, Rx::Unit> shown;
     ScriptedConfig config;
     ScriptedProgress progress;
     LoggedUser users;

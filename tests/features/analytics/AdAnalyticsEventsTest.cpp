@@ -2,6 +2,7 @@
 // network the SDK names at that moment and the connexion the route service reports.
 #include "features/analytics/AdAnalyticsEventsController.h"
 #include "tests/features/analytics/RecordingAnalytics.h"
+#include "tests/support/RaisedStream.h"
 
 #include "core/rx/Rx.h"
 #include "core/services/IAttribution.h"
@@ -15,20 +16,9 @@ namespace Rx = Velmo::Common::Rx;
 namespace Interstitial = Plugins::AdNetwork::Rx::Contracts::Interstitial;
 namespace Banner = Plugins::AdNetwork::Rx::Contracts::Banner;
 using AnalyticsTest::RecordingAnalytics;
+using Velmo::Testing::RaisedStream;
 
 namespace {
-
-template <typename Interface, typename T>
-class Raised final : public Interface {
-public:
-    Rx::Disposable Subscribe(Rx::Observer<T> observer) override {
-        return _subject.Subscribe(std::move(observer));
-    }
-    void Raise(const T& value = T{}) { _subject.OnNext(value); }
-
-private:
-    Rx::Subject<T> _subject;
-};
 
 class NamingSdk final : public Velmo::Platform::IAdNetworkSdk {
 public:
@@ -94,11 +84,11 @@ protected:
         return lines;
     }
 
-    Raised<Interstitial::IAdNetworkInterstitialShownStream, Rx::Unit> interstitialShown;
-    Raised<Interstitial::IAdNetworkInterstitialErrorStream, std::string> interstitialError;
-    Raised<Banner::IAdNetworkBannerShownStream, Rx::Unit> bannerShown;
-    Raised<Banner::IAdNetworkBannerErrorStream, std::string> bannerError;
-    Raised<Ads::IRewardedEndedStream, Ads::AdRewardData> rewardedEnded;
+    RaisedStream<Interstitial::IAdNetworkInterstitialShownStream, Rx::Unit> interstitialShown;
+    RaisedStream<Interstitial::IAdNetworkInterstitialErrorStream, std::string> interstitialError;
+    RaisedStream<Banner::IAdNetworkBannerShownStream, Rx::Unit> bannerShown;
+    RaisedStream<Banner::IAdNetworkBannerErrorStream, std::string> bannerError;
+    RaisedStream<Ads::IRewardedEndedStream, Ads::AdRewardData> rewardedEnded;
     NamingSdk sdk;
     ChosenRoute route;
     RecordingAnalytics analytics;
