@@ -12,6 +12,8 @@ void Label::SetText(std::string text) {
 }
 
 void Label::SetPlainText(std::string text) {
+    // A text field shows itself every frame it is typed in.
+    if (_plain && text == _text) return;
     _text = std::move(text);
     _runs.assign(1, TextRun{TextRun::Kind::Text, _text, {}, -1, {}});
     _plain = true;
