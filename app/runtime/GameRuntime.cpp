@@ -19,10 +19,13 @@ GameRuntime::~GameRuntime() {
 }
 
 bool GameRuntime::Start() {
+    // Release builds offer no jump of their own (no flag, no console), but a jump asked before the
+    // start still composes: whole-game tests set their level up through it in every build.
+    const bool jumps = Velmo::Engine::IsDevelopmentBuild() || _levelJump.changeLevel;
     try {
-        _composition = std::make_unique<GameComposition>(
-            _scenes, _dataDir, _cacheDir, Velmo::Engine::IsDevelopmentBuild() ? &_levelJump : nullptr,
-            _rumble, _openAddress, _headless, &_practice, _clipboard);
+        _composition =
+            std::make_unique<GameComposition>(_scenes, _dataDir, _cacheDir, jumps ? &_levelJump : nullptr,
+                                              _rumble, _openAddress, _headless, &_practice, _clipboard);
     } catch (const std::exception& error) {
         Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
         return false;

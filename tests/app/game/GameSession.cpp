@@ -47,6 +47,15 @@ bool GameSession::StepUntil(const std::function<bool()>& condition, int frames) 
     return condition();
 }
 
+bool GameSession::StepUntilSaved(const std::function<bool()>& condition) {
+    return StepUntil([&] {
+        EXPECT_TRUE(runtime.FinishSaving());
+        // The store reports a finished save through the frame loop's inbox.
+        runtime.Loop().Step();
+        return condition();
+    });
+}
+
 void GameSession::Touch(Vector2 at) {
     runtime.Input().Enqueue(InputEvent::PointerDown(0, at));
     runtime.Input().Enqueue(InputEvent::PointerUp(0, at));

@@ -54,6 +54,9 @@ public:
 
     bool StepUntil(const std::function<bool()>& condition) { return StepUntil(condition, _frameLimit); }
     bool StepUntil(const std::function<bool()>& condition, int frames);
+    // As StepUntil, each check made once the saves asked so far are on disk: what the game does only
+    // after a durable save (the ledger's movements) then comes at the same frame however slow the disk.
+    bool StepUntilSaved(const std::function<bool()>& condition);
 
     // A finger down and up at `at`, handled on the next frame.
     void Touch(Vector2 at);

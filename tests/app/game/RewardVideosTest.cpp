@@ -102,12 +102,14 @@ TEST(RewardVideos, TheCreditsRewardViewsVideoPaysTheRewardAgainThenTheViewCloses
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::DiamondReward; }));
     // The choice is offered once the card is in and the balance has counted.
     game.runtime.Loop().Advance(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(game.StepUntilSaved([&] { return !game.Paid(CreditMovementReason::Progression).empty(); }));
     const auto rewards = game.Paid(CreditMovementReason::Progression);
     ASSERT_EQ(rewards.size(), 1U);
     const int before = game.movements.back().newStock;
 
     ASSERT_TRUE(game.Tap(video)) << "the button takes touches once a video is ready";
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() != ViewConstants::DiamondReward; }, 1200));
+    ASSERT_TRUE(game.StepUntilSaved([&] { return !game.Paid(CreditMovementReason::RewardedVideo).empty(); }));
     const auto videoPaid = game.Paid(CreditMovementReason::RewardedVideo);
     ASSERT_EQ(videoPaid.size(), 1U);
     EXPECT_EQ(videoPaid[0].amount, rewards[0].amount) << "the same amount again";
@@ -160,7 +162,7 @@ TEST(RewardVideos, TheDailyBonusPopupsVideoPaysTheBonusAgain) {
     VideoGame game(0, data.Path());
     GameScene* scene = game.StartGame();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(game.StepUntil([&] { return !game.Paid(CreditMovementReason::DailyBonus).empty(); }));
+    ASSERT_TRUE(game.StepUntilSaved([&] { return !game.Paid(CreditMovementReason::DailyBonus).empty(); }));
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Popups; }));
     auto& network = scene->container->Resolve<Velmo::Platform::IAdNetworkSdk>();
     ASSERT_TRUE(game.StepUntil([&] { return network.RewardedIsReady(); }));
@@ -169,8 +171,7 @@ TEST(RewardVideos, TheDailyBonusPopupsVideoPaysTheBonusAgain) {
     const int before = game.movements.back().newStock;
 
     ASSERT_TRUE(game.Tap(game.InView<DailyBonusRewardedButton>(ViewConstants::Popups)));
-    ASSERT_TRUE(
-        game.StepUntil([&] { return !game.Paid(CreditMovementReason::RewardedVideo).empty(); }, 1200));
+    ASSERT_TRUE(game.StepUntilSaved([&] { return !game.Paid(CreditMovementReason::RewardedVideo).empty(); }));
     game.runtime.Loop().StepFrames(60);
     const auto videoPaid = game.Paid(CreditMovementReason::RewardedVideo);
     ASSERT_EQ(videoPaid.size(), 1U);

@@ -172,7 +172,9 @@ TEST(AdNetworkControllers, TheDebugControllersLogAndToastEveryEventWithItsErrorC
                                             "AdNetwork - Rewarded : FetchError : TIMEOUT"};
     EXPECT_EQ(adapter.sdk.logged, expected);
     EXPECT_EQ(adapter.sdk.toasts, expected);
-    EXPECT_TRUE(log.Contains("[DEBUG : adNetworkInterstitialErrorStream] OnNext(NO_FILL)"));
+    // The stream trace is a development diagnostic: release builds leave it out.
+    EXPECT_EQ(log.Contains("[DEBUG : adNetworkInterstitialErrorStream] OnNext(NO_FILL)"),
+              Velmo::Engine::IsDevelopmentBuild());
 }
 
 }  // namespace
