@@ -63,7 +63,7 @@ std::string ReportCharts::Funnel(const std::vector<ReportLevelRow>& levels) {
 
 std::string ReportCharts::ActivePlayers(const std::vector<ReportDayRow>& days) {
     constexpr int Column = 56;
-    constexpr int Top = 24;
+    constexpr int Top = 40;
     constexpr double Height = 160;
     std::int64_t most = 1;
     for (const auto& day : days) most = std::max(most, day.activePlayers);
