@@ -6,7 +6,7 @@ Usage: report_population_test.py VELMO VELMO_LEVELS LEVELS_DIR
 Five players play 10, 20, 30, 40 and 50 levels by autoplay, each in a data folder of its own;
 `velmo-levels report` reads their five events files. The plain tables and the page, opened in a
 headless chromium and read back from its rendered DOM, must show every player on level 0 and
-only the 50-level player on level 45; each section of the page holds one chart, and the page
+only the 50-level player on level 45, each level finished by the players who played past it; each section of the page holds one chart, and the page
 logs nothing to the browser's console. Exits 77 (skipped) after the table checks when chromium
 is not installed (scripts/setup installs it).
 """
@@ -65,6 +65,12 @@ def check_population(rows, what):
         raise AssertionError(f'{what}: level 0 should show 5 started and 5 finished, shows {rows.get(0)}')
     if rows.get(45, (0, 0, 0))[0] != 1:
         raise AssertionError(f'{what}: level 45 should show 1 started, shows {rows.get(45)}')
+    # Each level is finished by the players who played past it; whether a player who stops
+    # after level N-1 also starts level N depends on when autoplay ends.
+    finished = {level: row[1] for level, row in rows.items() if row[1] > 0}
+    expected = {level: sum(1 for length in LENGTHS if length > level) for level in range(max(LENGTHS))}
+    if finished != expected:
+        raise AssertionError(f'{what}: finished per level {finished}, expected {expected}')
 
 
 class Dom(html.parser.HTMLParser):
