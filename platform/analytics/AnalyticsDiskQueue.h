@@ -5,7 +5,7 @@
 // records are dropped, with a logged count. Not thread-safe: one owner thread.
 #pragma once
 
-#include "platform/analytics/AnalyticsRecord.h"
+#include "game/analytics/AnalyticsRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace Velmo::Platform {
+
+using Common::Analytics::AnalyticsRecord;
 
 class AnalyticsDiskQueue {
 public:

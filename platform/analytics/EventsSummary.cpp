@@ -1,7 +1,7 @@
 #include "platform/analytics/EventsSummary.h"
 
 #include "engine/io/BoundedFileReader.h"
-#include "platform/analytics/AnalyticsRecord.h"
+#include "game/analytics/AnalyticsRecord.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,13 @@
 // Where the analytics service hands its records, on its own worker thread, in order.
 #pragma once
 
-#include "platform/analytics/AnalyticsRecord.h"
+#include "game/analytics/AnalyticsRecord.h"
 
 #include <vector>
 
 namespace Velmo::Platform {
+
+using Common::Analytics::AnalyticsRecord;
 
 class IAnalyticsSink {
 public:

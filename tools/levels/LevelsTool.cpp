@@ -6,6 +6,7 @@
 #include "tools/levels/CodeCommand.h"
 #include "tools/levels/CountCommand.h"
 #include "tools/levels/ScreenCommand.h"
+#include "tools/levels/report/ReportCommand.h"
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -32,6 +33,7 @@ int LevelsTool::Run(const std::vector<std::string>& args) {
     BuildCommand build(app);
     CheckCommand check(app);
     CodeCommand code(app);
+    ReportCommand report(app);
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -40,6 +42,7 @@ int LevelsTool::Run(const std::vector<std::string>& args) {
         if (screen.Chosen()) return screen.Run(_streams);
         if (build.Chosen()) return build.Run(_streams);
         if (code.Chosen()) return code.Run(_streams);
+        if (report.Chosen()) return report.Run(_streams);
         return check.Run(_streams);
     } catch (const CLI::Error& e) {
         return app.exit(e, _streams.out, _streams.err);

@@ -1,4 +1,5 @@
-// The level-design tool: one subcommand per job (board, count, screen, build, check, code).
+// The level-design tool: one subcommand per job (board, count, screen, build, check, code,
+// report).
 #pragma once
 
 #include "tools/levels/ToolStreams.h"

@@ -1,4 +1,5 @@
-// One event as the sinks keep and send it: when, what, and the player's properties at that moment.
+// One analytics event in its line form, as the sinks keep and send it and the level tool reads
+// it back: when, what, and the player's properties at that moment.
 #pragma once
 
 #include "core/services/TelemetryEvent.h"
@@ -10,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace Velmo::Platform {
+namespace Velmo::Common::Analytics {
 
 struct AnalyticsRecord {
     // Position in the upload queue; 0 until queued.
@@ -36,4 +37,4 @@ struct AnalyticsRecord {
     bool operator==(const AnalyticsRecord&) const = default;
 };
 
-}  // namespace Velmo::Platform
+}  // namespace Velmo::Common::Analytics

@@ -1,11 +1,11 @@
-#include "platform/analytics/AnalyticsRecord.h"
+#include "game/analytics/AnalyticsRecord.h"
 
 #include "game/user/Ticks.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-namespace Velmo::Platform {
+namespace Velmo::Common::Analytics {
 
 AnalyticsRecord AnalyticsRecord::Of(const Telemetry::Analytics::TelemetryEvent& event, std::int64_t utcTicks,
                                     const std::map<std::string, std::string>& userProperties,
@@ -57,4 +57,4 @@ std::string AnalyticsRecord::IsoTime(std::int64_t utcTicks) {
                        ms < 0 ? ms + 1000 : ms);
 }
 
-}  // namespace Velmo::Platform
+}  // namespace Velmo::Common::Analytics
