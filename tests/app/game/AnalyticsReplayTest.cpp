@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -118,15 +119,8 @@ std::string ConnexionValue() {
         AnalyticsEvents::ConnexionName(route.HasRoute() ? Connexion::LocalArea : Connexion::None));
 }
 
-// The simulated network's first interstitial load fails before anything was shown; the banner
-// comes up with the start screen.
-Event InterstitialFailed() {
-    return {"advertisement_display_failed", Json{{"connexion", ConnexionValue()},
-                                                 {"ad_type", "interstitial"},
-                                                 {"post_screen", "PostGame"},
-                                                 {"ad_network", ""}}};
-}
-
+// The banner comes up with the start screen. The simulated network's first interstitial load
+// fails, which is no display failure: nothing was asked to show.
 Event BannerShown() {
     return {"advertisement_display",
             Json{{"connexion", ConnexionValue()}, {"ad_type", "banner"}, {"ad_network", "Sandbox Exchange"}}};
@@ -150,7 +144,7 @@ std::vector<Event> VideoWatched(const char* network, int total) {
 
 const std::vector<Event>& ExpectedTable() {
     static const std::vector<Event> table = [] {
-        std::vector<Event> events{InterstitialFailed(), BannerShown(), Started(0, "2", 0)};
+        std::vector<Event> events{BannerShown(), Started(0, "2", 0)};
         for (Event& event : VideoWatched("Sandbox Exchange", 125)) events.push_back(std::move(event));
         const std::vector<Event> secondLevel{Ended(0, "2", 0),
                                              Started(0, "2", 0),
@@ -197,6 +191,26 @@ TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEven
     EXPECT_EQ(replayRecords[0].at("user_properties").at("environment"), "prod");
     EXPECT_EQ(replayRecords[0].at("user_properties").at("game_language"), "en");
     for (const auto& record : replayRecords) EXPECT_EQ(record.at("user_id").get<std::string>().size(), 36U);
+}
+
+}  // namespace
+
+namespace {
+
+// Every load fails, so nothing is ever ready to show: a display failure could only be a load
+// reported as one.
+TEST(AnalyticsReplay, AtErrorRateOneNoInterstitialDisplayFailsWithoutAShow) {
+    Velmo::Testing::TempDir dir;
+    Velmo::Testing::ScopedEnvironment failing("VELMO_ADS_ERROR_RATE", "1");
+    RunAutoplay({(dir.Path() / "data").string(), "6"});
+    const auto records = Records(dir.Path() / "data");
+    ASSERT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const Json& record) { return record.at("name") == "game_ended"; }),
+              6);
+    for (const Json& record : records) {
+        if (record.at("name") != "advertisement_display_failed") continue;
+        EXPECT_NE(record.at("parameters").at("ad_type"), "interstitial") << record.dump();
+    }
 }
 
 }  // namespace
