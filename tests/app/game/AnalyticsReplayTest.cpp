@@ -98,9 +98,8 @@ Event Ended(int index, const char* id, int difficulty) {
                                {"lattice_type", "normal"}}};
 }
 
-// Three levels, a hint bought on the second. A begin is counted on entering the board view, which
-// the end of a level does before the next level is initialised: the second and third begins carry
-// the level just completed.
+// Three levels, a hint bought on the second. The end of a level shows the board before the next
+// level is built; that entry begins the next level.
 // The video autoplay watches before a level pays through the ledger, like the hint it buys.
 Event Video(int total) {
     return {"virtual_currency", Json{{"reason", "RewardedVideo"},
@@ -147,7 +146,7 @@ const std::vector<Event>& ExpectedTable() {
         std::vector<Event> events{BannerShown(), Started(0, "2", 0)};
         for (Event& event : VideoWatched("Sandbox Exchange", 125)) events.push_back(std::move(event));
         const std::vector<Event> secondLevel{Ended(0, "2", 0),
-                                             Started(0, "2", 0),
+                                             Started(1, "100000001", 1),
                                              {"virtual_currency", Json{{"reason", "Hint"},
                                                                        {"currency", "Coins"},
                                                                        {"level_index", 1},
@@ -158,7 +157,7 @@ const std::vector<Event>& ExpectedTable() {
                                                                        {"total_amount", 105}}}};
         events.insert(events.end(), secondLevel.begin(), secondLevel.end());
         for (Event& event : VideoWatched("SimNet", 130)) events.push_back(std::move(event));
-        for (Event event : {Ended(1, "100000001", 1), Started(1, "100000001", 1), Ended(2, "100000005", 1)})
+        for (Event event : {Ended(1, "100000001", 1), Started(2, "100000005", 1), Ended(2, "100000005", 1)})
             events.push_back(std::move(event));
         return events;
     }();
@@ -196,6 +195,30 @@ TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEven
 }  // namespace
 
 namespace {
+
+// A per-level funnel: every level of a long run begins once, before it ends.
+TEST(AnalyticsReplay, EveryLevelOfAThirtyLevelRunStartsOnceBeforeItEnds) {
+    Velmo::Testing::TempDir dir;
+    RunAutoplay({(dir.Path() / "data").string(), "30"});
+    std::vector<int> started;
+    std::vector<int> endedOrder;
+    for (const Json& record : Records(dir.Path() / "data")) {
+        const std::string name = record.at("name");
+        if (name != "game_started" && name != "game_ended") continue;
+        const int index = record.at("parameters").at("level_index");
+        if (name == "game_started") {
+            started.push_back(index);
+        } else {
+            EXPECT_NE(std::find(started.begin(), started.end(), index), started.end())
+                << "level " << index << " ended before it started";
+            endedOrder.push_back(index);
+        }
+    }
+    std::vector<int> levels(30);
+    std::iota(levels.begin(), levels.end(), 0);
+    EXPECT_EQ(started, levels);
+    EXPECT_EQ(endedOrder, levels);
+}
 
 // Every load fails, so nothing is ever ready to show: a display failure could only be a load
 // reported as one.
