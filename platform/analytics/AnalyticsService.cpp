@@ -54,7 +54,8 @@ void AnalyticsService::LogEvent(const Telemetry::Analytics::TelemetryEvent& even
         Log::Warning("Emtpy eventName");
         return;
     }
-    AnalyticsRecord record = AnalyticsRecord::Of(event, Common::Ticks::UtcNow(), _userProperties, _userId);
+    AnalyticsRecord record = AnalyticsRecord::Of(event, event.utcTicks.value_or(Common::Ticks::UtcNow()),
+                                                 _userProperties, _userId);
     {
         std::lock_guard lock(_mutex);
         if (_stopping) return;

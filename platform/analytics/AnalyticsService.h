@@ -1,7 +1,7 @@
 // The analytics service the game talks to: keeps the player's id and user properties, stamps each
-// event with the time and the properties, and hands the records to a sink on a worker thread, so
-// the main thread never waits for a disk or a network. Records logged before a sink is attached
-// wait for it.
+// event with the time it happened (its own, or now) and the properties, and hands the records to a
+// sink on a worker thread, so the main thread never waits for a disk or a network. Records logged
+// before a sink is attached wait for it.
 #pragma once
 
 #include "core/services/ITelemetryAnalytics.h"
