@@ -22,17 +22,14 @@ void AnalyticsService::Attach(std::unique_ptr<IAnalyticsSink> sink,
 }
 
 void AnalyticsService::ShareUsage(bool share) {
+    std::lock_guard lock(_mutex);
     _sharing.usage = share;
-    TellUpload();
+    if (_upload) _upload->Share(_sharing);
 }
 
 void AnalyticsService::ShareIdentity(bool share) {
-    _sharing.identity = share;
-    TellUpload();
-}
-
-void AnalyticsService::TellUpload() {
     std::lock_guard lock(_mutex);
+    _sharing.identity = share;
     if (_upload) _upload->Share(_sharing);
 }
 

@@ -42,14 +42,13 @@ public:
 
 private:
     void Run();
-    void TellUpload();
 
     std::map<std::string, std::string> _userProperties;
     std::string _userId;
-    AnalyticsSharing _sharing;
 
     std::mutex _mutex;
     std::condition_variable _changed;
+    AnalyticsSharing _sharing;
     std::vector<AnalyticsRecord> _pending;
     std::vector<AnalyticsRecord> _pendingUpload;
     std::size_t _inFlight = 0;
