@@ -220,9 +220,10 @@ TEST(AnalyticsReplay, EveryLevelOfAThirtyLevelRunStartsOnceBeforeItEnds) {
     EXPECT_EQ(endedOrder, levels);
 }
 
-// Every load fails, so nothing is ever ready to show: a display failure could only be a load
-// reported as one.
-TEST(AnalyticsReplay, AtErrorRateOneNoInterstitialDisplayFailsWithoutAShow) {
+// Every load fails, so no interstitial or video is ever ready to show: a display failure of
+// theirs could only be a load reported as one. The banner's failures answer the banner controller's
+// requests for a banner on screen.
+TEST(AnalyticsReplay, AtErrorRateOneNoAdDisplayFailsWithoutAShowRequest) {
     Velmo::Testing::TempDir dir;
     Velmo::Testing::ScopedEnvironment failing("VELMO_ADS_ERROR_RATE", "1");
     RunAutoplay({(dir.Path() / "data").string(), "6"});
@@ -232,7 +233,7 @@ TEST(AnalyticsReplay, AtErrorRateOneNoInterstitialDisplayFailsWithoutAShow) {
               6);
     for (const Json& record : records) {
         if (record.at("name") != "advertisement_display_failed") continue;
-        EXPECT_NE(record.at("parameters").at("ad_type"), "interstitial") << record.dump();
+        EXPECT_EQ(record.at("parameters").at("ad_type"), "banner") << record.dump();
     }
 }
 
