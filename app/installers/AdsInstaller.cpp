@@ -3,6 +3,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/services/IAdNetworkSdk.h"
+#include "core/services/IAnalyticsSharing.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "features/adnetwork/AdNetworkRxInstaller.h"
 #include "features/ads/InterstitialInstaller.h"
@@ -39,11 +40,16 @@ void AdsInstaller::SetAppKeys() {
 
 // Forced consent is not the player's to change: no switch then.
 void AdsInstaller::ApplyConsent(Velmo::Common::DI::Container& container) {
+    auto* sharing = _settings.analyticsSharing;
     if (_settings._applicationConfig->forceSetAccepted) {
         _settings.sdk->SetConsent(true);
+        if (sharing != nullptr) sharing->ShareIdentity(true);
         return;
     }
-    GDPR::SetState(Velmo::Common::PlayerPrefsStream::GetInstance().Store(), *_settings.sdk);
+    const auto& store = Velmo::Common::PlayerPrefsStream::GetInstance().Store();
+    GDPR::SetState(store, *_settings.sdk);
+    // Never answered is no consent.
+    if (sharing != nullptr) sharing->ShareIdentity(GDPR::WasAccepted(store));
     container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
 }
 

@@ -11,13 +11,16 @@ class ApplicationConfig;
 }
 namespace Velmo::Platform {
 class IAdNetworkSdk;
-}
+class IAnalyticsSharing;
+}  // namespace Velmo::Platform
 
 class AdsInstaller final : public Velmo::Common::DI::IInstaller {
 public:
     struct Settings {
         const Velmo::Common::ApplicationConfig* _applicationConfig = nullptr;
         Velmo::Platform::IAdNetworkSdk* sdk = nullptr;
+        // Told the consent too: the analytics upload carries the player's identifiers only with it.
+        Velmo::Platform::IAnalyticsSharing* analyticsSharing = nullptr;
         // Binds the default banner enabled / can-be-shown streams; cleared, another module must.
         bool useDirectBannerStream = true;
         Plugins::AdNetwork::Rx::AdNetworkDebugOptions debug;

@@ -58,8 +58,9 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;
     _gameServices.networkRoute = &_networkRoute;
-    _analytics.Attach(
-        Velmo::Platform::AnalyticsSinkBuilder::Build(_application.Config(), dataDir, _retryClock));
+    _gameServices.analyticsSharing = &_analytics;
+    auto sinks = Velmo::Platform::AnalyticsSinkBuilder::Build(_application.Config(), dataDir, _retryClock);
+    _analytics.Attach(std::move(sinks.local), std::move(sinks.upload));
 }
 
 GameComposition::~GameComposition() = default;

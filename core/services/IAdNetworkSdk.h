@@ -21,6 +21,9 @@ enum class AdNetworkEvent {
     InterstitialClicked,
     InterstitialError,
     InterstitialHidden,
+    // A cache attempt that brought nothing; no show was asked for. InterstitialError is a show
+    // that failed.
+    InterstitialLoadFailed,
     InterstitialShown,
     RewardedClicked,
     RewardedCompleted,

@@ -3,6 +3,8 @@
 
 #include "core/services/TelemetryParameter.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@ namespace Telemetry::Analytics {
 struct TelemetryEvent {
     std::string name;
     std::vector<TelemetryParameter> parameters;
+    // When it happened, in UTC ticks, for an event told after the fact; unset: when it is logged.
+    std::optional<std::int64_t> utcTicks = std::nullopt;
 
     // "name { "a":1, "b":"x" }"
     std::string ToString() const;

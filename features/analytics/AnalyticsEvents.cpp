@@ -77,6 +77,7 @@ TelemetryEvent AnalyticsEvents::VirtualCurrency(const Velmo::Common::User::Credi
     event.parameters.push_back(TelemetryParameterBuilder::Build(C::Amount, movement.amount));
     event.parameters.push_back(TelemetryParameterBuilder::Build(C::ObjectId, movement.objectId));
     event.parameters.push_back(TelemetryParameterBuilder::Build(C::TotalAmount, movement.newStock));
+    event.utcTicks = movement.utcTicks;
     return event;
 }
 

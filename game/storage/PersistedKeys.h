@@ -15,6 +15,8 @@ struct PersistedKeys {
     static constexpr std::string_view ToggleSound = "ToggleSound";
     // Int 1/0: 1 = the player inverted the configured vibration default.
     static constexpr std::string_view ToggleVibration = "ToggleVibration";
+    // Int 1/0: 1 = the player switched the upload of usage statistics off.
+    static constexpr std::string_view ToggleShareUsage = "ToggleShareUsage";
     // Int: tries on the current level.
     static constexpr std::string_view LevelTries = "ltk";
     // Text: indices of background textures already shown, separated by ",".

@@ -3,6 +3,7 @@
 
 #include "game/user/CreditMovementReason.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct CreditMovement {
     int difficultyIndex = 0;
     // The level's lattice type name for hint spending; absent otherwise.
     std::optional<std::string> latticeType;
+    // When the balance changed, in UTC ticks: the ledger announces a movement only once the balance
+    // is durable, which may be frames later.
+    std::int64_t utcTicks = 0;
 
     // "amount: 5, reason: Progression"
     std::string ToString() const;

@@ -131,10 +131,11 @@ void User::Receive(int amount, CreditMovementReason reason, std::string_view obj
     if (_userdata.credits - static_cast<std::int64_t>(before) != amount)
         Engine::Log::Warning("Credits {} + {} is beyond the balance's range: the balance stops at {}", before,
                              amount, _userdata.credits);
+    const std::int64_t movedAt = Ticks::UtcNow();
     SaveData();
     AnnounceWhenSaved(CreditSubject(),
                       CreditMovement{Moved(before, _userdata.credits), reason, std::string(objectId),
-                                     _userdata.credits, 0, 0, std::nullopt});
+                                     _userdata.credits, 0, 0, std::nullopt, movedAt});
 }
 
 void User::DailyBonusReceived(int amount) {
@@ -177,6 +178,7 @@ bool User::UseHint(int amount, const LevelDesign::LevelStartData& levelStartData
     const int creditsBefore = _userdata.credits;
     counter = ClampedSum(counter, 1);
     _userdata.credits = ClampedSum(creditsBefore, -static_cast<std::int64_t>(amount));
+    const std::int64_t movedAt = Ticks::UtcNow();
     if (!SaveData()) {
         counter = counterBefore;
         _userdata.credits = creditsBefore;
@@ -189,7 +191,7 @@ bool User::UseHint(int amount, const LevelDesign::LevelStartData& levelStartData
                       CreditMovement{Moved(creditsBefore, _userdata.credits), CreditMovementReason::Hint,
                                      std::to_string(levelStartData.LevelId()), _userdata.credits,
                                      levelStartData.LevelIndex(), levelStartData.DifficultyIndex(),
-                                     LevelDesign::ToString(levelStartData.LatticeType())});
+                                     LevelDesign::ToString(levelStartData.LatticeType()), movedAt});
     return true;
 }
 

@@ -11,11 +11,26 @@ AnalyticsService::~AnalyticsService() {
     Stop();
 }
 
-void AnalyticsService::Attach(std::unique_ptr<IAnalyticsSink> sink) {
+void AnalyticsService::Attach(std::unique_ptr<IAnalyticsSink> sink,
+                              std::unique_ptr<IAnalyticsUpload> upload) {
     std::lock_guard lock(_mutex);
     if (_worker.joinable() || _stopping) return;
     _sink = std::move(sink);
+    _upload = std::move(upload);
+    if (_upload) _upload->Share(_sharing);
     _worker = std::thread([this] { Run(); });
+}
+
+void AnalyticsService::ShareUsage(bool share) {
+    std::lock_guard lock(_mutex);
+    _sharing.usage = share;
+    if (_upload) _upload->Share(_sharing);
+}
+
+void AnalyticsService::ShareIdentity(bool share) {
+    std::lock_guard lock(_mutex);
+    _sharing.identity = share;
+    if (_upload) _upload->Share(_sharing);
 }
 
 void AnalyticsService::Stop() {
@@ -30,7 +45,8 @@ void AnalyticsService::Stop() {
 void AnalyticsService::Drain() {
     std::unique_lock lock(_mutex);
     if (!_worker.joinable()) return;
-    _changed.wait(lock, [this] { return (_pending.empty() && _inFlight == 0) || _stopping; });
+    _changed.wait(
+        lock, [this] { return (_pending.empty() && _pendingUpload.empty() && _inFlight == 0) || _stopping; });
 }
 
 void AnalyticsService::SetUserProperty(std::string_view key, std::string_view value) {
@@ -54,10 +70,12 @@ void AnalyticsService::LogEvent(const Telemetry::Analytics::TelemetryEvent& even
         Log::Warning("Emtpy eventName");
         return;
     }
-    AnalyticsRecord record = AnalyticsRecord::Of(event, Common::Ticks::UtcNow(), _userProperties, _userId);
+    AnalyticsRecord record = AnalyticsRecord::Of(event, event.utcTicks.value_or(Common::Ticks::UtcNow()),
+                                                 _userProperties, _userId);
     {
         std::lock_guard lock(_mutex);
         if (_stopping) return;
+        if (_sharing.usage) _pendingUpload.push_back(_sharing.ForUpload(record));
         _pending.push_back(std::move(record));
     }
     _changed.notify_all();
@@ -66,13 +84,16 @@ void AnalyticsService::LogEvent(const Telemetry::Analytics::TelemetryEvent& even
 void AnalyticsService::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return !_pending.empty() || _stopping; });
-        if (_pending.empty()) return;
+        _changed.wait(lock, [this] { return !_pending.empty() || !_pendingUpload.empty() || _stopping; });
+        if (_pending.empty() && _pendingUpload.empty()) return;
         std::vector<AnalyticsRecord> batch;
+        std::vector<AnalyticsRecord> upload;
         batch.swap(_pending);
-        _inFlight = batch.size();
+        upload.swap(_pendingUpload);
+        _inFlight = batch.size() + upload.size();
         lock.unlock();
-        if (_sink) _sink->Write(batch);
+        if (_sink && !batch.empty()) _sink->Write(batch);
+        if (_upload && !upload.empty()) _upload->Write(upload);
         lock.lock();
         _inFlight = 0;
         _changed.notify_all();

@@ -31,32 +31,33 @@ std::unique_ptr<IAnalyticsSink> FileSink(const std::filesystem::path& dataDir) {
 
 }  // namespace
 
-std::unique_ptr<IAnalyticsSink> AnalyticsSinkBuilder::Build(const Common::ApplicationConfig& config,
-                                                            const std::filesystem::path& dataDir,
-                                                            const AnalyticsRetryClock& clock) {
+AnalyticsSinks AnalyticsSinkBuilder::Build(const Common::ApplicationConfig& config,
+                                           const std::filesystem::path& dataDir,
+                                           const AnalyticsRetryClock& clock) {
     const std::string& sink = config.analyticsSink;
-    if (sink.empty() || sink == "file") return FileSink(dataDir);
+    if (sink.empty() || sink == "file") return {FileSink(dataDir), nullptr};
     if (sink == "off") {
         Log::Info("Analytics: off");
-        return nullptr;
+        return {};
     }
     if (sink == "log") {
         Log::Info("Analytics: events in the log");
-        return std::make_unique<LogAnalyticsSink>();
+        return {std::make_unique<LogAnalyticsSink>(), nullptr};
     }
     if (sink == "http") {
         if (!HasWebScheme(config.analyticsUrl.Reveal())) {
             Log::Error("Analytics: analyticsUrl is not an http:// or https:// address");
-            return FileSink(dataDir);
+            return {FileSink(dataDir), nullptr};
         }
-        Log::Info("Analytics: events uploaded over HTTP");
+        Log::Info("Analytics: events uploaded over HTTP, as the player shares them");
         AnalyticsHttpSettings settings;
         settings.url = config.analyticsUrl.Reveal();
         settings.key = config.analyticsKey.Reveal();
-        return std::make_unique<HttpAnalyticsSink>(dataDir, std::move(settings), clock);
+        return {FileSink(dataDir),
+                std::make_unique<HttpAnalyticsSink>(dataDir, std::move(settings), clock, AnalyticsSharing{})};
     }
     Log::Error("Analytics: unknown analyticsSink \"{0}\" (file, http, log or off)", sink);
-    return FileSink(dataDir);
+    return {FileSink(dataDir), nullptr};
 }
 
 }  // namespace Velmo::Platform

@@ -12,11 +12,11 @@ using Engine::Log;
 
 namespace {
 
-std::string BatchBody(const std::vector<AnalyticsRecord>& batch) {
+std::string BatchBody(const std::vector<AnalyticsRecord>& batch, const AnalyticsSharing& sharing) {
     std::string body = "{\"events\":[";
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (i > 0) body += ',';
-        body += batch[i].ToJsonLine();
+        body += sharing.ForUpload(batch[i]).ToJsonLine();
     }
     body += "]}";
     return body;
@@ -45,8 +45,8 @@ bool IsUnacceptable(long status) {
 }  // namespace
 
 HttpAnalyticsSink::HttpAnalyticsSink(const std::filesystem::path& folder, AnalyticsHttpSettings settings,
-                                     const AnalyticsRetryClock& clock)
-    : _settings(std::move(settings)), _clock(clock), _queue(folder, _settings.maxQueued) {
+                                     const AnalyticsRetryClock& clock, AnalyticsSharing sharing)
+    : _settings(std::move(settings)), _clock(clock), _queue(folder, _settings.maxQueued), _sharing(sharing) {
     _status.queued = _queue.Size();
     _worker = std::thread([this] { Run(); });
 }
@@ -70,6 +70,14 @@ void HttpAnalyticsSink::Write(const std::vector<AnalyticsRecord>& records) {
     _changed.notify_all();
 }
 
+void HttpAnalyticsSink::Share(AnalyticsSharing sharing) {
+    {
+        std::lock_guard lock(_mutex);
+        _sharing = sharing;
+    }
+    _changed.notify_all();
+}
+
 void HttpAnalyticsSink::Wake() {
     { std::lock_guard lock(_mutex); }
     _changed.notify_all();
@@ -89,7 +97,7 @@ std::chrono::milliseconds HttpAnalyticsSink::RetryDelay() const {
 void HttpAnalyticsSink::Run() {
     std::unique_lock lock(_mutex);
     while (!_stopping) {
-        if (_queue.Empty()) {
+        if (_queue.Empty() || !_sharing.usage) {
             _changed.wait(lock);
             continue;
         }
@@ -98,11 +106,12 @@ void HttpAnalyticsSink::Run() {
             continue;
         }
         const auto batch = _queue.Front(std::max<std::size_t>(1, _settings.maxBatch));
+        const AnalyticsSharing sharing = _sharing;
         ++_status.attempts;
         lock.unlock();
         std::string failure;
         bool unacceptable = false;
-        const bool taken = Upload(batch, failure, unacceptable);
+        const bool taken = Upload(batch, sharing, failure, unacceptable);
         lock.lock();
         if (_stopping && !taken) break;
         if (taken || unacceptable) {
@@ -126,9 +135,9 @@ void HttpAnalyticsSink::Run() {
     }
 }
 
-bool HttpAnalyticsSink::Upload(const std::vector<AnalyticsRecord>& batch, std::string& failure,
-                               bool& unacceptable) {
-    const HttpResponse result = _http.Run(UploadRequest(_settings, BatchBody(batch)));
+bool HttpAnalyticsSink::Upload(const std::vector<AnalyticsRecord>& batch, const AnalyticsSharing& sharing,
+                               std::string& failure, bool& unacceptable) {
+    const HttpResponse result = _http.Run(UploadRequest(_settings, BatchBody(batch, sharing)));
     if (!result.completed) {
         failure = result.error;
         return false;

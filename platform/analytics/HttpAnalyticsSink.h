@@ -2,12 +2,14 @@
 // goes through the disk queue first, so events survive a network that is down and a process that
 // is killed; a batch leaves the queue only when the server acknowledges it. Failures are retried
 // with a doubling delay; a batch the server declares unacceptable is dropped with a logged count.
+// What the player shares is applied as each batch leaves: while usage is not shared nothing is
+// sent (the queue waits), and without identity every record goes without its identifiers.
 #pragma once
 
 #include "platform/analytics/AnalyticsDiskQueue.h"
 #include "platform/analytics/AnalyticsHttpSettings.h"
 #include "platform/analytics/AnalyticsRetryClock.h"
-#include "platform/analytics/IAnalyticsSink.h"
+#include "platform/analytics/IAnalyticsUpload.h"
 #include "platform/http/CurlHttpClient.h"
 
 #include <condition_variable>
@@ -20,7 +22,7 @@
 
 namespace Velmo::Platform {
 
-class HttpAnalyticsSink final : public IAnalyticsSink {
+class HttpAnalyticsSink final : public IAnalyticsUpload {
 public:
     struct Status {
         std::uint64_t attempts = 0;
@@ -33,15 +35,17 @@ public:
         std::optional<AnalyticsRetryClock::TimePoint> retryAt;
     };
 
-    // `clock` must outlive the sink.
+    // `clock` must outlive the sink. `sharing`: what it may send until told otherwise.
     HttpAnalyticsSink(const std::filesystem::path& folder, AnalyticsHttpSettings settings,
-                      const AnalyticsRetryClock& clock);
+                      const AnalyticsRetryClock& clock,
+                      AnalyticsSharing sharing = AnalyticsSharing::Everything());
     ~HttpAnalyticsSink() override;
     HttpAnalyticsSink(const HttpAnalyticsSink&) = delete;
     HttpAnalyticsSink& operator=(const HttpAnalyticsSink&) = delete;
 
     // Durable in the queue before it returns.
     void Write(const std::vector<AnalyticsRecord>& records) override;
+    void Share(AnalyticsSharing sharing) override;
 
     // Wakes the worker to look at the clock again.
     void Wake();
@@ -51,7 +55,8 @@ public:
 private:
     void Run();
     // True when the server took the batch.
-    bool Upload(const std::vector<AnalyticsRecord>& batch, std::string& failure, bool& unacceptable);
+    bool Upload(const std::vector<AnalyticsRecord>& batch, const AnalyticsSharing& sharing,
+                std::string& failure, bool& unacceptable);
     std::chrono::milliseconds RetryDelay() const;
 
     AnalyticsHttpSettings _settings;
@@ -62,6 +67,7 @@ private:
     std::condition_variable _changed;
     AnalyticsDiskQueue _queue;
     Status _status;
+    AnalyticsSharing _sharing;
     int _failures = 0;
     bool _stopping = false;
     std::thread _worker;

@@ -29,6 +29,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/analytics/AnalyticsInstaller.h"
+#include "features/analytics/ShareUsageToggleController.h"
 #include "features/banner/BaseBannerRectTransformTool.h"
 #include "features/board/BoardAreaBehaviour.h"
 #include "features/board/BoardBehaviour.h"
@@ -171,9 +172,14 @@ void ComposeGameplay(GameSceneContext& context, GameServices& services, const Ga
     context.user.features.contactControllers = &context.contactControllers;
 }
 
-// The consent switch, bound by the ads composition, hears the answers with analytics.
+// The consent switch, bound by the ads composition, hears the answers with analytics; the usage
+// switch tells the analytics what it may upload.
 void ComposeSettings(DI::Container& container, const GameServices& services, const SettingsView& settings) {
     container.Install<SettingsControlsInstaller>(settings);
+    if (services.analyticsSharing != nullptr) {
+        container.BindInstance(*services.analyticsSharing);
+        container.BindInterfacesAndSelfTo<ShareUsageToggleController>().AsSingle().NonLazy();
+    }
     if (services.application.Config().forceSetAccepted) return;
     container.BindInstance(*services.analytics);
 }
@@ -203,6 +209,7 @@ void ComposeAds(DI::Container& container, GameServices& services, GameSceneConte
     AdsInstaller::Settings ads;
     ads._applicationConfig = &services.application.Config();
     ads.sdk = services.adNetwork;
+    ads.analyticsSharing = services.analyticsSharing;
     ComposeRewardedView(ads, rewarded);
     container.Install<AdsInstaller>(ads);
     ComposeAdAnalytics(container, services, context);

@@ -3,6 +3,7 @@
 
 #include "app/scenes/game/GameApplication.h"
 #include "core/services/IAdNetworkSdk.h"
+#include "core/services/IAnalyticsSharing.h"
 #include "core/services/IAnalyticsUserProperties.h"
 #include "core/services/IClipboard.h"
 #include "core/services/INetworkRoute.h"
@@ -52,6 +53,9 @@ struct GameServices {
     Velmo::Platform::INetworkRoute* networkRoute = nullptr;
     // Loads an exported progress file into the running game; none: the game cannot.
     Velmo::Common::IProgressImport* progressImport = nullptr;
+    // What the player lets the analytics upload (consent and the usage switch); none: the usage
+    // switch is not wired.
+    Velmo::Platform::IAnalyticsSharing* analyticsSharing = nullptr;
 };
 
 struct GameScene {

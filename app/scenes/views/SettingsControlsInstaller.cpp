@@ -13,4 +13,5 @@ void SettingsControlsInstaller::InstallBindings(Velmo::Common::DI::Container& co
     container.BindInstance(*_view.sound.toggle).WithId("ToggleSound");
     container.BindInstance(*_view.vibration.toggle).WithId("ToggleVibration");
     container.BindInstance(*_view.consent.toggle).WithId("ToggleGDPR");
+    container.BindInstance(*_view.usage.toggle).WithId("ToggleShareUsage");
 }

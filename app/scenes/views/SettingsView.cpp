@@ -12,12 +12,16 @@ using Velmo::ViewManager::ViewBehaviour;
 
 namespace {
 
+// Four switches and the buttons below them fit the shortest window only if the switch cards are
+// a little lower than a full row and closer together.
+constexpr float SwitchRowHeight = 120;
+
 // A card with a caption on the left and a switch on the right.
 SlideToggle SwitchRow(GameObject& parent, const ViewElements& elements, const std::string& name,
                       const std::string& term, float down, std::vector<LocalizedLabel*>& labels) {
     const ViewStyle& style = elements.Style();
-    auto& card = elements.Panel(parent, name, Placement::Top(down, style.rowSize), elements.Palette().surface,
-                                style.cornerRadius);
+    auto& card = elements.Panel(parent, name, Placement::Top(down, {style.rowSize.x, SwitchRowHeight}),
+                                elements.Palette().surface, style.cornerRadius);
     auto& caption = elements.Term(card.Owner(), "Label", term, {{0, 0.5F}, {style.margin, 0}, {640, 110}},
                                   style.bodySize, elements.Palette().text, labels);
     caption.horizontalAlignment = HorizontalAlignment::Left;
@@ -84,11 +88,12 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.contentAnimation = &content.AddComponent<AnimationPlayer>();
     view.contentAnimation->AddClip(PopInClip("intro", style.crossFade, 0.97F));
 
-    const float row = style.rowSize.y + style.gap;
+    const float row = SwitchRowHeight + style.gap / 2;
     float down = style.margin * 1.5F;
     view.sound = SwitchRow(content, elements, "SoundRow", "Settings/Sound", down, labels);
     view.vibration = SwitchRow(content, elements, "VibrationRow", "Settings/Vibration", down += row, labels);
     view.consent = SwitchRow(content, elements, "ConsentRow", "Settings/Consent", down += row, labels);
+    view.usage = SwitchRow(content, elements, "UsageRow", "Settings/ShareUsage", down += row, labels);
 
     down += row + style.margin;
     const Vector2 wide{style.rowSize.x, style.secondaryButton.y};

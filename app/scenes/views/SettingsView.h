@@ -1,5 +1,5 @@
-// The settings screen: a title bar with the back button, the sound, vibration and consent
-// switches, and the language, contact, rate, theme and progress buttons, with share and more
+// The settings screen: a title bar with the back button, the sound, vibration, consent and usage
+// statistics switches, and the language, contact, rate, theme and progress buttons, with share and more
 // games side by side. The language button opens a panel over the screen with a button per
 // language. The switches and buttons are wired by the features that own those settings.
 #pragma once
@@ -16,6 +16,7 @@ struct SettingsView {
     SlideToggle sound;
     SlideToggle vibration;
     SlideToggle consent;
+    SlideToggle usage;
     Velmo::ViewManager::AnimationPreClickButton* languageButton = nullptr;
     // Shows the current language next to the button's caption.
     Velmo::Engine::Label* languageValue = nullptr;

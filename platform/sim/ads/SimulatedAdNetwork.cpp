@@ -320,7 +320,7 @@ void SimulatedAdNetwork::CacheInterstitial() {
     _worker.After(_settings.loadLatency, [this] {
         const Draw draw = DrawLoad();
         if (draw.outcome != Outcome::Filled) {
-            Raise(AdNetworkEvent::InterstitialError, draw.code);
+            Raise(AdNetworkEvent::InterstitialLoadFailed, draw.code);
             // Caching goes on by itself, as the SDK's does.
             CacheInterstitial();
             return;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -97,9 +98,8 @@ Event Ended(int index, const char* id, int difficulty) {
                                {"lattice_type", "normal"}}};
 }
 
-// Three levels, a hint bought on the second. A begin is counted on entering the board view, which
-// the end of a level does before the next level is initialised: the second and third begins carry
-// the level just completed.
+// Three levels, a hint bought on the second. The end of a level shows the board before the next
+// level is built; that entry begins the next level.
 // The video autoplay watches before a level pays through the ledger, like the hint it buys.
 Event Video(int total) {
     return {"virtual_currency", Json{{"reason", "RewardedVideo"},
@@ -118,15 +118,8 @@ std::string ConnexionValue() {
         AnalyticsEvents::ConnexionName(route.HasRoute() ? Connexion::LocalArea : Connexion::None));
 }
 
-// The simulated network's first interstitial load fails before anything was shown; the banner
-// comes up with the start screen.
-Event InterstitialFailed() {
-    return {"advertisement_display_failed", Json{{"connexion", ConnexionValue()},
-                                                 {"ad_type", "interstitial"},
-                                                 {"post_screen", "PostGame"},
-                                                 {"ad_network", ""}}};
-}
-
+// The banner comes up with the start screen. The simulated network's first interstitial load
+// fails, which is no display failure: nothing was asked to show.
 Event BannerShown() {
     return {"advertisement_display",
             Json{{"connexion", ConnexionValue()}, {"ad_type", "banner"}, {"ad_network", "Sandbox Exchange"}}};
@@ -150,10 +143,10 @@ std::vector<Event> VideoWatched(const char* network, int total) {
 
 const std::vector<Event>& ExpectedTable() {
     static const std::vector<Event> table = [] {
-        std::vector<Event> events{InterstitialFailed(), BannerShown(), Started(0, "2", 0)};
+        std::vector<Event> events{BannerShown(), Started(0, "2", 0)};
         for (Event& event : VideoWatched("Sandbox Exchange", 125)) events.push_back(std::move(event));
         const std::vector<Event> secondLevel{Ended(0, "2", 0),
-                                             Started(0, "2", 0),
+                                             Started(1, "100000001", 1),
                                              {"virtual_currency", Json{{"reason", "Hint"},
                                                                        {"currency", "Coins"},
                                                                        {"level_index", 1},
@@ -164,7 +157,7 @@ const std::vector<Event>& ExpectedTable() {
                                                                        {"total_amount", 105}}}};
         events.insert(events.end(), secondLevel.begin(), secondLevel.end());
         for (Event& event : VideoWatched("SimNet", 130)) events.push_back(std::move(event));
-        for (Event event : {Ended(1, "100000001", 1), Started(1, "100000001", 1), Ended(2, "100000005", 1)})
+        for (Event event : {Ended(1, "100000001", 1), Started(2, "100000005", 1), Ended(2, "100000005", 1)})
             events.push_back(std::move(event));
         return events;
     }();
@@ -197,6 +190,51 @@ TEST(AnalyticsReplay, ARecordedSessionWithAHintAndVideosReplaysToTheExpectedEven
     EXPECT_EQ(replayRecords[0].at("user_properties").at("environment"), "prod");
     EXPECT_EQ(replayRecords[0].at("user_properties").at("game_language"), "en");
     for (const auto& record : replayRecords) EXPECT_EQ(record.at("user_id").get<std::string>().size(), 36U);
+}
+
+}  // namespace
+
+namespace {
+
+// A per-level funnel: every level of a long run begins once, before it ends.
+TEST(AnalyticsReplay, EveryLevelOfAThirtyLevelRunStartsOnceBeforeItEnds) {
+    Velmo::Testing::TempDir dir;
+    RunAutoplay({(dir.Path() / "data").string(), "30"});
+    std::vector<int> started;
+    std::vector<int> endedOrder;
+    for (const Json& record : Records(dir.Path() / "data")) {
+        const std::string name = record.at("name");
+        if (name != "game_started" && name != "game_ended") continue;
+        const int index = record.at("parameters").at("level_index");
+        if (name == "game_started") {
+            started.push_back(index);
+        } else {
+            EXPECT_NE(std::find(started.begin(), started.end(), index), started.end())
+                << "level " << index << " ended before it started";
+            endedOrder.push_back(index);
+        }
+    }
+    std::vector<int> levels(30);
+    std::iota(levels.begin(), levels.end(), 0);
+    EXPECT_EQ(started, levels);
+    EXPECT_EQ(endedOrder, levels);
+}
+
+// Every load fails, so no interstitial or video is ever ready to show: a display failure of
+// theirs could only be a load reported as one. The banner's failures answer the banner controller's
+// requests for a banner on screen.
+TEST(AnalyticsReplay, AtErrorRateOneNoAdDisplayFailsWithoutAShowRequest) {
+    Velmo::Testing::TempDir dir;
+    Velmo::Testing::ScopedEnvironment failing("VELMO_ADS_ERROR_RATE", "1");
+    RunAutoplay({(dir.Path() / "data").string(), "6"});
+    const auto records = Records(dir.Path() / "data");
+    ASSERT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const Json& record) { return record.at("name") == "game_ended"; }),
+              6);
+    for (const Json& record : records) {
+        if (record.at("name") != "advertisement_display_failed") continue;
+        EXPECT_EQ(record.at("parameters").at("ad_type"), "banner") << record.dump();
+    }
 }
 
 }  // namespace

@@ -60,11 +60,13 @@ TEST(Preferences, TheSwitchesAndTheLanguageAreWrittenAtOnceAndShownAsStoredOnThe
         EXPECT_TRUE(first.SwitchOn("SoundRow"));
         EXPECT_FALSE(first.SwitchOn("VibrationRow")) << "vibration is off by default on this platform";
         EXPECT_TRUE(first.SwitchOn("ConsentRow")) << "consent was just accepted";
+        EXPECT_TRUE(first.SwitchOn("UsageRow")) << "usage statistics are shared until switched off";
 
         ASSERT_TRUE(first.Tap("SettingsView/Content/SoundRow/Toggle"));
         EXPECT_EQ(AudioSystem::GlobalVolume(), 0.0F) << "sound goes off at once";
         ASSERT_TRUE(first.Tap("SettingsView/Content/VibrationRow/Toggle"));
         ASSERT_TRUE(first.Tap("SettingsView/Content/ConsentRow/Toggle"));
+        ASSERT_TRUE(first.Tap("SettingsView/Content/UsageRow/Toggle"));
         ASSERT_TRUE(first.Tap("SettingsView/Content/LanguageButton"));
         ASSERT_TRUE(first.Tap("SettingsView/LanguagePanel/Card/ButtonFrench"));
         EXPECT_EQ(first.Languages().CurrentLanguageCode(), "fr");
@@ -79,6 +81,7 @@ TEST(Preferences, TheSwitchesAndTheLanguageAreWrittenAtOnceAndShownAsStoredOnThe
     EXPECT_EQ(AudioSystem::GlobalVolume(), 0.0F) << "the stored choice mutes the game from the start";
     EXPECT_TRUE(second.SwitchOn("VibrationRow"));
     EXPECT_FALSE(second.SwitchOn("ConsentRow"));
+    EXPECT_FALSE(second.SwitchOn("UsageRow"));
     EXPECT_EQ(second.Languages().CurrentLanguageCode(), "fr");
     EXPECT_EQ(second.Object("SettingsView/TopBar/Title")->GetComponent<Label>()->Text(),
               ReadText("fr", "Settings/Title"));

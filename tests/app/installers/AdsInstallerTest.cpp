@@ -6,6 +6,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/disposables/CompositeDisposable.h"
+#include "core/services/IAnalyticsSharing.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +48,14 @@ struct SilentProgress final : Silent<Velmo::Common::User::IUserProgressStream, i
     void Progress(int) override {}
 };
 
+// The identity answer the composition hands the analytics upload, if any.
+class IdentityAnswer final : public Velmo::Platform::IAnalyticsSharing {
+public:
+    void ShareUsage(bool) override {}
+    void ShareIdentity(bool share) override { told = share; }
+    std::optional<bool> told;
+};
+
 struct AdsComposition {
     AdsComposition(bool forceSetAccepted, std::optional<int> stored) {
         if (stored) store.SetInt("GdprState", *stored);
@@ -69,6 +78,7 @@ struct AdsComposition {
         AdsInstaller::Settings ads;
         ads._applicationConfig = &config;
         ads.sdk = &sdk;
+        ads.analyticsSharing = &identity;
         container.Install<AdsInstaller>(ads);
         container.Build();
     }
@@ -82,6 +92,7 @@ struct AdsComposition {
     Scene scene{"ads", loop};
     Velmo::Common::ApplicationConfig config;
     ThreadedSdk sdk;
+    IdentityAnswer identity;
     Velmo::Platform::LogAnalyticsUserProperties analytics;
     Velmo::Common::Rx::CompositeDisposable disposable;
     SilentProgress progress;
@@ -97,16 +108,19 @@ TEST(AdsInstaller, StartsTheSdkInOrderWithTheForcedTheStoredOrNoConsent) {
         std::optional<int> stored;
         std::vector<std::string> calls;
         bool consentSwitch;
+        // Never answered is no consent for the analytics upload either.
+        bool identityShared;
     } cases[] = {
-        {true, -1, {"android key", "ios key", "consent accepted", "interstitial init"}, false},
-        {false, 1, {"android key", "ios key", "consent accepted", "interstitial init"}, true},
-        {false, -1, {"android key", "ios key", "consent declined", "interstitial init"}, true},
-        {false, std::nullopt, {"android key", "ios key", "interstitial init"}, true},
+        {true, -1, {"android key", "ios key", "consent accepted", "interstitial init"}, false, true},
+        {false, 1, {"android key", "ios key", "consent accepted", "interstitial init"}, true, true},
+        {false, -1, {"android key", "ios key", "consent declined", "interstitial init"}, true, false},
+        {false, std::nullopt, {"android key", "ios key", "interstitial init"}, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "forced " << c.forced << " stored " << c.stored.value_or(0));
         AdsComposition ads(c.forced, c.stored);
         EXPECT_EQ(ads.sdk.calls, c.calls);
+        EXPECT_EQ(ads.identity.told, c.identityShared);
         EXPECT_EQ(ads.sdk.androidKey, "andr-key");
         EXPECT_EQ(ads.container.TryResolve<Velmo::Common::GDPRToggleController>() != nullptr,
                   c.consentSwitch);

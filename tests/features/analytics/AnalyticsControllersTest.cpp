@@ -122,7 +122,8 @@ TEST_F(AnalyticsControllersTest, AHintSendsTheBalanceFirstThenItsSpending) {
                                                  level.LevelIndex(),
                                                  level.DifficultyIndex(),
                                                  "normal"};
-    EXPECT_EQ(analytics.events.at(0), AnalyticsEvents::VirtualCurrency(movement));
+    EXPECT_EQ(analytics.events.at(0).name, "virtual_currency");
+    EXPECT_EQ(analytics.events.at(0).parameters, AnalyticsEvents::VirtualCurrency(movement).parameters);
 }
 
 TEST_F(AnalyticsControllersTest, TheAttributionIdIsSentOncePerDistinctIdBeforeTheNextEvent) {

@@ -69,7 +69,15 @@ TEST(AnalyticsEvents, CurrencyEventsNameTheLatticeTypeOnlyWhenTheMovementHasOne)
           {S("reason", "DailyBonus"), S("currency", "Coins"), L("level_index", 0), L("difficulty_index", 0),
            L("amount", 10), S("object_id", ""), L("total_amount", 135)}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnalyticsEvents::VirtualCurrency(c.movement), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(AnalyticsEvents::VirtualCurrency(c.movement).parameters, c.expected.parameters);
+}
+
+TEST(AnalyticsEvents, ACurrencyEventHappenedWhenItsMovementDid) {
+    CreditMovement movement{25, CreditMovementReason::RewardedVideo, "Regular", 125, 0, 0, std::nullopt};
+    movement.utcTicks = 638'400'000'000'000'000;
+    EXPECT_EQ(AnalyticsEvents::VirtualCurrency(movement).utcTicks, movement.utcTicks);
+    EXPECT_FALSE(AnalyticsEvents::GameEnded({}).utcTicks.has_value()) << "logged when it happens";
 }
 
 TEST(AnalyticsEvents, InterstitialAndBannerEventsCarryTheirAdParameters) {

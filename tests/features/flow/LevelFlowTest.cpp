@@ -7,6 +7,7 @@
 #include "features/flow/EndGameFlowEndedStream.h"
 #include "features/flow/EndOfGameViewFlowData.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
+#include "game/flow/ILevelBeginStream.h"
 #include "game/flow/ILevelCompleteWrapper.h"
 #include "game/flow/ViewConstants.h"
 #include "game/levels/LevelSelection.h"
@@ -92,6 +93,23 @@ TEST_F(LevelFlowTest, CompletedLevelsAdvanceTheProgressionOneAfterAnother) {
     EXPECT_EQ(world.Resolve<InterstitialWantToShowLog>().Requests(), 4);
     EXPECT_EQ(world.views.Current(), ViewConstants::Gameboard);
     EXPECT_FALSE(world.Level()->HasTuto);
+}
+
+// The sequence's return to the board comes before the next level is built: that entry is the next
+// level's begin, not a second one of the level just completed.
+TEST_F(LevelFlowTest, EachBeginCarriesTheLevelTheEntryPlays) {
+    std::vector<int> begins;
+    auto subscription = world.Resolve<ILevelBeginStream>().Subscribe([&](const LevelStartData& level) {
+        begins.push_back(level.LevelIndex());
+        EXPECT_EQ(level.NbTry, 1) << "level " << level.LevelIndex();
+    });
+    for (int index = 0; index < 3; ++index) PlayLevel();
+    EXPECT_EQ(begins, (std::vector<int>{1, 2, 3}));
+    world.views.Go(ViewConstants::Settings);
+    world.EnterBoard(ViewConstants::Settings);
+    EXPECT_EQ(begins.back(), 3) << "an entry from the settings begins the level on the board again";
+    EXPECT_EQ(StoredTries(), 2);
+    subscription.Dispose();
 }
 
 TEST_F(LevelFlowTest, EntriesFromPopupsAndRewardedVideosAreNoNewTries) {

@@ -1,6 +1,7 @@
 // The settings screen's consent switch: it opens showing the stored answer, and each move stores,
 // reports and hands on the new one.
 #include "core/di/Container.h"
+#include "core/services/IAnalyticsSharing.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -16,10 +17,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 using namespace Velmo::Engine;
 
 namespace {
+
+// Keeps each identity answer the switch hands on.
+class SharingLog final : public Velmo::Platform::IAnalyticsSharing {
+public:
+    void ShareUsage(bool) override {}
+    void ShareIdentity(bool share) override { identity.push_back(share); }
+    std::vector<bool> identity;
+};
 
 struct ConsentSwitch {
     explicit ConsentSwitch(std::optional<int> stored) {
@@ -33,6 +43,7 @@ struct ConsentSwitch {
         container.BindInstance(*toggle).WithId("ToggleGDPR");
         container.Bind<Velmo::Platform::IAnalyticsUserProperties>().FromInstance(analytics);
         container.Bind<Velmo::Platform::IAdConsent>().FromInstance(adConsent);
+        container.Bind<Velmo::Platform::IAnalyticsSharing>().FromInstance(sharing);
         container.BindInterfacesAndSelfTo<Velmo::Common::GDPRToggleController>().AsSingle().NonLazy();
         container.Build();
     }
@@ -45,6 +56,7 @@ struct ConsentSwitch {
     ImprovedToggle* toggle = nullptr;
     Velmo::Platform::LogAnalyticsUserProperties analytics;
     Velmo::Platform::LogAdConsent adConsent;
+    SharingLog sharing;
     Velmo::Common::DI::Container container;
 };
 
@@ -72,6 +84,7 @@ TEST(GDPRToggle, EachMoveStoresReportsAndHandsOnTheAnswer) {
     EXPECT_EQ(consent.store.GetInt("GdprState"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "SetUserProperty(gdpr, Yes)")) << log.AllText();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Ad network consent: accepted")) << log.AllText();
+    EXPECT_EQ(consent.sharing.identity, (std::vector<bool>{false, true})) << "the upload follows the answer";
 }
 
 }  // namespace

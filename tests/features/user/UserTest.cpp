@@ -118,7 +118,9 @@ TEST_P(UserIncome, AnnouncesOneMovementWithTheNewBalanceAndSavesIt) {
     GetParam().receive(*user, 10);
     GetParam().receive(*user, 5);
     ASSERT_EQ(ledger.Values().size(), 2u);
-    const auto& last = ledger.Values().back();
+    auto last = ledger.Values().back();
+    EXPECT_GT(last.utcTicks, 0);
+    last.utcTicks = 0;
     EXPECT_EQ(last, (CreditMovement{5, GetParam().reason, GetParam().objectId, 40, 0, 0, std::nullopt}));
     EXPECT_EQ(ledger.Values().front().newStock, 35);
     EXPECT_EQ(user->Credits(), 40);
@@ -175,6 +177,27 @@ TEST_F(UserOps, IncomeKeepsTheBalanceWhenTheSaveFailsAndIsAnnouncedOnceItIsSaved
     EXPECT_EQ(ledger.Values()[0].newStock, 30);
 }
 
+// Announced once durable, a movement still says when it happened: an event built from it keeps its
+// place in time among the events logged while the save was pending.
+TEST_F(UserOps, AMovementAnnouncedOnceSavedCarriesTheTimeItHappened) {
+    const auto user = NewUser();
+    std::int64_t now = Velmo::Common::Ticks::FromTimePoint(std::chrono::system_clock::time_point{}) +
+                       Velmo::Common::Ticks::PerDay;
+    Velmo::Common::Ticks::SetClock([&now] { return Velmo::Common::Ticks::ToTimePoint(now); });
+    store.Inner().SetSaveFails(true);
+    LogCapture log;
+    const std::int64_t movedAt = now;
+    user->CreditRewardReceived(5);
+    now += 3 * Velmo::Common::Ticks::PerSecond;
+    store.Inner().SetSaveFails(false);
+    EXPECT_TRUE(user->SaveData());
+    ASSERT_TRUE(user->UseHint(10, LevelOf(Level::LatticeType::normal)));
+    Velmo::Common::Ticks::SetClock({});
+    ASSERT_EQ(ledger.Values().size(), 2u);
+    EXPECT_EQ(ledger.Values()[0].utcTicks, movedAt);
+    EXPECT_EQ(ledger.Values()[1].utcTicks, now);
+}
+
 TEST_F(UserOps, TheBalanceStopsAtTheEdgeOfItsRangeInsteadOfWrapping) {
     const auto user = NewUser();
     LogCapture log;
@@ -200,8 +223,11 @@ TEST_P(UserHint, SpendsOnTheLevelsCounterAndAnnouncesTheLevel) {
     EXPECT_EQ(user->Credits(), 15);
     EXPECT_EQ(user->GetUsedHint(), GetParam().hintUsed);
     EXPECT_EQ(user->DailyPuzzleHintUsed(), GetParam().dailyPuzzleHintUsed);
-    EXPECT_THAT(ledger.Values(), ElementsAre(CreditMovement{-10, CreditMovementReason::Hint, "48213", 15, 7,
-                                                            2, GetParam().name}));
+    ASSERT_EQ(ledger.Values().size(), 1u);
+    auto movement = ledger.Values()[0];
+    movement.utcTicks = 0;
+    EXPECT_EQ(movement,
+              (CreditMovement{-10, CreditMovementReason::Hint, "48213", 15, 7, 2, GetParam().name}));
     const auto saved = Stored(user->Guid());
     EXPECT_EQ(saved.credits, 15);
     EXPECT_EQ(saved.hintUsed, GetParam().hintUsed);

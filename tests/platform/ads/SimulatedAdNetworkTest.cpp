@@ -173,15 +173,16 @@ protected:
     FailingNetwork() : SimulatedNetwork(Failing()) {}
 };
 
+// A failed cache attempt is a load failure, not an interstitial error: that one answers a show.
 TEST_F(FailingNetwork, FailedLoadsCarryTheConfiguredCodeAndInterstitialCachingRetries) {
     network.InterstitialInit();
     network.RewardedFetch();
     network.BannerLoad(BannerSize::Automatic, BannerPosition::Bottom);
     loop.Advance(2100ms);
-    EXPECT_EQ(TakeRaised(), (Events{{AdNetworkEvent::InterstitialError, "E-SIM"},
+    EXPECT_EQ(TakeRaised(), (Events{{AdNetworkEvent::InterstitialLoadFailed, "E-SIM"},
                                     {AdNetworkEvent::RewardedFetchError, "E-SIM"},
                                     {AdNetworkEvent::BannerError, "E-SIM"},
-                                    {AdNetworkEvent::InterstitialError, "E-SIM"}}));
+                                    {AdNetworkEvent::InterstitialLoadFailed, "E-SIM"}}));
 }
 
 TEST(SimulatedNetworkDraws, TheSameSeedGivesTheSameOutcomesAndAnotherSeedOthers) {
