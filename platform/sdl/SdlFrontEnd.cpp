@@ -18,6 +18,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace Velmo::Sdl {
@@ -30,6 +34,23 @@ using Engine::Screen;
 using std::chrono::microseconds;
 
 namespace {
+constexpr const char* NoDisplayHint = "; run with --headless to play without a window";
+
+// SDL falls back on drawing off screen when no display server answers: a window nobody sees.
+// Only a driver the player asked for by SDL_VIDEODRIVER may be one of those.
+std::string DisplayProblem() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") return {};
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && std::string_view(chosen).find(driver) != std::string_view::npos) return {};
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return fmt::format(
+        "cannot open the display {}: no X11 or Wayland server answers there{}",
+        display != nullptr && *display != '\0' ? display : (wayland != nullptr ? wayland : "(none)"),
+        NoDisplayHint);
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -67,8 +88,10 @@ std::string SdlFrontEnd::Initialise() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return std::string("cannot start SDL video: ") + SDL_GetError() + NoDisplayHint;
     _sdlReady = true;
+    if (const std::string problem = DisplayProblem(); !problem.empty()) return problem;
     _rumble = SdlControllerRumble::Open();
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
