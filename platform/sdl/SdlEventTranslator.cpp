@@ -102,6 +102,9 @@ std::vector<InputEvent> SdlEventTranslator::Finger(const SDL_Event& event) {
 
 std::vector<InputEvent> SdlEventTranslator::Keyboard(const SDL_KeyboardEvent& event) const {
     if (event.repeat != 0) return {};
+    // Quits from anywhere, a text field included, as closing the window does.
+    if (event.type == SDL_KEYDOWN && event.keysym.sym == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0)
+        return {InputEvent::Quit()};
     const auto key = KeyOf(event.keysym.sym);
     if (!key) return {};
     return {event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key)};

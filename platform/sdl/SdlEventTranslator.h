@@ -1,7 +1,8 @@
 // Turns SDL's events into the engine's input events. The mouse's left button and each finger
 // are pointers that exist from press to release, as on a touch screen (mouse moves without the
 // button are dropped); the mouse is pointer 0 and fingers take the lowest free id from 1.
-// Escape, the Android back key and the mouse's back button (X1) are the back key (Escape).
+// Escape, the Android back key and the mouse's back button (X1) are the back key (Escape); Ctrl+Q
+// quits.
 // Positions become screen pixels: the drawable's pixels (HiDPI), origin lower-left. Typed text
 // and a file dropped onto the window pass on as they are (the caller frees SDL's dropped path).
 #pragma once

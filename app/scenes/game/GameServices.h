@@ -10,6 +10,7 @@
 #include "game/feedback/IHaptics.h"
 #include "game/progress/IProgressImport.h"
 
+#include <filesystem>
 #include <memory>
 
 #include <vector>
@@ -52,6 +53,8 @@ struct GameServices {
     Velmo::Platform::INetworkRoute* networkRoute = nullptr;
     // Loads an exported progress file into the running game; none: the game cannot.
     Velmo::Common::IProgressImport* progressImport = nullptr;
+    // Where the saved game is kept, as the about view names it.
+    std::filesystem::path dataFolder{};
 };
 
 struct GameScene {

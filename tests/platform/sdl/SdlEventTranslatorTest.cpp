@@ -35,10 +35,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     return event;
 }
 
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat;
     return event;
 }
@@ -144,6 +145,18 @@ TEST(SdlEventTranslator, ClosingTheWindowAsksToQuit) {
     const Events events = translator.Translate(quit);
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].type, InputEventType::Quit);
+}
+
+TEST(SdlEventTranslator, CtrlQAsksToQuitAndAPlainQIsTheKey) {
+    SdlEventTranslator translator;
+    for (const int ctrl : {int{KMOD_LCTRL}, int{KMOD_RCTRL}, KMOD_LCTRL | KMOD_SHIFT}) {
+        const Events events = translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q, 0, static_cast<Uint16>(ctrl)));
+        ASSERT_EQ(events.size(), 1U) << ctrl;
+        EXPECT_EQ(events[0].type, InputEventType::Quit) << ctrl;
+    }
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q)), Events{InputEvent::KeyDown(Key::Q)});
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q, 0, KMOD_ALT)),
+              Events{InputEvent::KeyDown(Key::Q)});
 }
 
 TEST(SdlEventTranslator, TypedTextAndDroppedFilesPassOnAsTheyAre) {
