@@ -13,6 +13,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "game/levels/LevelCode.h"
 #include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -132,10 +133,33 @@ std::optional<Sdl::WindowShape> ChosenWindowShape(const Options& options) {
     return shape;
 }
 
+// Where the window was when the game last closed: read before the game opens its store, so the
+// window opens there. Only reads; a text that is not a placement is logged and forgotten.
+std::optional<Sdl::WindowPlacement> RememberedPlacement(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::exists(dataDir / Engine::SqliteSettingsStore::FileName)) return std::nullopt;
+    const Engine::SqliteSettingsStore store(dataDir);
+    if (!store.HasKey(Sdl::WindowPlacement::StoreKey)) return std::nullopt;
+    const std::string text = store.GetString(Sdl::WindowPlacement::StoreKey);
+    auto placement = Sdl::WindowPlacement::FromText(text);
+    if (!placement)
+        Log::Warning("window: the remembered placement \"{}\" is not one: the window opens centred", text);
+    return placement;
+}
+
+void RememberPlacement(GameRuntime& runtime, const Sdl::SdlFrontEnd& frontEnd) {
+    Engine::ISettingsStore* store = runtime.Store();
+    if (store == nullptr) return;
+    store->SetString(Sdl::WindowPlacement::StoreKey, frontEnd.Placement().ToText());
+    store->Save();
+}
+
 int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowShape& shape) {
     Sdl::SdlWindowSettings settings;
     settings.shape = shape;
     settings.frames = options.screenshot.empty() ? options.frames.value_or(0) : options.afterFrames;
+    settings.sizeAsked = options.window.has_value() || settings.frames > 0;
+    // Screenshots and frame runs show the same window every time, and leave no place behind.
+    if (settings.frames == 0) settings.remembered = RememberedPlacement(runtime.DataDir());
     settings.screenshot = options.screenshot;
     std::string error;
     const auto frontEnd = Sdl::SdlFrontEnd::Open(settings, error);
@@ -148,7 +172,10 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     static Sdl::SdlClipboard clipboard;
     runtime.SetClipboard(clipboard);
     if (!StartScene(runtime, options)) return 1;
-    return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
+    const int result =
+        frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
+    if (settings.frames == 0) RememberPlacement(runtime, *frontEnd);
+    return result;
 }
 
 // Only reads: a folder that is not there has no reminders, and is not made.
@@ -306,8 +333,11 @@ int main(int argc, char** argv) {
     app.add_option("--replay", options.replay, "Replay recorded input from this file instead of the player's")
         ->check(CLI::ExistingFile)
         ->excludes(record);
-    app.add_option("--window", options.window,
-                   "Open the window at this size in window units, WIDTHxHEIGHT (default: 540x960)");
+    app.add_option(
+        "--window", options.window,
+        "Open the window at this size in window units, WIDTHxHEIGHT (default: the size it had when the "
+        "game last closed, else the largest 9:16 window the screen holds; 540x960 with --frames "
+        "or --screenshot)");
     app.add_option(
            "--safe-area", options.safeArea,
            std::string("Simulate a phone's notch and gesture bar: black bands of TOP,BOTTOM window units "

@@ -95,10 +95,15 @@ std::string SdlFrontEnd::Initialise() {
     _rumble = SdlControllerRumble::Open();
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
-    _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               _settings.shape.width, _settings.shape.height,
+    std::optional<ScreenRect> asked;
+    if (_settings.sizeAsked) asked = ScreenRect{0, 0, _settings.shape.width, _settings.shape.height};
+    const WindowPlacement placement = WindowPlacement::Fit(_settings.remembered, asked, UsableAreas(), {});
+    _windowed = placement.content;
+    _window = SDL_CreateWindow(_settings.title.c_str(), placement.content.x, placement.content.y,
+                               placement.content.width, placement.content.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) return std::string("cannot open the window: ") + SDL_GetError();
+    if (placement.fullScreen) SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) return std::string("cannot make a renderer: ") + SDL_GetError();
@@ -118,6 +123,48 @@ std::string SdlFrontEnd::Initialise() {
 
 std::weak_ptr<IHaptics> SdlFrontEnd::Rumble() const {
     return _rumble;
+}
+
+std::vector<ScreenRect> SdlFrontEnd::UsableAreas() {
+    std::vector<ScreenRect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return areas;
+}
+
+// The frame is known only once the window manager has put the window on screen; a window that no
+// longer fits with it is fitted again, keeping its place as far as the display allows.
+void SdlFrontEnd::FitFrame() {
+    if (_framed) return;
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    _framed = true;
+    if ((SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    RememberWindowed();
+    const WindowPlacement fitted =
+        WindowPlacement::Fit(WindowPlacement{_windowed, false}, {}, UsableAreas(), frame);
+    if (fitted.content == _windowed) return;
+    Log::Info("window: {}x{} at {},{} to fit the display with its frame", fitted.content.width,
+              fitted.content.height, fitted.content.x, fitted.content.y);
+    SDL_SetWindowSize(_window, fitted.content.width, fitted.content.height);
+    SDL_SetWindowPosition(_window, fitted.content.x, fitted.content.y);
+    _windowed = fitted.content;
+    UpdateScreenSize();
+}
+
+void SdlFrontEnd::RememberWindowed() {
+    if ((SDL_GetWindowFlags(_window) &
+         (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+}
+
+WindowPlacement SdlFrontEnd::Placement() const {
+    return {_windowed, (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0};
 }
 
 void SdlFrontEnd::UpdateScreenSize() {
@@ -151,8 +198,13 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateScreenSize();
+                RememberWindowed();
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                RememberWindowed();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
+                FitFrame();
                 _redraw = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:

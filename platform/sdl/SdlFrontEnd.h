@@ -9,6 +9,7 @@
 
 #include "game/feedback/IHaptics.h"
 #include "platform/sdl/FrameTimings.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/sdl/WindowShape.h"
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +41,14 @@ class SdlControllerRumble;
 class SdlEventTranslator;
 
 struct SdlWindowSettings {
-    std::string title = "velmo";
+    std::string title = "Velmo";
     // SDL window coordinates; the drawable may have more pixels on a HiDPI screen. Its unsafe
     // bands are drawn black, as a phone's notch and gesture bar would hide what is under them.
     WindowShape shape;
+    // Whether the shape's size was asked for (--window): it then wins over the remembered size.
+    bool sizeAsked = false;
+    // Where the window was when the game last closed; none the first time.
+    std::optional<WindowPlacement> remembered;
     // With a count, frames run back to back on fixed steps of FrameLoop::DefaultFrame (the
     // same virtual time as the headless game) and the window closes after that many: for
     // screenshots and measurements.
@@ -67,6 +73,9 @@ public:
     // success; 1 when the screenshot cannot be written.
     int Run(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
     const FrameTimings& Timings() const { return _timings; }
+    // Where the window is now, to open there next time: its place and size out of full screen,
+    // and whether it is in full screen.
+    WindowPlacement Placement() const;
     // The connected controllers' rumble; empty when none can rumble, and once the window is gone.
     std::weak_ptr<IHaptics> Rumble() const;
 
@@ -76,6 +85,11 @@ private:
     explicit SdlFrontEnd(const SdlWindowSettings& settings);
     std::string Initialise();
     void UpdateScreenSize();
+    // Each display's usable area, the main display first.
+    static std::vector<ScreenRect> UsableAreas();
+    // Once the window manager has framed the window: the frame counts against the display too.
+    void FitFrame();
+    void RememberWindowed();
     // Waits up to `waitMs` (-1: for ever) for the first event, then takes every queued one.
     void Pump(int waitMs, Engine::InputSystem& input);
     void Handle(const SDL_Event& event, Engine::InputSystem& input);
@@ -105,6 +119,8 @@ private:
     bool _inputPending = false;
     bool _redraw = true;
     bool _cancelPointers = false;
+    bool _framed = false;
+    ScreenRect _windowed;
 };
 
 }  // namespace Velmo::Sdl
