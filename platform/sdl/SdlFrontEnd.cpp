@@ -98,7 +98,7 @@ std::string SdlFrontEnd::Initialise() {
     std::optional<ScreenRect> asked;
     if (_settings.sizeAsked) asked = ScreenRect{0, 0, _settings.shape.width, _settings.shape.height};
     const WindowPlacement placement = WindowPlacement::Fit(_settings.remembered, asked, UsableAreas(), {});
-    _windowed = placement.content;
+    _asked = _windowed = placement.content;
     _window = SDL_CreateWindow(_settings.title.c_str(), placement.content.x, placement.content.y,
                                placement.content.width, placement.content.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -143,9 +143,10 @@ void SdlFrontEnd::FitFrame() {
     if (SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
     _framed = true;
     if ((SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
-    RememberWindowed();
+    // From where it was asked to open: a window manager may have put the frame there, not the content.
     const WindowPlacement fitted =
-        WindowPlacement::Fit(WindowPlacement{_windowed, false}, {}, UsableAreas(), frame);
+        WindowPlacement::Fit(WindowPlacement{_asked, false}, {}, UsableAreas(), frame);
+    RememberWindowed();
     if (fitted.content == _windowed) return;
     Log::Info("window: {}x{} at {},{} to fit the display with its frame", fitted.content.width,
               fitted.content.height, fitted.content.x, fitted.content.y);

@@ -120,6 +120,7 @@ private:
     bool _redraw = true;
     bool _cancelPointers = false;
     bool _framed = false;
+    ScreenRect _asked;
     ScreenRect _windowed;
 };
 
