@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/ui/Screen.h"
+#include "game/look/IconDrawing.h"
 #include "platform/sdl/CaptureRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FramePacer.h"
@@ -14,6 +15,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlControllerRumble.h"
 #include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/X11WindowGuard.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -88,6 +90,11 @@ std::string SdlFrontEnd::Initialise() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Velmo");
+    // SDL reads these when it opens the display; a class the player set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", _settings.desktopId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", _settings.desktopId.c_str(), 0);
+    X11WindowGuard::Install();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return std::string("cannot start SDL video: ") + SDL_GetError() + NoDisplayHint;
     _sdlReady = true;
@@ -104,9 +111,12 @@ std::string SdlFrontEnd::Initialise() {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) return std::string("cannot open the window: ") + SDL_GetError();
     if (placement.fullScreen) SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetIcon();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) return std::string("cannot make a renderer: ") + SDL_GetError();
+    // Once the renderer is made: an OpenGL one makes the window again.
+    X11WindowGuard::Watch(_window);
     _fonts = std::make_unique<FontLibrary>(*fontFile);
     if (std::string error = _fonts->Check(); !error.empty()) return error;
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
@@ -123,6 +133,19 @@ std::string SdlFrontEnd::Initialise() {
 
 std::weak_ptr<IHaptics> SdlFrontEnd::Rumble() const {
     return _rumble;
+}
+
+void SdlFrontEnd::SetIcon() {
+    constexpr int side = 64;
+    std::vector<std::uint8_t> pixels = IconDrawing().Rasterize(side);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) {
+        Log::Warning("window: no icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 std::vector<ScreenRect> SdlFrontEnd::UsableAreas() {
@@ -299,6 +322,8 @@ int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scene
     _audio = std::make_unique<Engine::AudioDeviceOpener>(
         loop.Inbox(), [](std::string& error) { return SdlAudioDevice::Open(error); });
     const int result = _settings.frames > 0 ? RunFrames(loop, input, scenes) : RunLive(loop, input, scenes);
+    if (X11WindowGuard::WindowLost())
+        Log::Warning("window: destroyed by another program; the game ends as when closed");
     Log::Info("window: {}", _timings.Summary());
     return result;
 }

@@ -42,6 +42,9 @@ class SdlEventTranslator;
 
 struct SdlWindowSettings {
     std::string title = "Velmo";
+    // The window's class (X11) or application id (Wayland): the desktop entry's name, so the
+    // desktop groups the window under the game's entry and icon.
+    std::string desktopId = "app.velmo.puzzle";
     // SDL window coordinates; the drawable may have more pixels on a HiDPI screen. Its unsafe
     // bands are drawn black, as a phone's notch and gesture bar would hide what is under them.
     WindowShape shape;
@@ -85,6 +88,8 @@ private:
     explicit SdlFrontEnd(const SdlWindowSettings& settings);
     std::string Initialise();
     void UpdateScreenSize();
+    // The game's icon, drawn at the size window managers show in title bars and task switchers.
+    void SetIcon();
     // Each display's usable area, the main display first.
     static std::vector<ScreenRect> UsableAreas();
     // Once the window manager has framed the window: the frame counts against the display too.
