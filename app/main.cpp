@@ -11,6 +11,7 @@
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/io/RaiseChannel.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -171,6 +172,8 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
     static Sdl::SdlClipboard clipboard;
     runtime.SetClipboard(clipboard);
+    const Engine::RaiseChannel raise(runtime.DataDir(), runtime.Loop().Inbox(),
+                                     [frontEnd = frontEnd.get()] { frontEnd->Raise(); });
     if (!StartScene(runtime, options)) return 1;
     const int result =
         frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
@@ -253,6 +256,13 @@ int Run(const Options& options) {
     std::string lockError;
     const auto lock = Engine::DataFolderLock::Acquire(dataDir, lockError);
     if (!lock) {
+        // A second launch of the game itself brings the running one forward instead.
+        const bool plainLaunch = !headless && options.exportFile.empty() && options.importFile.empty();
+        if (plainLaunch && Engine::RaiseChannel::AskToRaise(dataDir)) {
+            Log::Info("velmo is already running on the data folder {}: its window was raised",
+                      dataDir.string());
+            return 0;
+        }
         Log::Error("{}", lockError);
         return BadInput;
     }

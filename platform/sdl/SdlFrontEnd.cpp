@@ -187,6 +187,12 @@ void SdlFrontEnd::RememberWindowed() {
     SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
 }
 
+void SdlFrontEnd::Raise() {
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
+    Log::Info("window: raised for a second launch");
+}
+
 WindowPlacement SdlFrontEnd::Placement() const {
     return {_windowed, (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0};
 }

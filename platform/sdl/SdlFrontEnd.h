@@ -79,6 +79,8 @@ public:
     // Where the window is now, to open there next time: its place and size out of full screen,
     // and whether it is in full screen.
     WindowPlacement Placement() const;
+    // Brings the window to the front, restored if it was minimised (a second launch asks for it).
+    void Raise();
     // The connected controllers' rumble; empty when none can rumble, and once the window is gone.
     std::weak_ptr<IHaptics> Rumble() const;
 
