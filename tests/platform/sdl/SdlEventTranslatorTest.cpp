@@ -150,7 +150,8 @@ TEST(SdlEventTranslator, ClosingTheWindowAsksToQuit) {
 TEST(SdlEventTranslator, CtrlQAsksToQuitAndAPlainQIsTheKey) {
     SdlEventTranslator translator;
     for (const int ctrl : {int{KMOD_LCTRL}, int{KMOD_RCTRL}, KMOD_LCTRL | KMOD_SHIFT}) {
-        const Events events = translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q, 0, static_cast<Uint16>(ctrl)));
+        const Events events =
+            translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q, 0, static_cast<Uint16>(ctrl)));
         ASSERT_EQ(events.size(), 1U) << ctrl;
         EXPECT_EQ(events[0].type, InputEventType::Quit) << ctrl;
     }
