@@ -14,6 +14,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlControllerRumble.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/X11WindowGuard.h"
 
@@ -78,6 +79,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     // The scene's audio sources keep only weak handles, so the mixer can close before they go.
     _audio.reset();
     _rumble.reset();
+    _controllers.reset();
     if (_ttfReady) TTF_Quit();
     if (_sdlReady) SDL_Quit();
 }
@@ -100,6 +102,7 @@ std::string SdlFrontEnd::Initialise() {
     _sdlReady = true;
     if (const std::string problem = DisplayProblem(); !problem.empty()) return problem;
     _rumble = SdlControllerRumble::Open();
+    _controllers = std::make_unique<SdlControllers>();
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
     std::optional<ScreenRect> asked;
@@ -254,6 +257,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
         }
         return;
     }
+    _controllers->Handle(event);
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11)
         ToggleFullScreen();
     for (const auto& translated : _translator->Translate(event)) {

@@ -38,6 +38,7 @@ class FontLibrary;
 class CaptureRenderer;
 class SceneRenderer;
 class SdlControllerRumble;
+class SdlControllers;
 class SdlEventTranslator;
 
 struct SdlWindowSettings {
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<CaptureRenderer> _captureRenderer;
     std::unique_ptr<Engine::AudioDeviceOpener> _audio;
     std::shared_ptr<SdlControllerRumble> _rumble;
+    std::unique_ptr<SdlControllers> _controllers;
     std::unique_ptr<SdlEventTranslator> _translator;
     FrameTimings _timings;
     FrameCost _cost;
