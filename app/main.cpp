@@ -11,8 +11,10 @@
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/io/RaiseChannel.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "game/levels/LevelCode.h"
 #include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -132,10 +134,33 @@ std::optional<Sdl::WindowShape> ChosenWindowShape(const Options& options) {
     return shape;
 }
 
+// Where the window was when the game last closed: read before the game opens its store, so the
+// window opens there. Only reads; a text that is not a placement is logged and forgotten.
+std::optional<Sdl::WindowPlacement> RememberedPlacement(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::exists(dataDir / Engine::SqliteSettingsStore::FileName)) return std::nullopt;
+    const Engine::SqliteSettingsStore store(dataDir);
+    if (!store.HasKey(Sdl::WindowPlacement::StoreKey)) return std::nullopt;
+    const std::string text = store.GetString(Sdl::WindowPlacement::StoreKey);
+    auto placement = Sdl::WindowPlacement::FromText(text);
+    if (!placement)
+        Log::Warning("window: the remembered placement \"{}\" is not one: the window opens centred", text);
+    return placement;
+}
+
+void RememberPlacement(GameRuntime& runtime, const Sdl::SdlFrontEnd& frontEnd) {
+    Engine::ISettingsStore* store = runtime.Store();
+    if (store == nullptr) return;
+    store->SetString(Sdl::WindowPlacement::StoreKey, frontEnd.Placement().ToText());
+    store->Save();
+}
+
 int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowShape& shape) {
     Sdl::SdlWindowSettings settings;
     settings.shape = shape;
     settings.frames = options.screenshot.empty() ? options.frames.value_or(0) : options.afterFrames;
+    settings.sizeAsked = options.window.has_value() || settings.frames > 0;
+    // Screenshots and frame runs show the same window every time, and leave no place behind.
+    if (settings.frames == 0) settings.remembered = RememberedPlacement(runtime.DataDir());
     settings.screenshot = options.screenshot;
     std::string error;
     const auto frontEnd = Sdl::SdlFrontEnd::Open(settings, error);
@@ -147,8 +172,13 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
     static Sdl::SdlClipboard clipboard;
     runtime.SetClipboard(clipboard);
+    const Engine::RaiseChannel raise(runtime.DataDir(), runtime.Loop().Inbox(),
+                                     [frontEnd = frontEnd.get()] { frontEnd->Raise(); });
     if (!StartScene(runtime, options)) return 1;
-    return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
+    const int result =
+        frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
+    if (settings.frames == 0) RememberPlacement(runtime, *frontEnd);
+    return result;
 }
 
 // Only reads: a folder that is not there has no reminders, and is not made.
@@ -226,6 +256,13 @@ int Run(const Options& options) {
     std::string lockError;
     const auto lock = Engine::DataFolderLock::Acquire(dataDir, lockError);
     if (!lock) {
+        // A second launch of the game itself brings the running one forward instead.
+        const bool plainLaunch = !headless && options.exportFile.empty() && options.importFile.empty();
+        if (plainLaunch && Engine::RaiseChannel::AskToRaise(dataDir)) {
+            Log::Info("velmo is already running on the data folder {}: its window was raised",
+                      dataDir.string());
+            return 0;
+        }
         Log::Error("{}", lockError);
         return BadInput;
     }
@@ -306,8 +343,11 @@ int main(int argc, char** argv) {
     app.add_option("--replay", options.replay, "Replay recorded input from this file instead of the player's")
         ->check(CLI::ExistingFile)
         ->excludes(record);
-    app.add_option("--window", options.window,
-                   "Open the window at this size in window units, WIDTHxHEIGHT (default: 540x960)");
+    app.add_option(
+        "--window", options.window,
+        "Open the window at this size in window units, WIDTHxHEIGHT (default: the size it had when the "
+        "game last closed, else the largest 9:16 window the screen holds; 540x960 with --frames "
+        "or --screenshot)");
     app.add_option(
            "--safe-area", options.safeArea,
            std::string("Simulate a phone's notch and gesture bar: black bands of TOP,BOTTOM window units "

@@ -57,6 +57,7 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;
+    _gameServices.dataFolder = std::filesystem::absolute(dataDir);
     _gameServices.networkRoute = &_networkRoute;
     _gameServices.analyticsSharing = &_analytics;
     auto sinks = Velmo::Platform::AnalyticsSinkBuilder::Build(_application.Config(), dataDir, _retryClock);

@@ -42,6 +42,8 @@ public:
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
 
+    // The settings store the saved game is kept in.
+    Velmo::Engine::ISettingsStore& Store() { return _store; }
     // What the game scene is built from; set what is to differ before Start.
     GameServices& Services() { return _gameServices; }
     // Shown on the game scene's notification banner once it is built; empty: nothing.

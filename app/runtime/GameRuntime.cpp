@@ -59,6 +59,10 @@ void GameRuntime::StartGallery() {
     _scenes.Load(GalleryScene::BuildIndex);
 }
 
+Velmo::Engine::ISettingsStore* GameRuntime::Store() {
+    return _composition ? &_composition->Store() : nullptr;
+}
+
 bool GameRuntime::FinishSaving() {
     return !_composition || _composition->FinishSaving();
 }

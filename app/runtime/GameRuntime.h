@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
@@ -60,6 +61,8 @@ public:
     bool Start();
     // Loads the widget gallery instead: the front end's own showcase (`velmo --gallery`).
     void StartGallery();
+    // The started game's settings store; null before Start, and in the gallery.
+    Velmo::Engine::ISettingsStore* Store();
     // Waits briefly for the last saves before exit; false (logged) when changes could not be saved.
     bool FinishSaving();
     // The game scene once the loading scene has built it; null before, and in the gallery.

@@ -51,6 +51,8 @@ public:
     bool GetKeyDown(Key key) const { return Open(key) && _down.test(Index(key)); }
     bool GetKeyUp(Key key) const { return Open(key) && _up.test(Index(key)); }
     bool QuitRequested() const { return _quit; }
+    // The game's own quit (its quit button): not recorded, since a replay presses the button again.
+    void RequestQuit() { _quit = true; }
     // The text typed and the keys pressed this frame, in the order they came, for a text field;
     // and the files dropped onto the window this frame.
     const std::vector<TypedInput>& Typing() const { return _typing; }

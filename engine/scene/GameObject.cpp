@@ -41,6 +41,12 @@ void GameObject::SetParent(GameObject* parent) {
     SyncTree();
 }
 
+void GameObject::SetAsLastSibling() {
+    Owned& siblings = _parent ? _parent->_children : _scene->_roots;
+    std::unique_ptr<GameObject> self = DetachSelf();
+    siblings.push_back(std::move(self));
+}
+
 GameObject* GameObject::Find(std::string_view path) {
     GameObject* at = this;
     while (at && !path.empty()) {

@@ -42,6 +42,8 @@ public:
     GameObject& CreateChild(std::string name);
     // Moves this object under `parent` (its scene's root when null), keeping its own active flag.
     void SetParent(GameObject* parent);
+    // Moves this object after its siblings: drawn over them and the first their taps reach.
+    void SetAsLastSibling();
     // The descendant at a relative path of child names ("panel/button"), or null.
     GameObject* Find(std::string_view path);
 

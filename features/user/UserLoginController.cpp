@@ -2,6 +2,7 @@
 
 #include "core/storage/DataStorage.h"
 #include "core/storage/PlayerPrefsStream.h"
+#include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
 #include "game/storage/PersistedKeys.h"
 
@@ -47,6 +48,8 @@ void UserLoginController::Init(IUserLogger& userLogger, ApplicationConfig& appli
 
 void UserLoginController::Initialize() {
     auto stored = GetLocalUser();
+    // A new player starts in the desktop's language; a stored one keeps the language it chose.
+    if (!stored) _localization->SetCurrentLanguage(Engine::Localization::SystemLanguageCode());
     auto user = stored ? std::make_shared<User>(std::move(*stored), *_localization)
                        : std::make_shared<User>(*_applicationConfig, *_localization);
     _userLogger->Log(std::move(user));

@@ -24,6 +24,8 @@ std::string_view ViewConstants::GetNameForView(int view) {
             return "Statistics";
         case Progress:
             return "Progress";
+        case About:
+            return "About";
         case Menu:
             return "Menu";
         default:

@@ -15,6 +15,7 @@ struct ViewConstants {
     static constexpr int LevelList = 10;
     static constexpr int Statistics = 11;
     static constexpr int Progress = 12;
+    static constexpr int About = 13;
     static constexpr int Menu = 99;
 
     // "Unknown" for any index that is not in the table.

@@ -16,7 +16,11 @@ namespace Velmo::Platform {
 
 namespace {
 
-constexpr const char* kAppName = "velmo";
+constexpr const char* kAppName = "Velmo";
+// The icon the game installs, and its desktop entry: the desktop shows the notification as the
+// game's, under its name and icon.
+constexpr const char* kIconName = "velmo";
+constexpr const char* kDesktopEntry = "app.velmo.puzzle";
 
 }  // namespace
 
@@ -66,9 +70,10 @@ struct DbusNotificationSender::Bus {
     std::string Notify(const std::string& title, const std::string& body, unsigned& id) {
         sd_bus_error error = SD_BUS_ERROR_NULL;
         sd_bus_message* reply = nullptr;
-        const int result = call(bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                "org.freedesktop.Notifications", "Notify", &error, &reply, "susssasa{sv}i",
-                                kAppName, 0U, "", title.c_str(), body.c_str(), 0, 0, -1);
+        const int result =
+            call(bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                 "org.freedesktop.Notifications", "Notify", &error, &reply, "susssasa{sv}i", kAppName, 0U,
+                 kIconName, title.c_str(), body.c_str(), 0, 1, "desktop-entry", "s", kDesktopEntry, -1);
         std::string failure;
         if (result < 0) {
             failure = error.message != nullptr ? error.message : std::strerror(-result);

@@ -26,7 +26,7 @@ public:
     // The wall clock can jump (a suspended machine, a changed clock): never wait longer than this
     // before looking again.
     static constexpr std::chrono::minutes LongestWait{10};
-    static constexpr std::string_view DesktopTitle = "velmo";
+    static constexpr std::string_view DesktopTitle = "Velmo";
 
     // Both must outlive the watcher, which takes the registry's change listener. Due reminders are
     // taken from the registry at once and kept until the game can hear them.

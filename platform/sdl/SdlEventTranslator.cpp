@@ -28,6 +28,7 @@ Vector2 SdlEventTranslator::WindowToScreen(float x, float y) const {
 void SdlEventTranslator::Reset() {
     _mousePressed = false;
     _fingers.clear();
+    _stick.clear();
 }
 
 std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
@@ -45,6 +46,11 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return Keyboard(event.key);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return ControllerButton(event.cbutton);
+        case SDL_CONTROLLERAXISMOTION:
+            return ControllerAxis(event.caxis);
         case SDL_TEXTINPUT:
             return {InputEvent::Text(event.text.text)};
         case SDL_DROPFILE:
@@ -102,9 +108,67 @@ std::vector<InputEvent> SdlEventTranslator::Finger(const SDL_Event& event) {
 
 std::vector<InputEvent> SdlEventTranslator::Keyboard(const SDL_KeyboardEvent& event) const {
     if (event.repeat != 0) return {};
+    // Quits from anywhere, a text field included, as closing the window does.
+    if (event.type == SDL_KEYDOWN && event.keysym.sym == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0)
+        return {InputEvent::Quit()};
     const auto key = KeyOf(event.keysym.sym);
     if (!key) return {};
     return {event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key)};
+}
+
+std::vector<InputEvent> SdlEventTranslator::ControllerButton(const SDL_ControllerButtonEvent& event) {
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    const auto key = [down](Key pressed) {
+        return down ? InputEvent::KeyDown(pressed) : InputEvent::KeyUp(pressed);
+    };
+    switch (event.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return {key(Key::Up)};
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return {key(Key::Down)};
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return {key(Key::Left)};
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return {key(Key::Right)};
+        case SDL_CONTROLLER_BUTTON_A:
+            return {key(Key::Enter)};
+        case SDL_CONTROLLER_BUTTON_B:
+            return {key(Key::Escape)};
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return {key(Key::Tab)};
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            // Shift comes and goes around the Tab, so the press reads as Shift+Tab on its own.
+            if (!down) return {InputEvent::KeyUp(Key::Tab)};
+            return {InputEvent::KeyDown(Key::Shift), InputEvent::KeyDown(Key::Tab),
+                    InputEvent::KeyUp(Key::Shift)};
+        default:
+            return {};
+    }
+}
+
+std::vector<InputEvent> SdlEventTranslator::ControllerAxis(const SDL_ControllerAxisEvent& event) {
+    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) return {};
+    const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    int& held = _stick[{event.which, event.axis}];
+    const int value = event.value;
+    int now = held;
+    if (value >= StickPressed) {
+        now = 1;
+    } else if (value <= -StickPressed) {
+        now = -1;
+    } else if (value > -StickReleased && value < StickReleased) {
+        now = 0;
+    }
+    if (now == held) return {};
+    // Screen y grows downwards on the stick: up is negative.
+    const auto arrow = [horizontal](int direction) {
+        return horizontal ? (direction > 0 ? Key::Right : Key::Left) : (direction > 0 ? Key::Down : Key::Up);
+    };
+    std::vector<InputEvent> events;
+    if (held != 0) events.push_back(InputEvent::KeyUp(arrow(held)));
+    if (now != 0) events.push_back(InputEvent::KeyDown(arrow(now)));
+    held = now;
+    return events;
 }
 
 std::optional<Key> SdlEventTranslator::KeyOf(SDL_Keycode key) {

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/ui/Screen.h"
+#include "game/look/IconDrawing.h"
 #include "platform/sdl/CaptureRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FramePacer.h"
@@ -13,11 +14,17 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlControllerRumble.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/X11WindowGuard.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace Velmo::Sdl {
@@ -30,6 +37,23 @@ using Engine::Screen;
 using std::chrono::microseconds;
 
 namespace {
+constexpr const char* NoDisplayHint = "; run with --headless to play without a window";
+
+// SDL falls back on drawing off screen when no display server answers: a window nobody sees.
+// Only a driver the player asked for by SDL_VIDEODRIVER may be one of those.
+std::string DisplayProblem() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") return {};
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && std::string_view(chosen).find(driver) != std::string_view::npos) return {};
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return fmt::format(
+        "cannot open the display {}: no X11 or Wayland server answers there{}",
+        display != nullptr && *display != '\0' ? display : (wayland != nullptr ? wayland : "(none)"),
+        NoDisplayHint);
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -55,6 +79,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     // The scene's audio sources keep only weak handles, so the mixer can close before they go.
     _audio.reset();
     _rumble.reset();
+    _controllers.reset();
     if (_ttfReady) TTF_Quit();
     if (_sdlReady) SDL_Quit();
 }
@@ -67,18 +92,34 @@ std::string SdlFrontEnd::Initialise() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    SDL_SetHint(SDL_HINT_APP_NAME, "Velmo");
+    // SDL reads these when it opens the display; a class the player set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", _settings.desktopId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", _settings.desktopId.c_str(), 0);
+    X11WindowGuard::Install();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return std::string("cannot start SDL video: ") + SDL_GetError() + NoDisplayHint;
     _sdlReady = true;
+    if (const std::string problem = DisplayProblem(); !problem.empty()) return problem;
     _rumble = SdlControllerRumble::Open();
+    _controllers = std::make_unique<SdlControllers>();
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
-    _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               _settings.shape.width, _settings.shape.height,
+    std::optional<ScreenRect> asked;
+    if (_settings.sizeAsked) asked = ScreenRect{0, 0, _settings.shape.width, _settings.shape.height};
+    const WindowPlacement placement = WindowPlacement::Fit(_settings.remembered, asked, UsableAreas(), {});
+    _asked = _windowed = placement.content;
+    _window = SDL_CreateWindow(_settings.title.c_str(), placement.content.x, placement.content.y,
+                               placement.content.width, placement.content.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) return std::string("cannot open the window: ") + SDL_GetError();
+    if (placement.fullScreen) SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetIcon();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) return std::string("cannot make a renderer: ") + SDL_GetError();
+    // Once the renderer is made: an OpenGL one makes the window again.
+    X11WindowGuard::Watch(_window);
     _fonts = std::make_unique<FontLibrary>(*fontFile);
     if (std::string error = _fonts->Check(); !error.empty()) return error;
     _sceneRenderer = std::make_unique<SceneRenderer>(_renderer, *_fonts);
@@ -95,6 +136,68 @@ std::string SdlFrontEnd::Initialise() {
 
 std::weak_ptr<IHaptics> SdlFrontEnd::Rumble() const {
     return _rumble;
+}
+
+void SdlFrontEnd::SetIcon() {
+    constexpr int side = 64;
+    std::vector<std::uint8_t> pixels = IconDrawing().Rasterize(side);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) {
+        Log::Warning("window: no icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::vector<ScreenRect> SdlFrontEnd::UsableAreas() {
+    std::vector<ScreenRect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return areas;
+}
+
+// The frame is known only once the window manager has put the window on screen; a window that no
+// longer fits with it is fitted again, keeping its place as far as the display allows.
+void SdlFrontEnd::FitFrame() {
+    if (_framed) return;
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    _framed = true;
+    if ((SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    // From where it was asked to open: a window manager may have put the frame there, not the content.
+    const WindowPlacement fitted =
+        WindowPlacement::Fit(WindowPlacement{_asked, false}, {}, UsableAreas(), frame);
+    RememberWindowed();
+    if (fitted.content == _windowed) return;
+    Log::Info("window: {}x{} at {},{} to fit the display with its frame", fitted.content.width,
+              fitted.content.height, fitted.content.x, fitted.content.y);
+    SDL_SetWindowSize(_window, fitted.content.width, fitted.content.height);
+    SDL_SetWindowPosition(_window, fitted.content.x, fitted.content.y);
+    _windowed = fitted.content;
+    UpdateScreenSize();
+}
+
+void SdlFrontEnd::RememberWindowed() {
+    if ((SDL_GetWindowFlags(_window) &
+         (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+}
+
+void SdlFrontEnd::Raise() {
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
+    Log::Info("window: raised for a second launch");
+}
+
+WindowPlacement SdlFrontEnd::Placement() const {
+    return {_windowed, (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0};
 }
 
 void SdlFrontEnd::UpdateScreenSize() {
@@ -128,8 +231,13 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateScreenSize();
+                RememberWindowed();
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                RememberWindowed();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
+                FitFrame();
                 _redraw = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -149,6 +257,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
         }
         return;
     }
+    _controllers->Handle(event);
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11)
         ToggleFullScreen();
     for (const auto& translated : _translator->Translate(event)) {
@@ -223,6 +332,8 @@ int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scene
     _audio = std::make_unique<Engine::AudioDeviceOpener>(
         loop.Inbox(), [](std::string& error) { return SdlAudioDevice::Open(error); });
     const int result = _settings.frames > 0 ? RunFrames(loop, input, scenes) : RunLive(loop, input, scenes);
+    if (X11WindowGuard::WindowLost())
+        Log::Warning("window: destroyed by another program; the game ends as when closed");
     Log::Info("window: {}", _timings.Summary());
     return result;
 }

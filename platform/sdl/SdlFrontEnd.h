@@ -9,6 +9,7 @@
 
 #include "game/feedback/IHaptics.h"
 #include "platform/sdl/FrameTimings.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/sdl/WindowShape.h"
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +38,21 @@ class FontLibrary;
 class CaptureRenderer;
 class SceneRenderer;
 class SdlControllerRumble;
+class SdlControllers;
 class SdlEventTranslator;
 
 struct SdlWindowSettings {
-    std::string title = "velmo";
+    std::string title = "Velmo";
+    // The window's class (X11) or application id (Wayland): the desktop entry's name, so the
+    // desktop groups the window under the game's entry and icon.
+    std::string desktopId = "app.velmo.puzzle";
     // SDL window coordinates; the drawable may have more pixels on a HiDPI screen. Its unsafe
     // bands are drawn black, as a phone's notch and gesture bar would hide what is under them.
     WindowShape shape;
+    // Whether the shape's size was asked for (--window): it then wins over the remembered size.
+    bool sizeAsked = false;
+    // Where the window was when the game last closed; none the first time.
+    std::optional<WindowPlacement> remembered;
     // With a count, frames run back to back on fixed steps of FrameLoop::DefaultFrame (the
     // same virtual time as the headless game) and the window closes after that many: for
     // screenshots and measurements.
@@ -67,6 +77,11 @@ public:
     // success; 1 when the screenshot cannot be written.
     int Run(Engine::FrameLoop& loop, Engine::InputSystem& input, const SceneList& scenes);
     const FrameTimings& Timings() const { return _timings; }
+    // Where the window is now, to open there next time: its place and size out of full screen,
+    // and whether it is in full screen.
+    WindowPlacement Placement() const;
+    // Brings the window to the front, restored if it was minimised (a second launch asks for it).
+    void Raise();
     // The connected controllers' rumble; empty when none can rumble, and once the window is gone.
     std::weak_ptr<IHaptics> Rumble() const;
 
@@ -76,6 +91,13 @@ private:
     explicit SdlFrontEnd(const SdlWindowSettings& settings);
     std::string Initialise();
     void UpdateScreenSize();
+    // The game's icon, drawn at the size window managers show in title bars and task switchers.
+    void SetIcon();
+    // Each display's usable area, the main display first.
+    static std::vector<ScreenRect> UsableAreas();
+    // Once the window manager has framed the window: the frame counts against the display too.
+    void FitFrame();
+    void RememberWindowed();
     // Waits up to `waitMs` (-1: for ever) for the first event, then takes every queued one.
     void Pump(int waitMs, Engine::InputSystem& input);
     void Handle(const SDL_Event& event, Engine::InputSystem& input);
@@ -99,12 +121,16 @@ private:
     std::unique_ptr<CaptureRenderer> _captureRenderer;
     std::unique_ptr<Engine::AudioDeviceOpener> _audio;
     std::shared_ptr<SdlControllerRumble> _rumble;
+    std::unique_ptr<SdlControllers> _controllers;
     std::unique_ptr<SdlEventTranslator> _translator;
     FrameTimings _timings;
     FrameCost _cost;
     bool _inputPending = false;
     bool _redraw = true;
     bool _cancelPointers = false;
+    bool _framed = false;
+    ScreenRect _asked;
+    ScreenRect _windowed;
 };
 
 }  // namespace Velmo::Sdl

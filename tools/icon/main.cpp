@@ -1,6 +1,6 @@
 // velmo-icon: writes the application icon into a folder as velmo.svg and velmo-N.png for each
 // size of the desktop icon theme.
-#include "tools/icon/IconDrawing.h"
+#include "game/look/IconDrawing.h"
 
 #include <png.h>
 

@@ -25,7 +25,8 @@ ViewInstaller::ViewInstaller(Settings settings)
       _useStackedBack(settings.useStackedBack),
       _androidBackMakeBack(settings.androidBackMakeBack),
       _androidBackMakeGoToView(settings.androidBackMakeGoToView),
-      _androidBackGoToView(settings.androidBackGoToView) {}
+      _androidBackGoToView(settings.androidBackGoToView),
+      _androidBackAction(std::move(settings.androidBackAction)) {}
 
 DI::Container& ViewInstaller::CreateContext(DI::Container& scene) {
     if (_context != nullptr) throw DI::BindingError("The context of " + Owner().Path() + " exists already");
@@ -87,6 +88,9 @@ void ViewInstaller::InstallDeviceBack(DI::Container& container) {
                                                           : -1)
             .WithId("AndroidBackViewIndexId");
         container.Bind<IViewNativeBackStream>().To<SimpleAndroidViewGoToViewStream>().AsSingle().NonLazy();
+    } else if (_androidBackAction) {
+        container.BindInstance(_androidBackAction).WithId("AndroidBackAction");
+        container.Bind<IViewNativeBackStream>().To<ViewNativeBackActionStream>().AsSingle().NonLazy();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/viewmanager/ViewBehaviour.h"
 #include "ui/viewmanager/ViewByClickStream.h"
 #include "ui/viewmanager/ViewManager.h"
+#include "ui/viewmanager/ViewNativeBackActionStream.h"
 
 #include <memory>
 #include <vector>
@@ -32,6 +33,8 @@ public:
         // ... or, when androidBackMakeBack is off, shows androidBackGoToView.
         bool androidBackMakeGoToView = false;
         ViewBehaviour* androidBackGoToView = nullptr;
+        // ... or, when neither is set, runs this.
+        ViewBackAction androidBackAction;
     };
 
     explicit ViewInstaller(Settings settings);
@@ -57,6 +60,7 @@ private:
     bool _androidBackMakeBack;
     bool _androidBackMakeGoToView;
     ViewBehaviour* _androidBackGoToView;
+    ViewBackAction _androidBackAction;
 
     ViewManager* _viewManager = nullptr;
     Common::DI::Container* _context = nullptr;

@@ -28,6 +28,9 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
       _localization(assets / "i18n"),
       _themes(Velmo::Theme::ThemeCollection::Load(assets / "themes")),
       _installer(_config) {
+    // Until a stored player's own choice takes over at log-in, the screens (consent first) speak the
+    // desktop's language.
+    _localization.SetCurrentLanguage(Velmo::Engine::Localization::SystemLanguageCode());
     Velmo::Common::PlayerPrefsStream::Configure(store);
     std::string error;
     if (!_levels.Load(assets / "levels", error)) throw std::runtime_error(error);

@@ -10,6 +10,7 @@
 #include "app/scenes/game/LevelCodeBehaviour.h"
 #include "app/scenes/game/PlayCodeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
+#include "app/scenes/views/AboutView.h"
 #include "app/scenes/views/BannerClearance.h"
 #include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
@@ -249,6 +250,7 @@ struct GameSceneParts {
     std::optional<StepViews> steps;
     std::optional<LevelListScreens> levelList;
     std::optional<ProgressView> progress;
+    std::optional<AboutView> about;
     ProgressTransferBehaviour* progressTransfer = nullptr;
     DroppedFileBehaviour* droppedFile = nullptr;
     UseHintButtonBehaviour* hintState = nullptr;
@@ -313,10 +315,15 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     AddRewardedView(scene, parts);
     parts.levelList = LevelListScreens::Build(scene, parts.builder);
     parts.progress = ProgressView::Build(scene, parts.builder);
+    parts.about = AboutView::Build(scene, parts.builder);
     parts.context->views = parts.builder.Build(scene);
+    parts.about->view.ReachFrom({parts.context->views->settings.aboutButton});
+    parts.about->ShowDataFolder(parts.services.dataFolder);
     OfferRewarded(parts);
     parts.levelList->Connect(parts.context->views->splash, parts.context->views->gameboard,
                              parts.builder.Elements());
+    // Over the buttons the level list adds to the start screen.
+    parts.context->views->splash.quitPrompt.panel->SetAsLastSibling();
     const GameboardView& board = parts.context->views->gameboard;
     parts.hintState = &board.hintButton->Owner().AddComponent<UseHintButtonBehaviour>();
     parts.hintCost = &board.hintCostLabel->Owner().AddComponent<TextHintCostBehaviour>();
@@ -397,9 +404,10 @@ GameScene Compose(GameSceneParts& parts) {
     container.Install(context.gameFlow);
     container.Install(context.user);
     context.sound.buttons = ButtonSounds(views);
-    context.sound.buttons.ok.insert(context.sound.buttons.ok.end(),
-                                    {views.settings.progressButton, parts.progress->exportButton,
-                                     parts.progress->importButton, parts.levelList->playCodeButton});
+    context.sound.buttons.ok.insert(
+        context.sound.buttons.ok.end(),
+        {views.settings.progressButton, views.settings.aboutButton, parts.progress->exportButton,
+         parts.progress->importButton, parts.levelList->playCodeButton});
     container.Install(context.sound);
     context.daily.Install(container);
     context.notifications.Install(container, parts.services);

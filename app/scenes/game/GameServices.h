@@ -11,6 +11,7 @@
 #include "game/feedback/IHaptics.h"
 #include "game/progress/IProgressImport.h"
 
+#include <filesystem>
 #include <memory>
 
 #include <vector>
@@ -56,6 +57,8 @@ struct GameServices {
     // What the player lets the analytics upload (consent and the usage switch); none: the usage
     // switch is not wired.
     Velmo::Platform::IAnalyticsSharing* analyticsSharing = nullptr;
+    // Where the saved game is kept, as the about view names it.
+    std::filesystem::path dataFolder{};
 };
 
 struct GameScene {

@@ -30,4 +30,5 @@ void GameViews::InstallBindings(DI::Container& container) {
 
 void GameViews::CreateViewContexts(DI::Container& scene) {
     _viewManagerInstaller.CreateViewContexts(scene);
+    scene.Inject(*splash.quit);
 }

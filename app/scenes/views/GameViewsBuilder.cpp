@@ -73,6 +73,7 @@ std::unique_ptr<GameViews> GameViewsBuilder::Build(Scene& scene) {
     toSplash.viewAccessButtons = {gameboard.homeButton};
     toSplash.introAnimations = {{splash.titleAnimation, ""}};
     toSplash.useSimpleAccess = true;
+    toSplash.androidBackAction = [quit = splash.quit] { quit->Toggle(); };
     splash.frame.root->AddComponent<ViewInstaller>(toSplash);
 
     ViewInstaller::Settings toBoard;

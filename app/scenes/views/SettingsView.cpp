@@ -121,9 +121,11 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
                        style.captionSize, palette.onSecondary);
     view.themeValue->horizontalAlignment = HorizontalAlignment::Right;
     view.themeValue->wordWrap = false;
-    view.progressButton =
-        &elements.TextButton(content, "ProgressButton", "Progress/Setting",
-                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
+    const auto files =
+        elements.ButtonPair(content, down += wide.y + style.gap, {"ProgressButton", "Progress/Setting"},
+                            {"AboutButton", "About/Setting"}, labels);
+    view.progressButton = files.left;
+    view.aboutButton = files.right;
 
     AddLanguagePanel(view, elements, labels);
 

@@ -1,7 +1,8 @@
 // The settings screen: a title bar with the back button, the sound, vibration, consent and usage
-// statistics switches, and the language, contact, rate, theme and progress buttons, with share and more
-// games side by side. The language button opens a panel over the screen with a button per
-// language. The switches and buttons are wired by the features that own those settings.
+// statistics switches, and the language, contact, rate, theme and progress buttons, with share and
+// more games side by side, and progress and about. The language button opens a panel over the
+// screen with a button per language. The switches and buttons are wired by the features that own
+// those settings.
 #pragma once
 
 #include "app/scenes/views/ViewElements.h"
@@ -34,6 +35,8 @@ struct SettingsView {
     Velmo::Engine::Label* themeValue = nullptr;
     // Opens the progress view (saving and loading the progress as a file).
     Velmo::ViewManager::AnimationPreClickButton* progressButton = nullptr;
+    // Opens the about view (version, licences, data folder).
+    Velmo::ViewManager::AnimationPreClickButton* aboutButton = nullptr;
     Velmo::Engine::AnimationPlayer* contentAnimation = nullptr;
 
     static SettingsView Build(Velmo::Engine::Scene& scene, const ViewElements& elements);

@@ -65,6 +65,10 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
                              {{1, 1}, {-style.margin, -style.margin}, {style.iconButton, style.iconButton}});
     ViewElements::KeepClear<SafeAreaTopAdd>(view.settingsButton->Owner(), view.frame);
 
+    view.quitPrompt = QuitPromptView::Build(root, elements, labels);
+    view.quit = &root.AddComponent<QuitPromptBehaviour>();
+    view.quit->Setup(view.quitPrompt);
+
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;
     settings.raycasters = {view.frame.raycaster};

@@ -257,10 +257,10 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == board.size; }));
         ViewRoot(*scene, ViewConstants::Popups).Find("DailyBonusPanel")->SetActive(true);
-        const std::vector<int> viewsWithButtons{ViewConstants::Splash,        ViewConstants::Gameboard,
-                                                ViewConstants::Settings,      ViewConstants::Popups,
-                                                ViewConstants::DiamondReward, ViewConstants::LevelList,
-                                                ViewConstants::Statistics,    ViewConstants::Progress};
+        const std::vector<int> viewsWithButtons{
+            ViewConstants::Splash,     ViewConstants::Gameboard,     ViewConstants::Settings,
+            ViewConstants::Popups,     ViewConstants::DiamondReward, ViewConstants::LevelList,
+            ViewConstants::Statistics, ViewConstants::Progress,      ViewConstants::About};
         for (int view = 0; view < scene->viewManager->ViewCount(); ++view) {
             const auto canvas = scene->viewManager->GetView(view).canvas;
             const bool listed =

@@ -11,6 +11,7 @@
 #include "game/flow/ViewConstants.h"
 #include "game/user/User.h"
 #include "tests/app/game/GameSession.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "ui/widgets/LocalizedLabel.h"
 
@@ -50,6 +51,27 @@ public:
 std::string ReadText(const std::string& code, const std::string& term) {
     std::ifstream file(kTables / (code + ".json"));
     return nlohmann::json::parse(file).at(term).get<std::string>();
+}
+
+// A first launch speaks the desktop's language from the consent question on, and keeps it as
+// the new player's; a later start on another desktop keeps the player's.
+TEST(Preferences, AFirstLaunchOnAFrenchDesktopAsksInFrenchAndTheLanguageStays) {
+    const Velmo::Testing::ScopedEnvironment language("LANGUAGE", nullptr);
+    const Velmo::Testing::ScopedEnvironment lang("LANG", "fr_FR.UTF-8");
+    Velmo::Testing::TempDir data;
+    {
+        PreferencesSession first(data.Path());
+        ASSERT_NE(first.WaitForConsent(), nullptr);
+        EXPECT_EQ(first.Object("LoadingCanvas/ConsentPanel/Heading")->GetComponent<Label>()->Text(),
+                  ReadText("fr", "Consent/Title"));
+        ASSERT_TRUE(first.AcceptConsent());
+        ASSERT_NE(first.ReachStartScreen(), nullptr);
+        EXPECT_EQ(first.Languages().CurrentLanguageCode(), "fr");
+    }
+    const Velmo::Testing::ScopedEnvironment german("LANGUAGE", "de");
+    PreferencesSession second(data.Path());
+    ASSERT_NE(second.ReachStartScreen(), nullptr);
+    EXPECT_EQ(second.Languages().CurrentLanguageCode(), "fr");
 }
 
 TEST(Preferences, TheSwitchesAndTheLanguageAreWrittenAtOnceAndShownAsStoredOnTheNextStart) {

@@ -1,5 +1,6 @@
 #include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace Velmo::Engine;
+using Velmo::Testing::ScopedEnvironment;
 using Velmo::Testing::TempDir;
 using Velmo::Testing::WriteBytes;
 
@@ -177,39 +179,31 @@ TEST_F(LocalizationWithTestTables, HugeWidthInATranslationIsShownUnformatted) {
     EXPECT_EQ(localization.Format("Level", 3), "Level {0:999999999}");
 }
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvironmentVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 TEST(Localization, SystemLanguageIsTheFirstSupportedOneOfTheLocaleVariables) {
     const struct {
         const char* language;
         const char* lcAll;
+        const char* lcMessages;
         const char* lang;
         const char* expected;
     } cases[] = {
-        {nullptr, nullptr, "de_DE.UTF-8", "de"},
-        {"ja:pt_BR", nullptr, "de_DE.UTF-8", "pt"},
-        {nullptr, "it_IT", "de_DE", "it"},
-        {nullptr, nullptr, "C", "en"},
-        {nullptr, nullptr, "ja_JP.UTF-8", "en"},
-        {nullptr, nullptr, nullptr, "en"},
-        {"", "", "fr_CA", "fr"},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "fr"},
+        {"es", nullptr, nullptr, "fr_FR.UTF-8", "es"},
+        {"ja:pt_BR", nullptr, nullptr, "de_DE.UTF-8", "pt"},
+        {nullptr, "it_IT", nullptr, "de_DE", "it"},
+        {nullptr, nullptr, "de_AT.UTF-8", "fr_FR.UTF-8", "de"},
+        {nullptr, nullptr, "C", "es_ES@euro", "es"},
+        {nullptr, nullptr, nullptr, "C", "en"},
+        {nullptr, nullptr, nullptr, "ja_JP.UTF-8", "en"},
+        {"klingon:", "POSIX", "xx", "nonsense", "en"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {"", "", "", "fr_CA", "fr"},
     };
-    const EnvironmentVariable messages("LC_MESSAGES", nullptr);
     for (const auto& c : cases) {
-        const EnvironmentVariable language("LANGUAGE", c.language);
-        const EnvironmentVariable lcAll("LC_ALL", c.lcAll);
-        const EnvironmentVariable lang("LANG", c.lang);
+        const ScopedEnvironment language("LANGUAGE", c.language);
+        const ScopedEnvironment lcAll("LC_ALL", c.lcAll);
+        const ScopedEnvironment lcMessages("LC_MESSAGES", c.lcMessages);
+        const ScopedEnvironment lang("LANG", c.lang);
         EXPECT_EQ(Localization::SystemLanguageCode(), c.expected) << (c.lang ? c.lang : "(no LANG)");
     }
 }

@@ -11,6 +11,7 @@
 #include "game/user/IUserWantsToUseHintsByButtonStream.h"
 #include "tests/features/user/UserScene.h"
 #include "tests/features/user/UserTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ using Velmo::Common::User::UserLoggedStream;
 using Velmo::Common::User::UserProgressStream;
 using Velmo::Engine::LogCapture;
 using Velmo::Engine::LogLevel;
+using Velmo::Testing::ScopedEnvironment;
 
 namespace {
 
@@ -85,6 +87,27 @@ TEST_F(UserLogin, ASavedPlayerIsLoadedAsItWasLeft) {
     EXPECT_EQ(user->DailyBonusTimingTicks(), 638412345678901234);
     EXPECT_EQ(scene.localization.CurrentLanguageCode(), "it");
     EXPECT_EQ(store.Commits().size(), commits) << "a current record is not rewritten";
+}
+
+// The desktop's language is asked for a new player only: a stored player's choice stays.
+TEST_F(UserLogin, ANewPlayerStartsInTheDesktopsLanguageAndAStoredOneKeepsItsOwn) {
+    const ScopedEnvironment language("LANGUAGE", nullptr);
+    const ScopedEnvironment lcAll("LC_ALL", nullptr);
+    const ScopedEnvironment lcMessages("LC_MESSAGES", nullptr);
+    const ScopedEnvironment lang("LANG", "fr_FR.UTF-8");
+    {
+        UserScene scene(store);
+        scene.Start();
+        EXPECT_EQ(scene.LoggedUser()->Language(), "fr");
+        EXPECT_EQ(Stored(scene.LoggedUser()->Guid()).language, "fr");
+        EXPECT_TRUE(scene.localization.SetCurrentLanguage("de"));
+        scene.LoggedUser()->LanguageChanged();
+    }
+    const ScopedEnvironment spanish("LANGUAGE", "es");
+    UserScene restarted(store);
+    restarted.Start();
+    EXPECT_EQ(restarted.LoggedUser()->Language(), "de");
+    EXPECT_EQ(restarted.localization.CurrentLanguageCode(), "de");
 }
 
 struct StoredVersion {

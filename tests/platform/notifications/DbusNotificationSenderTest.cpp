@@ -100,7 +100,8 @@ public:
         if (_bus != nullptr) sd_bus_flush_close_unref(_bus);
     }
     bool Ready() const { return _thread.joinable(); }
-    // What the service was last asked to show: application, summary, body.
+    // What the service was last asked to show: application, icon, summary, body, then each hint
+    // as "name=value".
     std::vector<std::string> Shown() const {
         const std::lock_guard lock(_mutex);
         return _shown;
@@ -117,9 +118,28 @@ private:
         if (const int error = sd_bus_message_read(message, "susss", &app, &replaces, &icon, &summary, &body);
             error < 0)
             return error;
+        std::vector<std::string> shown{app, icon, summary, body};
+        if (const int error = ReadHints(message, shown); error < 0) return error;
         const std::lock_guard lock(self._mutex);
-        self._shown = {app, summary, body};
+        self._shown = std::move(shown);
         return sd_bus_reply_method_return(message, "u", 7U);
+    }
+    // Skips the actions and reads the hints whose values are text.
+    static int ReadHints(sd_bus_message* message, std::vector<std::string>& shown) {
+        int error = sd_bus_message_skip(message, "as");
+        if (error < 0 || (error = sd_bus_message_enter_container(message, 'a', "{sv}")) < 0) return error;
+        while ((error = sd_bus_message_enter_container(message, 'e', "sv")) > 0) {
+            const char* name = nullptr;
+            const char* value = nullptr;
+            if ((error = sd_bus_message_read(message, "s", &name)) < 0) return error;
+            if (sd_bus_message_read(message, "v", "s", &value) >= 0) {
+                shown.push_back(std::string(name) + "=" + value);
+            } else if ((error = sd_bus_message_skip(message, "v")) < 0) {
+                return error;
+            }
+            if ((error = sd_bus_message_exit_container(message)) < 0) return error;
+        }
+        return error < 0 ? error : sd_bus_message_exit_container(message);
     }
     static constexpr sd_bus_vtable kVtable[] = {
         SD_BUS_VTABLE_START(0),
@@ -142,10 +162,11 @@ TEST(DbusNotificationSender, TheNotificationServiceOfTheSessionBusShowsTheRemind
     ASSERT_TRUE(service.Ready());
     DbusNotificationSender sender;
     Engine::LogCapture log;
-    sender.Send("velmo", "Your daily bonus is waiting for you in velmo!");
+    sender.Send("Velmo", "Your daily bonus is waiting for you in velmo!");
     EXPECT_EQ(sender.LastNotificationId(), 7U);
-    EXPECT_EQ(service.Shown(),
-              (std::vector<std::string>{"velmo", "velmo", "Your daily bonus is waiting for you in velmo!"}));
+    EXPECT_EQ(service.Shown(), (std::vector<std::string>{"Velmo", "velmo", "Velmo",
+                                                         "Your daily bonus is waiting for you in velmo!",
+                                                         "desktop-entry=app.velmo.puzzle"}));
     EXPECT_FALSE(log.Contains("not shown")) << log.AllText();
 }
 

@@ -124,7 +124,7 @@ TEST_F(ReminderTest, AnUnfocusedWindowAlsoGetsADesktopNotification) {
     registry.Register(Base64::EncodeTo64("Free credits are ready."), 1, 4, 100);
     Engine::ApplicationFocus::SetWindowFocused(false);
     Advance(61min);
-    EXPECT_THAT(desktop.sent, ElementsAre("velmo: Free credits are ready."));
+    EXPECT_THAT(desktop.sent, ElementsAre("Velmo: Free credits are ready."));
     EXPECT_THAT(delivered, ElementsAre("Free credits are ready."));
 }
 

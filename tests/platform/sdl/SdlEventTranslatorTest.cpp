@@ -35,10 +35,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     return event;
 }
 
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat;
     return event;
 }
@@ -144,6 +145,88 @@ TEST(SdlEventTranslator, ClosingTheWindowAsksToQuit) {
     const Events events = translator.Translate(quit);
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].type, InputEventType::Quit);
+}
+
+TEST(SdlEventTranslator, CtrlQAsksToQuitAndAPlainQIsTheKey) {
+    SdlEventTranslator translator;
+    for (const int ctrl : {int{KMOD_LCTRL}, int{KMOD_RCTRL}, KMOD_LCTRL | KMOD_SHIFT}) {
+        const Events events =
+            translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q, 0, static_cast<Uint16>(ctrl)));
+        ASSERT_EQ(events.size(), 1U) << ctrl;
+        EXPECT_EQ(events[0].type, InputEventType::Quit) << ctrl;
+    }
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q)), Events{InputEvent::KeyDown(Key::Q)});
+    EXPECT_EQ(translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_q, 0, KMOD_ALT)),
+              Events{InputEvent::KeyDown(Key::Q)});
+}
+
+SDL_Event ControllerButton(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.cbutton.which = 3;
+    event.cbutton.button = button;
+    return event;
+}
+
+SDL_Event StickMotion(Uint8 axis, Sint16 value, SDL_JoystickID which = 3) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.which = which;
+    event.caxis.axis = axis;
+    event.caxis.value = value;
+    return event;
+}
+
+TEST(SdlEventTranslator, AControllersButtonsAreTheArrowsReturnBackAndTab) {
+    struct Case {
+        Uint8 button;
+        Key key;
+    };
+    SdlEventTranslator translator;
+    for (const Case c :
+         {Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up}, Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+          Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+          Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, Case{SDL_CONTROLLER_BUTTON_A, Key::Enter},
+          Case{SDL_CONTROLLER_BUTTON_B, Key::Escape}, Case{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Tab}}) {
+        EXPECT_EQ(translator.Translate(ControllerButton(SDL_CONTROLLERBUTTONDOWN, c.button)),
+                  Events{InputEvent::KeyDown(c.key)})
+            << int{c.button};
+        EXPECT_EQ(translator.Translate(ControllerButton(SDL_CONTROLLERBUTTONUP, c.button)),
+                  Events{InputEvent::KeyUp(c.key)})
+            << int{c.button};
+    }
+    EXPECT_EQ(
+        translator.Translate(ControllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER)),
+        (Events{InputEvent::KeyDown(Key::Shift), InputEvent::KeyDown(Key::Tab),
+                InputEvent::KeyUp(Key::Shift)}))
+        << "the left shoulder goes back through the focus";
+    EXPECT_EQ(
+        translator.Translate(ControllerButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER)),
+        Events{InputEvent::KeyUp(Key::Tab)});
+    EXPECT_EQ(translator.Translate(ControllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)),
+              Events{});
+}
+
+TEST(SdlEventTranslator, TheLeftStickHoldsAnArrowPastItsThresholdUntilItIsLetGo) {
+    SdlEventTranslator translator;
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTX, 9000)), Events{}) << "a small tilt";
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTX, 20000)),
+              Events{InputEvent::KeyDown(Key::Right)});
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTX, 32767)), Events{}) << "still held";
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTX, 12000)), Events{})
+        << "between the thresholds it stays held";
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTX, 100)),
+              Events{InputEvent::KeyUp(Key::Right)});
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTY, -30000)),
+              Events{InputEvent::KeyDown(Key::Up)});
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTY, 30000)),
+              (Events{InputEvent::KeyUp(Key::Up), InputEvent::KeyDown(Key::Down)}))
+        << "flicked across: one arrow lets go, the other holds";
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_LEFTX, -30000, 4)),
+              Events{InputEvent::KeyDown(Key::Left)})
+        << "each controller's stick on its own";
+    EXPECT_EQ(translator.Translate(StickMotion(SDL_CONTROLLER_AXIS_RIGHTX, 30000)), Events{})
+        << "the right stick";
 }
 
 TEST(SdlEventTranslator, TypedTextAndDroppedFilesPassOnAsTheyAre) {

@@ -55,6 +55,17 @@ TEST(VelmoCommand, WithoutADisplayRunsHeadless) {
     EXPECT_TRUE(Contains(result.output, "headless: 5 frames")) << result.output;
 }
 
+// SDL would otherwise fall back on its off-screen driver and play in a window nobody sees.
+TEST(VelmoCommand, ADisplayThatCannotBeOpenedIsAClearErrorNotAnInvisibleRun) {
+    const TempFolder data;
+    const auto result = RunProcess(VELMO_PROGRAM, {"--frames", "5", "--data-dir", data.Path().string()},
+                                   {"DISPLAY=:65000", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_TRUE(Contains(result.output, "cannot open the display :65000")) << result.output;
+    EXPECT_TRUE(Contains(result.output, "--headless")) << result.output;
+    EXPECT_FALSE(Contains(result.output, "window: 540x960")) << result.output;
+}
+
 TEST(VelmoCommand, CreatesTheDataFolder) {
     TempFolder data;
     const auto folder = data.Path() / "nested" / "velmo";

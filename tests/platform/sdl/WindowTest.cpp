@@ -21,6 +21,7 @@
 #include <cmath>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 using namespace Velmo::Engine;
 using namespace VelmoTest;
@@ -271,3 +272,29 @@ TEST_F(Window, OpensAtTheAskedSizeWithTheSimulatedNotchPaintedOverTheFrame) {
         EXPECT_NE(Pixel(*shot, {x, 20.5F}), black) << "the frame over the gesture bar";
     }
 }
+
+namespace {
+
+// The second launch needs no display of its own: the running game raises its window and the
+// launch ends before it would open one.
+TEST_F(Window, ASecondLaunchOnTheDataFolderRaisesTheRunningGameAndEndsSayingSo) {
+    const auto recording = _data.Path() / "quit.txt";
+    ASSERT_EQ(SaveInputLog(recording, {{240, InputEvent::Quit()}}), "");
+    ProcessResult first;
+    std::thread running([&] { first = RunGame({"--replay", recording.string()}); });
+    const auto socket = _data.Path() / "velmo.raise";
+    for (int tries = 0; tries < 2000 && !std::filesystem::exists(socket); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool listening = std::filesystem::exists(socket);
+    const ProcessResult second = RunProcess(VELMO_PROGRAM, {"--data-dir", _data.Path().string()},
+                                            {"DISPLAY=:65000", "WAYLAND_DISPLAY="});
+    running.join();
+    ASSERT_TRUE(listening) << first.output;
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("its window was raised"), std::string::npos) << second.output;
+    EXPECT_NE(first.output.find("window: raised for a second launch"), std::string::npos) << first.output;
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_FALSE(std::filesystem::exists(socket)) << "the socket goes with the game";
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "tools/icon/IconDrawing.h"
+#include "game/look/IconDrawing.h"
 
 #include "game/look/Palette.h"
 
