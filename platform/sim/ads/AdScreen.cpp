@@ -1,5 +1,6 @@
 #include "platform/sim/ads/AdScreen.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,9 @@ AdScreen& AdScreen::AddTo(Engine::Scene& scene, bool closesByItself) {
     auto& screen = root.AddComponent<AdScreen>();
     screen._closesByItself = closesByItself;
     screen.Build(root);
+    if (Engine::InputSystem::HasCurrent())
+        screen._backKey = Engine::InputSystem::Current().BackKey().Add(
+            Engine::BackKeyLayer::Overlay, [&screen] { return screen.TakeBackKey(); });
     return screen;
 }
 
@@ -149,6 +153,12 @@ bool AdScreen::CanClose() const {
 
 void AdScreen::Close() {
     if (CanClose()) End();
+}
+
+bool AdScreen::TakeBackKey() {
+    if (!_playing) return false;
+    Close();
+    return true;
 }
 
 bool AdScreen::BannerShown() const {
