@@ -32,6 +32,7 @@
 #include "game/look/Palette.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/User.h"
+#include "platform/sdl/FontLibrary.h"
 #include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -318,6 +319,73 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                 EXPECT_TRUE(box.Inside(screen)) << box;
                 for (GameObject* front : fronts)
                     EXPECT_FALSE(box.Overlaps(ScreenBox::Of(*front))) << front->Path() << " " << box;
+            }
+        }
+    }
+}
+
+// The width of a label's text as the window draws it, in the label's own units.
+class TextWidths {
+public:
+    TextWidths() {
+        EXPECT_EQ(TTF_Init(), 0) << TTF_GetError();
+        std::string error;
+        const auto file = Velmo::Sdl::FontLibrary::Find(error);
+        EXPECT_TRUE(file.has_value()) << error;
+        _fonts.emplace(file.value_or(""));
+    }
+    ~TextWidths() {
+        _fonts.reset();
+        TTF_Quit();
+    }
+    float Of(const Label& label) {
+        return _fonts->Width(static_cast<int>(std::lround(label.fontSize)), label.PlainText());
+    }
+
+private:
+    std::optional<Velmo::Sdl::FontLibrary> _fonts;
+};
+
+// The settings rows that name a setting and show its value: in every language, with every theme
+// choice and in every window shape, caption and value sit side by side, each whole in its part.
+TEST(GameScene, InEveryLanguageAndWindowShapeASettingsCaptionAndItsValueSitSideBySide) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    TextWidths widths;
+    ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
+    for (const Language& language : Localization::Languages()) {
+        SCOPED_TRACE(language.code);
+        Screen::Configure({1080, 1920, {}, 1, 60});
+        // The game starts in English, whose button takes no press while it is the language.
+        if (language.code != "en") {
+            ASSERT_TRUE(game.Tap("SettingsView/Content/LanguageButton"));
+            ASSERT_TRUE(game.Tap("SettingsView/LanguagePanel/Card/Button" + std::string(language.name)));
+        }
+        for (int choice = 0; choice < 3; ++choice) {
+            Screen::Configure({1080, 1920, {}, 1, 60});
+            ASSERT_TRUE(game.Tap("SettingsView/Content/ThemeButton"));
+            for (const WindowShape shape : WindowShapes) {
+                SCOPED_TRACE(::testing::Message() << shape);
+                Screen::SetSize(shape.width, shape.height);
+                Screen::SetSafeArea(shape.SafeArea());
+                game.runtime.Loop().StepFrames(2);
+                for (const char* row :
+                     {"SettingsView/Content/LanguageButton", "SettingsView/Content/ThemeButton"}) {
+                    SCOPED_TRACE(row);
+                    GameObject& button = *game.Object(row);
+                    const auto& caption = *button.Find("Label")->GetComponent<Label>();
+                    const auto& value = *button.Find("Value")->GetComponent<Label>();
+                    ASSERT_FALSE(value.PlainText().empty());
+                    SCOPED_TRACE(caption.PlainText() + " | " + value.PlainText());
+                    EXPECT_FALSE(ScreenBox::Of(caption.Owner()).Overlaps(ScreenBox::Of(value.Owner())));
+                    for (const Label* label : {&caption, &value}) {
+                        EXPECT_TRUE(ScreenBox::Of(label->Owner()).Inside(ScreenBox::Of(button)));
+                        EXPECT_LE(widths.Of(*label),
+                                  label->Owner().GetComponent<RectTransform>()->LocalRect().width)
+                            << label->PlainText();
+                    }
+                }
             }
         }
     }
