@@ -118,12 +118,14 @@ GameObject& AddBoardCanvas(Velmo::Engine::Scene& scene, const ViewStyle& style) 
     return object;
 }
 
-// The board follows the views: under the start screen's title, between the board view's bars.
-BoardAreaBehaviour& PlaceBoard(GameObject& canvas, const GameViews& views) {
+// The board follows the views: under the start screen's title, between the board view's bars,
+// and between the end-of-level cards.
+BoardAreaBehaviour& PlaceBoard(GameObject& canvas, const GameViews& views, const RewardScreens& rewards) {
     auto& area = canvas.AddComponent<BoardAreaBehaviour>();
     area.Setup(*canvas.Find("Board")->GetComponent<RectTransform>(),
                {{ViewConstants::Splash, views.splash.boardArea},
-                {ViewConstants::Gameboard, views.gameboard.boardArea}});
+                {ViewConstants::Gameboard, views.gameboard.boardArea},
+                {ViewConstants::EndOfGame, rewards.endOfGameBoardArea}});
     area.Place(GameViews::StartupView);
     return area;
 }
@@ -333,7 +335,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     HighRatioScreenCorrector::Fit(canvas);
     parts.visibility = &boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
     parts.board = BoardBuilder::Build(boardCanvas);
-    parts.boardArea = &PlaceBoard(boardCanvas, views);
+    parts.boardArea = &PlaceBoard(boardCanvas, views, parts.steps->rewards);
     parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
@@ -402,7 +404,9 @@ GameScene Compose(GameSceneParts& parts) {
     context.notifications.CreateContext(container);
 
     views.CreateViewContexts(container);
-    for (BaseBannerRectTransformTool* mover : BannerClearance::AddTo(views)) container.Inject(*mover);
+    for (BaseBannerRectTransformTool* mover :
+         BannerClearance::AddTo(views, parts.steps->endOfGame, parts.steps->rewards))
+        container.Inject(*mover);
     container.Inject(*built.board);
     container.Inject(*built.tuto);
     container.Inject(*parts.hintState);

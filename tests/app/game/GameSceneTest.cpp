@@ -391,6 +391,50 @@ TEST(GameScene, InEveryLanguageAndWindowShapeASettingsCaptionAndItsValueSitSideB
     }
 }
 
+// With a banner at the bottom, in every window shape: the end-of-level cards and the reward gauge
+// cover no cell of the finished board, and the gauge and the daily puzzle's countdown stand above
+// the banner.
+TEST(GameScene, InEveryWindowShapeTheEndOfALevelCoversNoCellAndNothingSitsUnderTheBanner) {
+    const Velmo::Testing::ScopedEnvironment fill("VELMO_ADS_FILL_RATE", "1");
+    const Velmo::Testing::ScopedEnvironment errors("VELMO_ADS_ERROR_RATE", "0");
+    const BoardCase& largest = BoardCases[1];
+    GameSession game({.level = largest.level});
+    PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::RatingPromptLevel, -1);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == largest.size; }));
+    GameObject& banner = *game.runtime.Scenes().Persistent().Find("AdScreen/Banner");
+    ASSERT_TRUE(game.StepUntil([&] { return banner.ActiveInHierarchy(); }));
+    GameObject& endOfGame = ViewRoot(*scene, ViewConstants::EndOfGame);
+    GameObject& splash = ViewRoot(*scene, ViewConstants::Splash);
+    for (const WindowShape shape : WindowShapes) {
+        SCOPED_TRACE(::testing::Message() << shape);
+        Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
+        // From the board, as a level ends.
+        for (const int view : {ViewConstants::Gameboard, ViewConstants::EndOfGame}) {
+            scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
+            game.runtime.Loop().StepFrames(3);
+        }
+        const float bannerTop = ScreenBox::Of(banner).top;
+        const std::vector<GameObject*> cards{endOfGame.Find("Banner"), endOfGame.Find("Congratulation"),
+                                             endOfGame.Find("RewardGauge")};
+        for (GameObject* card : cards) {
+            ASSERT_NE(card, nullptr);
+            ASSERT_TRUE(card->ActiveInHierarchy()) << card->Path();
+            for (CellBehaviour* cell : scene->board->Hints())
+                EXPECT_FALSE(ScreenBox::Of(cell->Owner()).Overlaps(ScreenBox::Of(*card)))
+                    << card->Path() << " over " << cell->ToString();
+        }
+        EXPECT_GE(ScreenBox::Of(*endOfGame.Find("RewardGauge")).bottom, bannerTop);
+
+        scene->viewManager->GoToView(ViewConstants::Splash, VM::ViewManager::Action::Auto, false, false);
+        game.runtime.Loop().StepFrames(3);
+        GameObject& countdown = *splash.Find("DailyPuzzleEntry/DailyPuzzleLock");
+        EXPECT_GE(ScreenBox::Of(countdown).bottom, bannerTop);
+    }
+}
+
 TEST(GameScene, ANotchedWindowResizedWhileTheBoardShowsKeepsTheBoardInItsSpace) {
     // The tallest board, so that a board left where it was would cross the bars.
     const BoardCase& largest = BoardCases[1];
