@@ -766,8 +766,9 @@ TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSa
     game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Enter));
     game.runtime.Loop().Step();
     EXPECT_EQ(said.Text(), "");
-    EXPECT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
-    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Gameboard; }))
+        << "a code goes straight to its board";
+    ASSERT_TRUE(game.StepUntil([&] { return scene->board->IsInputEnabled(); }));
     EXPECT_EQ(scene->levelLabel->Text(), "Practice");
     EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);
 }
