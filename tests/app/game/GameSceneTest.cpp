@@ -30,7 +30,9 @@
 #include "game/levels/LevelAssetSet.h"
 #include "game/levels/LevelCode.h"
 #include "game/look/Palette.h"
+#include "game/stats/PlayerStatistics.h"
 #include "game/storage/PersistedKeys.h"
+#include "game/user/Ticks.h"
 #include "game/user/User.h"
 #include "platform/sdl/FontLibrary.h"
 #include "tests/app/game/GameSession.h"
@@ -771,6 +773,28 @@ TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSa
     ASSERT_TRUE(game.StepUntil([&] { return scene->board->IsInputEnabled(); }));
     EXPECT_EQ(scene->levelLabel->Text(), "Practice");
     EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);
+}
+
+// The statistics say which boards each figure counts, and a count of one is singular: the levels
+// of the game count once each, the boards solved by size count practice and daily puzzles too.
+TEST(GameScene, TheStatisticsSayWhatTheyCountAndSayOneDayAndOneBoard) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    Velmo::Common::Stats::PlayerStatistics stats;
+    stats.levelsCompleted = 6;
+    stats.levelTimes = {{"3x3", {9000, 8000, 7000, 6000, 5000, 4000, 3000}}, {"4x4", {12000}}};
+    const auto today = Velmo::Common::Ticks::LocalNow() / Velmo::Common::Ticks::PerDay;
+    stats.RecordPlayDay(today);
+    stats.Save(PlayerPrefsStream::GetInstance().Store());
+    scene->viewManager->GoToView(ViewConstants::Statistics, VM::ViewManager::Action::Auto, false, false);
+    game.runtime.Loop().StepFrames(2);
+    const std::string text =
+        ViewRoot(*scene, ViewConstants::Statistics).GetComponentsInChildren<Label>().back()->Text();
+    for (const char* line :
+         {"Levels completed: 6", "Daily streak: 1 day (longest 1)",
+          "8 boards solved in all, practice and daily puzzles included", "3x3: 7 boards", "4x4: 1 board,"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
 TEST(GameScene, TheLevelListPagesTheCompletedLevelsAndReplaysOneForPractice) {
