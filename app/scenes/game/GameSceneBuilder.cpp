@@ -9,6 +9,7 @@
 #include "app/scenes/game/KeyboardAccess.h"
 #include "app/scenes/game/LevelCodeBehaviour.h"
 #include "app/scenes/game/PlayCodeBehaviour.h"
+#include "app/scenes/game/RewardedOfferNoticeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/BannerClearance.h"
 #include "app/scenes/views/ContactControlsInstaller.h"
@@ -254,6 +255,7 @@ struct GameSceneParts {
     LanguageChoiceBehaviour* languageChoice = nullptr;
     std::optional<RewardedView> rewarded;
     Ads::RewardedAvailableBehaviour* rewardedOffer = nullptr;
+    RewardedOfferNoticeBehaviour* rewardedOfferNotice = nullptr;
     LevelCodeBehaviour* levelCode = nullptr;
     PlayCodeBehaviour* playCode = nullptr;
     BoardObjects board;
@@ -298,6 +300,8 @@ void OfferRewarded(GameSceneParts& parts) {
     parts.rewarded->Offer(parts.context->views->gameboard, parts.builder.Elements());
     parts.rewardedOffer =
         &parts.rewarded->offerButton->Owner().AddComponent<Ads::RewardedAvailableBehaviour>();
+    parts.rewardedOfferNotice =
+        &parts.rewarded->offerButton->Owner().AddComponent<RewardedOfferNoticeBehaviour>();
 }
 
 // The views come first: the hint button starts before the board and hears its first availability.
@@ -351,6 +355,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
 void InjectRewardedOffer(DI::Container& container, GameSceneParts& parts) {
     if (container.TryResolve<Ads::IRewardedReadyStream>() != nullptr) {
         container.Inject(*parts.rewardedOffer);
+        container.Inject(*parts.rewardedOfferNotice);
         container.Inject(*parts.rewarded->offerBonus);
     } else {
         parts.rewarded->offerButton->Owner().SetActive(false);
