@@ -364,6 +364,13 @@ TEST(GameScene, InEveryLanguageAndWindowShapeASettingsCaptionAndItsValueSitSideB
             ASSERT_TRUE(game.Tap("SettingsView/Content/LanguageButton"));
             ASSERT_TRUE(game.Tap("SettingsView/LanguagePanel/Card/Button" + std::string(language.name)));
         }
+        // The reward gauge's caption keeps to one line beside the reward, over its track.
+        const auto& gaugeCaption =
+            *ViewRoot(*scene, ViewConstants::EndOfGame).Find("RewardGauge/Caption")->GetComponent<Label>();
+        EXPECT_FALSE(gaugeCaption.wordWrap);
+        EXPECT_LE(widths.Of(gaugeCaption),
+                  gaugeCaption.Owner().GetComponent<RectTransform>()->LocalRect().width)
+            << gaugeCaption.PlainText();
         for (int choice = 0; choice < 3; ++choice) {
             Screen::Configure({1080, 1920, {}, 1, 60});
             ASSERT_TRUE(game.Tap("SettingsView/Content/ThemeButton"));
