@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/look/Palette.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
+#include "ui/widgets/SafeAreaBottomAdd.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <fmt/format.h>
@@ -67,6 +68,8 @@ void AdScreen::Build(GameObject& root) {
     auto& banner = Elements::AddImageChild(root, "Banner", {}, {}, palette.banner, 0, false);
     _banner = &banner.Owner();
     _bannerRect = &RectOf(*_banner);
+    // Above a phone's gesture bar, as the views it pushes up are.
+    _banner->AddComponent<SafeAreaBottomAdd>().canvasScaler = root.GetComponent<Engine::Canvas>();
     _bannerLabel = &Elements::AddLabelChild(*_banner, "Text", {}, {}, "", 40, palette.text);
     RectOf(_bannerLabel->Owner()).Stretch();
     _banner->SetActive(false);
@@ -130,7 +133,6 @@ void AdScreen::PlayVideo(AdFormat format, const std::string& network, Engine::Du
 void AdScreen::ShowBanner(double heightFraction, const std::string& network) {
     _bannerRect->anchorMin = {0, 0};
     _bannerRect->anchorMax = {1, static_cast<float>(heightFraction)};
-    _bannerRect->anchoredPosition = {};
     _bannerRect->sizeDelta = {};
     _bannerLabel->SetText(fmt::format("Ad · {}", network));
     _banner->SetActive(true);

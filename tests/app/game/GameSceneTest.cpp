@@ -38,6 +38,8 @@
 #include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "ui/ingamenotification/IInGameNotificationStream.h"
+#include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -441,6 +443,35 @@ TEST(GameScene, InEveryWindowShapeTheEndOfALevelCoversNoCellAndNothingSitsUnderT
         game.runtime.Loop().StepFrames(3);
         GameObject& countdown = *splash.Find("DailyPuzzleEntry/DailyPuzzleLock");
         EXPECT_GE(ScreenBox::Of(countdown).bottom, bannerTop);
+    }
+}
+
+// With a notch and a gesture bar: the notification banner slides in below the notch, and the ad
+// banner stands on the gesture bar, as the views it pushes up do.
+TEST(GameScene, TheNotificationAndTheAdBannerKeepClearOfTheUnsafeBands) {
+    const Velmo::Testing::ScopedEnvironment fill("VELMO_ADS_FILL_RATE", "1");
+    const Velmo::Testing::ScopedEnvironment errors("VELMO_ADS_ERROR_RATE", "0");
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    GameObject& adBanner = *game.runtime.Scenes().Persistent().Find("AdScreen/Banner");
+    ASSERT_TRUE(game.StepUntil([&] { return adBanner.ActiveInHierarchy(); }));
+    for (const WindowShape shape : WindowShapes) {
+        if (shape.notchTop == 0) continue;
+        SCOPED_TRACE(::testing::Message() << shape);
+        Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
+        scene->container->Resolve<InGameNotification::IInGameNotificationStream>().ShowNotification(
+            "Saved", std::nullopt, false);
+        ASSERT_TRUE(game.StepUntil([&] { return !game.Banner().empty(); }, 60));
+        const ScreenBox safe = shape.SafeBox();
+        GameObject& strip = *game.Object(
+            std::string(InGameNotification::InGameNotificationBannerBuilder::ObjectName) + "/Banner/Strip");
+        const RectTransform& holder = *strip.Parent()->GetComponent<RectTransform>();
+        ASSERT_TRUE(game.StepUntil([&] { return holder.pivot.y >= 1; }, 120)) << "slid all the way in";
+        EXPECT_LE(ScreenBox::Of(strip).top, safe.top) << ScreenBox::Of(strip);
+        EXPECT_NEAR(ScreenBox::Of(adBanner).bottom, safe.bottom, 1.0F) << ScreenBox::Of(adBanner);
+        game.runtime.Loop().Advance(std::chrono::seconds(5));
     }
 }
 
