@@ -69,6 +69,9 @@ public:
     virtual void BannerHide() = 0;
     // In screen pixels; 0 while no banner is on screen.
     virtual int BannerHeight() = 0;
+    // In screen pixels: the room a banner of the automatic size takes on this screen, known
+    // before any banner loads; 0 when the network cannot tell.
+    virtual int BannerReservedHeight() = 0;
 
     virtual AdNetworkNames NetworkNames() = 0;
 

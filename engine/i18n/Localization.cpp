@@ -140,6 +140,18 @@ bool Localization::HasTranslation(std::string_view term) const {
     return Find(*_current, term) || Find(kLanguages[0], term);
 }
 
+PluralForm Localization::PluralOf(std::string_view code, std::int64_t count) {
+    const bool zeroIsOne = code == "fr" || code == "pt";
+    return count == 1 || (zeroIsOne && count == 0) ? PluralForm::One : PluralForm::Other;
+}
+
+std::string Localization::PluralTerm(std::string_view term, std::int64_t count) const {
+    const std::string other = std::string(term) + "/Other";
+    if (PluralOf(CurrentLanguageCode(), count) == PluralForm::Other) return other;
+    const std::string one = std::string(term) + "/One";
+    return HasTranslation(one) ? one : other;
+}
+
 std::string Localization::FormatArgs(std::string_view format, fmt::format_args args) {
     if (const auto width = WidestField(format); width > MaxFieldWidth) {
         Log::Warning("Over-long format \"{}\" (a field of {} characters, at most {}): shown unformatted",

@@ -24,6 +24,10 @@ struct Language {
     std::string_view nativeName;
 };
 
+// The plural forms the game's languages tell apart; a term with plurals has a text per form,
+// "Term/One" and "Term/Other".
+enum class PluralForm { One, Other };
+
 class Localization {
 public:
     using ListenerId = std::uint64_t;
@@ -59,6 +63,15 @@ public:
     std::string Format(std::string_view term, const Args&... args) const {
         return FormatText(GetTranslation(term), args...);
     }
+    // The form of `count` in language `code`: French and Portuguese say one of 0 and 1, the
+    // others of 1 alone.
+    static PluralForm PluralOf(std::string_view code, std::int64_t count);
+    // Format of the form of `count` in the current language ("Term/One" or "Term/Other"; the
+    // other form when the one form is missing).
+    template <typename... Args>
+    std::string FormatPlural(std::string_view term, std::int64_t count, const Args&... args) const {
+        return FormatText(GetTranslation(PluralTerm(term, count)), args...);
+    }
     // Longest field width or precision, and longest formatted text, that a format may ask for.
     static constexpr std::size_t MaxFieldWidth = 1024;
     static constexpr std::size_t MaxTextLength = 16384;
@@ -83,6 +96,7 @@ public:
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
+    std::string PluralTerm(std::string_view term, std::int64_t count) const;
     // The largest number inside any replacement field (widths, precisions, argument indices).
     static std::size_t WidestField(std::string_view format);
     // A table holds a few hundred terms; far beyond that the file is not one.

@@ -67,6 +67,7 @@ bool InputSystem::Step() {
         for (const InputEvent& event : _replayer->TakeDue(frame - _replayStart)) Handle(event);
         if (_replayer->IsFinished()) _replayer.reset();
     }
+    _backTaken = GetKeyDown(Key::Escape) ? _backKey.Press() : BackKeyLayer::View;
     return _replayer.has_value() || !_queue.empty();
 }
 
@@ -105,6 +106,9 @@ bool Input::GetKeyDown(Key key) {
 }
 bool Input::GetKeyUp(Key key) {
     return InputSystem::HasCurrent() && InputSystem::Current().GetKeyUp(key);
+}
+bool Input::GetBackKeyDown() {
+    return InputSystem::HasCurrent() && InputSystem::Current().GetBackKeyDown();
 }
 const TypedInput* Input::Pressed(Key key) {
     return InputSystem::HasCurrent() ? InputSystem::Current().Pressed(key) : nullptr;

@@ -8,6 +8,7 @@
 // reads.
 #pragma once
 
+#include "engine/input/BackKeyOwners.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecorder.h"
@@ -44,12 +45,17 @@ public:
     // Handled at the start of the next frame.
     void Enqueue(const InputEvent& event) { _queue.push_back(event); }
     InputDispatcher& Dispatcher() { return _dispatcher; }
+    // The overlays and popups that take the back key before the views; a press goes to them as
+    // the frame's input is handled.
+    BackKeyOwners& BackKey() { return _backKey; }
 
     // Held now; went down this frame; went up this frame. "This frame" lasts until the next
     // frame's input is handled, so a poll anywhere in the frame sees a press exactly once.
     bool GetKey(Key key) const { return Open(key) && _held.test(Index(key)); }
     bool GetKeyDown(Key key) const { return Open(key) && _down.test(Index(key)); }
     bool GetKeyUp(Key key) const { return Open(key) && _up.test(Index(key)); }
+    // The back key (Escape) went down this frame and no overlay or popup took it: the view's.
+    bool GetBackKeyDown() const { return GetKeyDown(Key::Escape) && _backTaken == BackKeyLayer::View; }
     bool QuitRequested() const { return _quit; }
     // The game's own quit (its quit button): not recorded, since a replay presses the button again.
     void RequestQuit() { _quit = true; }
@@ -89,6 +95,8 @@ private:
     FrameLoop& _loop;
     std::uint64_t _system = 0;
     InputDispatcher _dispatcher;
+    BackKeyOwners _backKey;
+    BackKeyLayer _backTaken = BackKeyLayer::View;
     std::vector<InputEvent> _queue;
     std::bitset<KeyCount> _held;
     std::bitset<KeyCount> _down;
@@ -111,6 +119,7 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    static bool GetBackKeyDown();
     static const std::vector<std::string>& DroppedFiles();
     static const TypedInput* Pressed(Key key);
 };

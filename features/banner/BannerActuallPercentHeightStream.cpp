@@ -18,6 +18,7 @@ void BannerActuallPercentHeightStream::Init(
         bannerEnabledStream | Rx::Select([this, shown](bool enabled) {
             if (!enabled) return Rx::Return(0.0F);
             return shown | Rx::Select([this](Rx::Unit) { return GetSize(); }) |
+                   Rx::StartWith(ReservedSize()) |
                    Rx::Scan(0.0F, [](float highest, float size) { return std::max(highest, size); });
         }) |
         Rx::Switch() | Rx::DistinctUntilChanged();
@@ -25,7 +26,15 @@ void BannerActuallPercentHeightStream::Init(
 }
 
 float BannerActuallPercentHeightStream::GetSize() const {
+    return ShareOfScreen(_sdk->BannerHeight());
+}
+
+float BannerActuallPercentHeightStream::ReservedSize() const {
+    return ShareOfScreen(_sdk->BannerReservedHeight());
+}
+
+float BannerActuallPercentHeightStream::ShareOfScreen(int pixels) {
     const int screenHeight = Velmo::Engine::Screen::Height();
     if (screenHeight <= 0) return 0;
-    return static_cast<float>(_sdk->BannerHeight()) / static_cast<float>(screenHeight);
+    return static_cast<float>(pixels) / static_cast<float>(screenHeight);
 }

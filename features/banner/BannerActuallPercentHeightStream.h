@@ -1,6 +1,7 @@
-// The banner's share of the screen height: 0 while banners are disabled; otherwise, at each banner
-// shown, the largest share seen since they were enabled, so the elements moved clear of it never
-// come back down over a banner.
+// The banner's share of the screen height: 0 while banners are disabled; otherwise the room the
+// network reserves for its banner at once, then, at each banner shown, the largest share seen
+// since they were enabled. The elements moved clear of it are in place before a banner comes, so
+// what the player is about to tap does not jump when it does, and never come back down over one.
 #pragma once
 
 #include "core/di/Interfaces.h"
@@ -23,5 +24,8 @@ public:
     float GetSize() const override;
 
 private:
+    float ReservedSize() const;
+    static float ShareOfScreen(int pixels);
+
     Velmo::Platform::IAdNetworkSdk* _sdk = nullptr;
 };

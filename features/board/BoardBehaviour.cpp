@@ -1,5 +1,7 @@
 #include "features/board/BoardBehaviour.h"
 
+#include "features/board/GridWalk.h"
+
 #include "core/rx/Rx.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "features/board/CellBehaviour.h"
+#include "features/board/GridWalk.h"
 #include "features/board/HintAvailableStream.h"
 #include "features/board/UserWantsToUseVibration.h"
 #include "game/board/CellParameters.h"
@@ -196,18 +199,31 @@ bool BoardBehaviour::Redo() {
     return true;
 }
 
+void BoardBehaviour::DragTo(CellBehaviour& cell, Velmo::Engine::Vector2 from) {
+    const IntPair to = cell.Index();
+    for (const IntPair crossed : CellsAlong(from, {static_cast<float>(to.x), static_cast<float>(to.y)})) {
+        // A crossed cell that completes the level ends the drag there.
+        if (!_hints.empty() && _playingCells.size() >= _hints.size()) return;
+        if (CellBehaviour* next = crossed == to ? &cell : CellAt(crossed)) ToggleCell(*next);
+    }
+}
+
+CellBehaviour* BoardBehaviour::CellAt(IntPair index) const {
+    const auto found = std::find_if(_hints.begin(), _hints.end(), [index](const CellBehaviour* cell) {
+        return cell != nullptr && cell->Index() == index;
+    });
+    return found == _hints.end() ? nullptr : *found;
+}
+
 bool BoardBehaviour::MoveEnd(int dx, int dy) {
     if (!IsInputEnabled() || _playingCells.empty()) return false;
     const IntPair end = _playingCells.back()->Index();
-    const IntPair target{end.x + dx, end.y + dy};
-    const auto found = std::find_if(_hints.begin(), _hints.end(), [target](const CellBehaviour* cell) {
-        return cell != nullptr && cell->Index().x == target.x && cell->Index().y == target.y;
-    });
-    if (found == _hints.end()) return false;
-    const bool previous = _playingCells.size() >= 2 && _playingCells[_playingCells.size() - 2] == *found;
-    const bool onPath = std::find(_playingCells.begin(), _playingCells.end(), *found) != _playingCells.end();
+    CellBehaviour* target = CellAt({end.x + dx, end.y + dy});
+    if (target == nullptr) return false;
+    const bool previous = _playingCells.size() >= 2 && _playingCells[_playingCells.size() - 2] == target;
+    const bool onPath = std::find(_playingCells.begin(), _playingCells.end(), target) != _playingCells.end();
     if (onPath && !previous) return false;
-    ToggleCell(**found);
+    ToggleCell(*target);
     return true;
 }
 

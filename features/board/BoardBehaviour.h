@@ -8,6 +8,7 @@
 #include "core/rx/Unit.h"
 #include "core/rx/disposables/CompositeDisposable.h"
 #include "core/rx/observable/Observable.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "features/board/HintAvailableStream.h"
@@ -77,6 +78,9 @@ public:
     // A press starts a step of the history and its release ends it.
     void BeginPath(CellBehaviour& cell);
     void ToggleCell(CellBehaviour& cell);
+    // The pointer, dragged from `from` (a position in cells, see GridWalk), reached `cell`: each
+    // cell it crossed on the way, `cell` last, goes through the path rule in turn.
+    void DragTo(CellBehaviour& cell, Velmo::Engine::Vector2 from);
     void EndPath();
 
     // Back to the start cell, as one step.
@@ -136,6 +140,8 @@ private:
     void Vibrate(HapticKind kind);
     // Records the path as it stands as a step, if it changed since the last one.
     void RecordPath();
+    // The cell of the board at `index`; null over a hole or outside the board.
+    CellBehaviour* CellAt(IntPair index) const;
     // Reaches `path` by the path rules: cut back to what it shares with the current path, then
     // grown cell by cell.
     void RestorePath(const PathHistory::Path& path);

@@ -80,8 +80,17 @@ void CellBehaviour::OnPointerDown(PointerEventData&) {
     if (_boardBehaviour != nullptr) _boardBehaviour->BeginPath(*this);
 }
 
-void CellBehaviour::OnPointerEnter(PointerEventData&) {
-    if (_boardBehaviour != nullptr) _boardBehaviour->ToggleCell(*this);
+void CellBehaviour::OnPointerEnter(PointerEventData& event) {
+    if (_boardBehaviour == nullptr) return;
+    // Where the pointer was at its previous event, in cells of the board.
+    const auto* rect = _placed.empty() ? nullptr : _placed.front();
+    const auto local = rect != nullptr ? rect->ScreenToLocal(event.position - event.delta) : std::nullopt;
+    if (!local) {
+        _boardBehaviour->ToggleCell(*this);
+        return;
+    }
+    _boardBehaviour->DragTo(*this, {static_cast<float>(_index.x) + local->x / CellSpacing,
+                                    static_cast<float>(_index.y) - local->y / CellSpacing});
 }
 
 void CellBehaviour::OnPointerUp(PointerEventData&) {

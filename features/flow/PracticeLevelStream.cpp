@@ -2,6 +2,7 @@
 
 #include "core/rx/Rx.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "game/flow/ViewConstants.h"
 #include "game/levels/LevelSelection.h"
 #include "game/user/IUserProgressStream.h"
@@ -52,7 +53,10 @@ void PracticeLevelStream::Init(PracticeRequest& request,
             const auto code = request.Take();
             try {
                 LevelStartData level = LevelSelection::PracticeLevel(*code, *main, *daily);
-                viewNavigator.ShowView(ViewConstants::Splash);
+                // Once the practice level is the level built: entering the board before would
+                // count a begin of the player's own level.
+                Velmo::Engine::FrameLoop::Current().GetScheduler().NextFrame(
+                    [&viewNavigator] { viewNavigator.ShowView(ViewConstants::Gameboard); });
                 return level;
             } catch (const std::out_of_range& error) {
                 Velmo::Engine::Log::Error("The level code names no board of this game: {}", error.what());

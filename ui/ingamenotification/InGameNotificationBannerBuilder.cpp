@@ -1,5 +1,7 @@
 #include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
 
+#include "ui/widgets/SafeAreaTopAdd.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
@@ -40,6 +42,8 @@ InGameNotificationBanner InGameNotificationBannerBuilder::Build(Engine::Scene& s
     root.anchorMin = {0.5F, 1};
     root.anchorMax = {0.5F, 1};
     root.pivot = {0.5F, 1};
+    // Below a notch, not under it.
+    holder.AddComponent<SafeAreaTopAdd>().canvasScaler = &canvas;
     auto& strip = VM::AddImageChild(holder, "Strip", {}, {}, style.background, kCornerRadius, false);
     auto& stripRect = *strip.Owner().GetComponent<Engine::RectTransform>();
     stripRect.anchorMin = {0, 0};

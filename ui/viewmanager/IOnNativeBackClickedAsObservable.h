@@ -1,4 +1,5 @@
-// One unit for each press of the device back key that is honoured (the Escape key on desktop).
+// One unit for each press of the device back key that is honoured (the Escape key on desktop)
+// and that no overlay or popup over the views took.
 #pragma once
 
 #include "core/rx/Unit.h"

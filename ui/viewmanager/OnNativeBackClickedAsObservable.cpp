@@ -27,7 +27,7 @@ struct BackKeyPoll : std::enable_shared_from_this<BackKeyPoll> {
     Rx::Disposable enableSubscription;
 
     bool Poll() {
-        if (ended || !enabled || !Engine::Input::GetKeyDown(Engine::Key::Escape)) return false;
+        if (ended || !enabled || !Engine::Input::GetBackKeyDown()) return false;
         emit = loop.GetScheduler().NextFrame([self = shared_from_this()] {
             if (!self->ended) self->observer.OnNext(Rx::unit);
         });

@@ -9,6 +9,7 @@
 #include "app/scenes/game/KeyboardAccess.h"
 #include "app/scenes/game/LevelCodeBehaviour.h"
 #include "app/scenes/game/PlayCodeBehaviour.h"
+#include "app/scenes/game/RewardedOfferNoticeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/AboutView.h"
 #include "app/scenes/views/BannerClearance.h"
@@ -120,12 +121,14 @@ GameObject& AddBoardCanvas(Velmo::Engine::Scene& scene, const ViewStyle& style) 
     return object;
 }
 
-// The board follows the views: under the start screen's title, between the board view's bars.
-BoardAreaBehaviour& PlaceBoard(GameObject& canvas, const GameViews& views) {
+// The board follows the views: under the start screen's title, between the board view's bars,
+// and between the end-of-level cards.
+BoardAreaBehaviour& PlaceBoard(GameObject& canvas, const GameViews& views, const RewardScreens& rewards) {
     auto& area = canvas.AddComponent<BoardAreaBehaviour>();
     area.Setup(*canvas.Find("Board")->GetComponent<RectTransform>(),
                {{ViewConstants::Splash, views.splash.boardArea},
-                {ViewConstants::Gameboard, views.gameboard.boardArea}});
+                {ViewConstants::Gameboard, views.gameboard.boardArea},
+                {ViewConstants::EndOfGame, rewards.endOfGameBoardArea}});
     area.Place(GameViews::StartupView);
     return area;
 }
@@ -261,6 +264,7 @@ struct GameSceneParts {
     LanguageChoiceBehaviour* languageChoice = nullptr;
     std::optional<RewardedView> rewarded;
     Ads::RewardedAvailableBehaviour* rewardedOffer = nullptr;
+    RewardedOfferNoticeBehaviour* rewardedOfferNotice = nullptr;
     LevelCodeBehaviour* levelCode = nullptr;
     PlayCodeBehaviour* playCode = nullptr;
     BoardObjects board;
@@ -305,6 +309,8 @@ void OfferRewarded(GameSceneParts& parts) {
     parts.rewarded->Offer(parts.context->views->gameboard, parts.builder.Elements());
     parts.rewardedOffer =
         &parts.rewarded->offerButton->Owner().AddComponent<Ads::RewardedAvailableBehaviour>();
+    parts.rewardedOfferNotice =
+        &parts.rewarded->offerButton->Owner().AddComponent<RewardedOfferNoticeBehaviour>();
 }
 
 // The views come first: the hint button starts before the board and hears its first availability.
@@ -347,7 +353,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     HighRatioScreenCorrector::Fit(canvas);
     parts.visibility = &boardCanvas.AddComponent<GameboardVisibilityBehaviour>();
     parts.board = BoardBuilder::Build(boardCanvas);
-    parts.boardArea = &PlaceBoard(boardCanvas, views);
+    parts.boardArea = &PlaceBoard(boardCanvas, views, parts.steps->rewards);
     parts.boardShake = &boardCanvas.AddComponent<BoardShakeBehaviour>();
     parts.boardShake->Setup(*boardCanvas.Find("Board")->GetComponent<RectTransform>(), parts.services.rumble);
     AddUnplayableNotice(boardCanvas, *parts.board.board, parts.builder.Elements());
@@ -363,6 +369,7 @@ void AddBoard(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
 void InjectRewardedOffer(DI::Container& container, GameSceneParts& parts) {
     if (container.TryResolve<Ads::IRewardedReadyStream>() != nullptr) {
         container.Inject(*parts.rewardedOffer);
+        container.Inject(*parts.rewardedOfferNotice);
         container.Inject(*parts.rewarded->offerBonus);
     } else {
         parts.rewarded->offerButton->Owner().SetActive(false);
@@ -417,7 +424,9 @@ GameScene Compose(GameSceneParts& parts) {
     context.notifications.CreateContext(container);
 
     views.CreateViewContexts(container);
-    for (BaseBannerRectTransformTool* mover : BannerClearance::AddTo(views)) container.Inject(*mover);
+    for (BaseBannerRectTransformTool* mover :
+         BannerClearance::AddTo(views, parts.steps->endOfGame, parts.steps->rewards))
+        container.Inject(*mover);
     container.Inject(*built.board);
     container.Inject(*built.tuto);
     container.Inject(*parts.hintState);

@@ -100,9 +100,9 @@ void GameSceneThemes::Add(Velmo::Engine::Scene& scene, GameApplication& applicat
     _installer.themeValue = settings.themeValue;
     ThemeSaveNotice(scene);
     const ViewStyle& style = elements.Style();
-    const float below = style.topBarHeight + style.margin + 240 + style.gap;
     // Under the banner of the title.
-    auto& card = elements.Panel(*endOfGame.frame.root, "Congratulation", Placement::Top(below, {984, 120}),
+    auto& card = elements.Panel(*endOfGame.frame.root, "Congratulation",
+                                Placement::Top(MessageView::NoteDown(style), {984, MessageView::NoteHeight}),
                                 elements.Palette().surface, style.cornerRadius);
     auto& label = elements.Text(card.Owner(), "Text", "", Placement::Center({0, 0}, {920, 110}),
                                 style.bodySize, elements.Palette().mutedText);

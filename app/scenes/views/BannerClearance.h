@@ -6,9 +6,12 @@
 
 class BaseBannerRectTransformTool;
 class GameViews;
+struct MessageView;
+struct RewardScreens;
 
 class BannerClearance {
 public:
     // Adds the movers to the views' elements; each must be injected before the next frame.
-    static std::vector<BaseBannerRectTransformTool*> AddTo(GameViews& views);
+    static std::vector<BaseBannerRectTransformTool*> AddTo(GameViews& views, const MessageView& endOfGame,
+                                                           const RewardScreens& rewards);
 };

@@ -1,6 +1,7 @@
 #include "app/scenes/views/LanguageChoiceBehaviour.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "ui/widgets/ButtonClickStream.h"
@@ -14,6 +15,13 @@ void LanguageChoiceBehaviour::Setup(const SettingsView& view) {
     _value = view.languageValue;
     _disposable.Add(ClickStreamOf(*view.languageButton).Subscribe([this](Rx::Unit) { Show(true); }));
     _disposable.Add(ClickStreamOf(*view.languagePanelClose).Subscribe([this](Rx::Unit) { Show(false); }));
+    if (!Velmo::Engine::InputSystem::HasCurrent()) return;
+    _backKey =
+        Velmo::Engine::InputSystem::Current().BackKey().Add(Velmo::Engine::BackKeyLayer::Popup, [this] {
+            if (!_panel->ActiveInHierarchy()) return false;
+            Show(false);
+            return true;
+        });
 }
 
 void LanguageChoiceBehaviour::Init(

@@ -1,11 +1,13 @@
 // Opens and closes the settings screen's language panel, and names the language in use beside
 // the language button. A language taking effect closes the panel, and so does leaving the
-// screen (the back key included), so the screen never reopens behind a stale panel.
+// screen, so the screen never reopens behind a stale panel. While open, the panel takes the back
+// key before the screen: back closes the panel and stays in the settings.
 #pragma once
 
 #include "app/scenes/views/SettingsView.h"
 #include "core/rx/disposables/CompositeDisposable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
@@ -17,7 +19,10 @@ public:
               Velmo::ViewManager::IViewChangedStream& viewChangedStream);
 
 protected:
-    void OnDestroy() override { _disposable.Dispose(); }
+    void OnDestroy() override {
+        _disposable.Dispose();
+        _backKey.Disconnect();
+    }
 
 private:
     void Show(bool shown);
@@ -25,4 +30,5 @@ private:
     Velmo::Engine::GameObject* _panel = nullptr;
     Velmo::Engine::Label* _value = nullptr;
     Velmo::Common::Rx::CompositeDisposable _disposable;
+    Velmo::Engine::ScopedConnection _backKey;
 };

@@ -19,7 +19,7 @@ MessageView MessageView::Build(Scene& scene, const ViewElements& elements, const
     GameObject& root = *view.frame.root;
 
     auto& banner =
-        elements.Panel(root, "Banner", Placement::Top(style.topBarHeight + style.margin, {984, 240}),
+        elements.Panel(root, "Banner", Placement::Top(style.topBarHeight + style.margin, {984, BannerHeight}),
                        elements.Palette().surface, style.cornerRadius);
     banner.Owner().AddComponent<CanvasGroup>();
     ViewElements::KeepClear<SafeAreaTopAdd>(banner.Owner(), view.frame);

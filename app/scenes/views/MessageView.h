@@ -7,6 +7,10 @@
 #include "ui/viewmanager/ViewBehaviour.h"
 
 struct MessageView {
+    // The title's card, and the note card that may hang under it (the congratulation).
+    static constexpr float BannerHeight = 240;
+    static constexpr float NoteHeight = 120;
+
     ViewFrame frame;
     Velmo::ViewManager::ViewBehaviour* behaviour = nullptr;
     Velmo::Engine::Label* title = nullptr;
@@ -14,6 +18,10 @@ struct MessageView {
 
     // The title's pop-in, the view's animation.
     static Velmo::Engine::AnimationClip IntroClip(const ViewStyle& style);
+    // How far below the view's top the note card hangs.
+    static float NoteDown(const ViewStyle& style) {
+        return style.topBarHeight + style.margin + BannerHeight + style.gap;
+    }
     static MessageView Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
                              const std::string& name, const std::string& term);
 };

@@ -63,8 +63,9 @@ NewScenaryView NewScenaryView::Build(Scene& scene, const ViewElements& elements)
     elements.Term(content, "Body", "NewScenery/Body", Placement::Top(300, {880, 140}), style.bodySize,
                   palette.mutedText, labels);
 
-    const std::array<Color, 5> colors{palette.primary, palette.accent, palette.toggleOn, palette.secondary,
-                                      palette.onSecondary};
+    // Following the theme: the card shows the look just unlocked, not the one of when it was built.
+    const std::array<Velmo::Theme::PaletteColor, 5> colors{palette.primary, palette.accent, palette.toggleOn,
+                                                           palette.secondary, palette.onSecondary};
     std::vector<RectTransform*> swatches;
     constexpr float Size = 120;
     constexpr float Gap = 36;

@@ -20,9 +20,11 @@ RewardGauge RewardGauge::Build(GameObject& parent, const ViewElements& elements,
     auto& card = elements.Panel(parent, "RewardGauge", placement, palette.surface, style.cornerRadius);
     GameObject& content = card.Owner();
     gauge.root = &content;
-    auto& caption = elements.Term(content, "Caption", "EndOfGame/NextReward", {{0, 1}, {40, -20}, {560, 90}},
+    // Up to the reward's pill, on one line: a wrapped second line would run under the track.
+    auto& caption = elements.Term(content, "Caption", "EndOfGame/NextReward", {{0, 1}, {40, -20}, {660, 90}},
                                   style.bodySize, palette.mutedText, labels);
     caption.horizontalAlignment = HorizontalAlignment::Left;
+    caption.wordWrap = false;
     auto& reward = elements.Panel(content, "Reward", {{1, 1}, {-40, -18}, {220, 96}}, palette.secondary, 48);
     auto& coin = elements.Panel(reward.Owner(), "Coin", {{0, 0.5F}, {10, 0}, {76, 76}}, palette.accent, 0);
     coin.sprite = Sprite{"credit", {76, 76}, {38, 38}, {}};

@@ -27,14 +27,27 @@ TextProgressionBehaviour& RewardScreens::AddSolved(MessageView& endOfGame, const
     return progression;
 }
 
+Velmo::Engine::RectTransform& RewardScreens::AddBoardArea(MessageView& endOfGame,
+                                                          const ViewElements& elements, float gaugeTop) {
+    const ViewStyle& style = elements.Style();
+    auto& area = elements.Area(*endOfGame.frame.root, "BoardArea", {});
+    auto& rect = *area.GetComponent<Velmo::Engine::RectTransform>();
+    Inset(rect, style.margin, gaugeTop + style.gap, style.margin,
+          MessageView::NoteDown(style) + MessageView::NoteHeight + style.gap);
+    ViewElements::KeepClear<SafeAreaTopReduce>(area, endOfGame.frame);
+    ViewElements::KeepClear<SafeAreaBottomReduce>(area, endOfGame.frame);
+    return rect;
+}
+
 RewardScreens RewardScreens::Build(Velmo::Engine::Scene& scene, const ViewElements& elements,
                                    MessageView& endOfGame) {
     RewardScreens screens;
     const ViewStyle& style = elements.Style();
     // Below the board, where the board view has its hint button.
-    screens.gauge =
-        RewardGauge::Build(*endOfGame.frame.root, elements, Placement::Bottom(style.margin, {984, 200}));
+    const Placement gauge = Placement::Bottom(style.margin, {984, 200});
+    screens.gauge = RewardGauge::Build(*endOfGame.frame.root, elements, gauge);
     ViewElements::KeepClear<SafeAreaBottomAdd>(*screens.gauge.root, endOfGame.frame);
+    screens.endOfGameBoardArea = &AddBoardArea(endOfGame, elements, gauge.offset.y + gauge.size.y);
     // The banner's pop-in stays the step's animation, now with the gauge's fill after it.
     endOfGame.titleAnimation->AddClip(screens.gauge.FillAfter(MessageView::IntroClip(style), GaugeFill));
     screens.solved = &AddSolved(endOfGame, elements);

@@ -17,6 +17,9 @@ class TextProgressionBehaviour;
 
 struct RewardScreens {
     RewardGauge gauge;
+    // Where the finished board shows on the end-of-game view: between the note under its title
+    // and the gauge, so that no card of the step covers a cell.
+    Velmo::Engine::RectTransform* endOfGameBoardArea = nullptr;
     TextProgressionBehaviour* solved = nullptr;
     CreditsRewardView creditsReward;
     NewScenaryView newScenary;
@@ -30,5 +33,7 @@ struct RewardScreens {
     void Inject(Velmo::Common::DI::Container& container) const;
 
 private:
+    static Velmo::Engine::RectTransform& AddBoardArea(MessageView& endOfGame, const ViewElements& elements,
+                                                      float gaugeTop);
     static TextProgressionBehaviour& AddSolved(MessageView& endOfGame, const ViewElements& elements);
 };

@@ -16,6 +16,27 @@ namespace {
 // a little lower than a full row and closer together.
 constexpr float SwitchRowHeight = 120;
 
+// The screen's rows from the top down, each `gap` below the one before: a new row is one more
+// call, and the rows after it move down with it.
+class RowStack {
+public:
+    RowStack(float top, float gap) : _down(top), _gap(gap) {}
+    // How far below the top a row of `height` hangs; the next row comes after it.
+    float Next(float height) { return Next(height, _gap); }
+    // As Next, with a gap of its own before the next row.
+    float Next(float height, float gap) {
+        const float down = _down;
+        _down += height + gap;
+        return down;
+    }
+    // Leaves `space` more between the last row and the next.
+    void Skip(float space) { _down += space; }
+
+private:
+    float _down;
+    float _gap;
+};
+
 // A card with a caption on the left and a switch on the right.
 SlideToggle SwitchRow(GameObject& parent, const ViewElements& elements, const std::string& name,
                       const std::string& term, float down, std::vector<LocalizedLabel*>& labels) {
@@ -88,42 +109,38 @@ SettingsView SettingsView::Build(Scene& scene, const ViewElements& elements) {
     view.contentAnimation = &content.AddComponent<AnimationPlayer>();
     view.contentAnimation->AddClip(PopInClip("intro", style.crossFade, 0.97F));
 
-    const float row = SwitchRowHeight + style.gap / 2;
-    float down = style.margin * 1.5F;
-    view.sound = SwitchRow(content, elements, "SoundRow", "Settings/Sound", down, labels);
-    view.vibration = SwitchRow(content, elements, "VibrationRow", "Settings/Vibration", down += row, labels);
-    view.consent = SwitchRow(content, elements, "ConsentRow", "Settings/Consent", down += row, labels);
-    view.usage = SwitchRow(content, elements, "UsageRow", "Settings/ShareUsage", down += row, labels);
+    RowStack rows(style.margin * 1.5F, style.gap);
+    const float switchGap = style.gap / 2;
+    view.sound = SwitchRow(content, elements, "SoundRow", "Settings/Sound",
+                           rows.Next(SwitchRowHeight, switchGap), labels);
+    view.vibration = SwitchRow(content, elements, "VibrationRow", "Settings/Vibration",
+                               rows.Next(SwitchRowHeight, switchGap), labels);
+    view.consent = SwitchRow(content, elements, "ConsentRow", "Settings/Consent",
+                             rows.Next(SwitchRowHeight, switchGap), labels);
+    view.usage = SwitchRow(content, elements, "UsageRow", "Settings/ShareUsage",
+                           rows.Next(SwitchRowHeight, switchGap), labels);
 
-    down += row + style.margin;
+    rows.Skip(style.margin);
     const Vector2 wide{style.rowSize.x, style.secondaryButton.y};
-    view.languageButton = &elements.TextButton(content, "LanguageButton", "Settings/Language",
-                                               Placement::Top(down, wide), ButtonKind::Secondary, labels);
-    view.languageValue =
-        &elements.Text(view.languageButton->Owner(), "Value", "", {{1, 0.5F}, {-style.margin, 0}, {320, 100}},
-                       style.captionSize, palette.mutedText);
-    view.languageValue->horizontalAlignment = HorizontalAlignment::Right;
+    const LabelledButton language = elements.LabelledValueButton(
+        content, "LanguageButton", "Settings/Language", Placement::Top(rows.Next(wide.y), wide), labels);
+    view.languageButton = language.button;
+    view.languageValue = language.value;
     const auto contact =
-        elements.ButtonPair(content, down += wide.y + style.gap, {"ContactButton", "Settings/Contact"},
+        elements.ButtonPair(content, rows.Next(wide.y), {"ContactButton", "Settings/Contact"},
                             {"RateButton", "Settings/RateMe"}, labels);
     view.contactButton = contact.left;
     view.rateButton = contact.right;
-    const auto outward =
-        elements.ButtonPair(content, down += wide.y + style.gap, {"ShareButton", "Settings/Share"},
-                            {"OtherAppsButton", "Settings/OtherApps"}, labels);
+    const auto outward = elements.ButtonPair(content, rows.Next(wide.y), {"ShareButton", "Settings/Share"},
+                                             {"OtherAppsButton", "Settings/OtherApps"}, labels);
     view.shareButton = outward.left;
     view.otherAppsButton = outward.right;
-    view.themeButton =
-        &elements.TextButton(content, "ThemeButton", "Theme/Setting",
-                             Placement::Top(down += wide.y + style.gap, wide), ButtonKind::Secondary, labels);
-    view.themeValue =
-        &elements.Text(view.themeButton->Owner(), "Value", "", {{1, 0.5F}, {-style.margin, 0}, {320, 100}},
-                       style.captionSize, palette.onSecondary);
-    view.themeValue->horizontalAlignment = HorizontalAlignment::Right;
-    view.themeValue->wordWrap = false;
-    const auto files =
-        elements.ButtonPair(content, down += wide.y + style.gap, {"ProgressButton", "Progress/Setting"},
-                            {"AboutButton", "About/Setting"}, labels);
+    const LabelledButton theme = elements.LabelledValueButton(
+        content, "ThemeButton", "Theme/Setting", Placement::Top(rows.Next(wide.y), wide), labels);
+    view.themeButton = theme.button;
+    view.themeValue = theme.value;
+    const auto files = elements.ButtonPair(content, rows.Next(wide.y), {"ProgressButton", "Progress/Setting"},
+                                           {"AboutButton", "About/Setting"}, labels);
     view.progressButton = files.left;
     view.aboutButton = files.right;
 

@@ -36,12 +36,18 @@ void StatisticsBehaviour::Refresh() {
     if (component == nullptr || _localization == nullptr) return;
     const auto stats = PlayerStatistics::Load(Velmo::Common::PlayerPrefsStream::GetInstance().Store());
     const auto today = Velmo::Common::Ticks::LocalNow() / Velmo::Common::Ticks::PerDay;
-    std::string text =
-        _localization->Format("Statistics/Levels", stats.levelsCompleted) + "\n" +
-        _localization->Format("Statistics/Hints", stats.hintsUsed) + "\n" +
-        _localization->Format("Statistics/Streak", stats.StreakOn(today), stats.longestStreak) + "\n";
+    const auto streak = stats.StreakOn(today);
+    std::int64_t boards = 0;
+    for (const auto& [size, times] : stats.levelTimes) boards += static_cast<std::int64_t>(times.size());
+    // The levels of the game count once each; the boards by size count every board solved, so
+    // they say so.
+    std::string text = _localization->Format("Statistics/Levels", stats.levelsCompleted) + "\n" +
+                       _localization->Format("Statistics/Hints", stats.hintsUsed) + "\n" +
+                       _localization->FormatPlural("Statistics/Streak", streak, streak, stats.longestStreak) +
+                       "\n\n" + _localization->FormatPlural("Statistics/AllBoards", boards, boards);
     for (const auto& [size, times] : stats.levelTimes) {
-        text += "\n" + _localization->Format("Statistics/Board", size, times.size()) + ", " +
+        const auto count = static_cast<std::int64_t>(times.size());
+        text += "\n" + _localization->FormatPlural("Statistics/Board", count, size, count) + ", " +
                 _localization->Format("Statistics/Times", Duration(PlayerStatistics::Best(times)),
                                       Duration(PlayerStatistics::Median(times)));
     }

@@ -226,6 +226,31 @@ AnimationPreClickButton& ViewElements::ValueButton(GameObject& parent, const std
     return button;
 }
 
+LabelledButton ViewElements::LabelledValueButton(GameObject& parent, const std::string& name,
+                                                 const std::string& term, const Placement& placement,
+                                                 std::vector<LocalizedLabel*>& labels) const {
+    constexpr ButtonKind kind = ButtonKind::Secondary;
+    // The caption's part fits the longest setting name; the value takes the rest.
+    constexpr float captionShare = 0.36F;
+    const float inner = placement.size.x - 2 * _style.margin;
+    const float captionWidth = inner * captionShare;
+    const float valueWidth = inner - captionWidth - _style.gap;
+    auto& button = RoundButton(parent, name, placement, kind);
+    Label& caption =
+        Term(button.Owner(), "Label", term, Placement::Left(_style.margin, {captionWidth, placement.size.y}),
+             CaptionSize(kind), CaptionColor(kind).color, labels);
+    Label& value =
+        Text(button.Owner(), "Value", "", Placement::Right(_style.margin, {valueWidth, placement.size.y}),
+             _style.captionSize, CaptionColor(kind).color);
+    caption.horizontalAlignment = HorizontalAlignment::Left;
+    value.horizontalAlignment = HorizontalAlignment::Right;
+    for (Label* label : {&caption, &value}) {
+        label->wordWrap = false;
+        ThemeCaption(*label, button, kind);
+    }
+    return {&button, &value};
+}
+
 TextButtons ViewElements::ButtonPair(GameObject& parent, float down, std::pair<const char*, const char*> left,
                                      std::pair<const char*, const char*> right,
                                      std::vector<LocalizedLabel*>& labels) const {

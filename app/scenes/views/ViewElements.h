@@ -52,6 +52,12 @@ struct TextButtons {
     Velmo::ViewManager::AnimationPreClickButton* right = nullptr;
 };
 
+// A button that names a setting on its left and shows its current value on its right.
+struct LabelledButton {
+    Velmo::ViewManager::AnimationPreClickButton* button = nullptr;
+    Velmo::Engine::Label* value = nullptr;
+};
+
 struct SlideToggle {
     ImprovedToggle* toggle = nullptr;
     Velmo::Engine::Slider* slider = nullptr;
@@ -126,6 +132,12 @@ public:
                                                              const std::string& name,
                                                              const Placement& placement,
                                                              ButtonKind kind) const;
+    // A secondary button with its localised caption on the left and a value set by code on the
+    // right, side by side in parts of their own so that neither runs over the other in any
+    // language.
+    LabelledButton LabelledValueButton(Velmo::Engine::GameObject& parent, const std::string& name,
+                                       const std::string& term, const Placement& placement,
+                                       std::vector<LocalizedLabel*>& labels) const;
     // A square button with a painted sprite ("arrow", "circle"...) or a text glyph in it.
     Velmo::Engine::Button& IconButton(Velmo::Engine::GameObject& parent, const std::string& name,
                                       const std::string& sprite, const std::string& glyph,

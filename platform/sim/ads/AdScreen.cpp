@@ -1,5 +1,6 @@
 #include "platform/sim/ads/AdScreen.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/look/Palette.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
+#include "ui/widgets/SafeAreaBottomAdd.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <fmt/format.h>
@@ -54,6 +56,9 @@ AdScreen& AdScreen::AddTo(Engine::Scene& scene, bool closesByItself) {
     auto& screen = root.AddComponent<AdScreen>();
     screen._closesByItself = closesByItself;
     screen.Build(root);
+    if (Engine::InputSystem::HasCurrent())
+        screen._backKey = Engine::InputSystem::Current().BackKey().Add(
+            Engine::BackKeyLayer::Overlay, [&screen] { return screen.TakeBackKey(); });
     return screen;
 }
 
@@ -63,6 +68,8 @@ void AdScreen::Build(GameObject& root) {
     auto& banner = Elements::AddImageChild(root, "Banner", {}, {}, palette.banner, 0, false);
     _banner = &banner.Owner();
     _bannerRect = &RectOf(*_banner);
+    // Above a phone's gesture bar, as the views it pushes up are.
+    _banner->AddComponent<SafeAreaBottomAdd>().canvasScaler = root.GetComponent<Engine::Canvas>();
     _bannerLabel = &Elements::AddLabelChild(*_banner, "Text", {}, {}, "", 40, palette.text);
     RectOf(_bannerLabel->Owner()).Stretch();
     _banner->SetActive(false);
@@ -126,7 +133,6 @@ void AdScreen::PlayVideo(AdFormat format, const std::string& network, Engine::Du
 void AdScreen::ShowBanner(double heightFraction, const std::string& network) {
     _bannerRect->anchorMin = {0, 0};
     _bannerRect->anchorMax = {1, static_cast<float>(heightFraction)};
-    _bannerRect->anchoredPosition = {};
     _bannerRect->sizeDelta = {};
     _bannerLabel->SetText(fmt::format("Ad · {}", network));
     _banner->SetActive(true);
@@ -149,6 +155,12 @@ bool AdScreen::CanClose() const {
 
 void AdScreen::Close() {
     if (CanClose()) End();
+}
+
+bool AdScreen::TakeBackKey() {
+    if (!_playing) return false;
+    Close();
+    return true;
 }
 
 bool AdScreen::BannerShown() const {

@@ -2,11 +2,13 @@
 // that covers the whole window (a moving shape, the time left, a progress bar and a close button),
 // the banner strip at the bottom, and toasts. While a video covers the window the application has
 // no focus and no touch reaches the game. A video that closes by itself (headless, where nobody
-// can press close) ends after its length on engine time.
+// can press close) ends after its length on engine time. While a video plays the back key is its
+// own: it closes the video when the close button could, and does nothing otherwise.
 #pragma once
 
 #include "engine/input/ApplicationFocus.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 #include "platform/sim/ads/IAdScreen.h"
 
 #include <functional>
@@ -53,6 +55,7 @@ protected:
 
 private:
     void Build(Engine::GameObject& root);
+    bool TakeBackKey();
     void BuildVideo(Engine::GameObject& root);
     void Refresh();
     void End();
@@ -65,6 +68,7 @@ private:
     double _length = 0;
     VideoCallbacks _callbacks;
     Engine::ApplicationFocus::Cover _cover;
+    Engine::ScopedConnection _backKey;
     double _toastLeft = 0;
     std::string _toastText;
 

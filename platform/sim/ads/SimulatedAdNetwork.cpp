@@ -242,6 +242,10 @@ void SimulatedAdNetwork::BannerHide() {
 int SimulatedAdNetwork::BannerHeight() {
     std::lock_guard lock(_state->mutex);
     if (!_state->bannerOnScreen) return 0;
+    return BannerReservedHeight();
+}
+
+int SimulatedAdNetwork::BannerReservedHeight() {
     return static_cast<int>(std::lround(Engine::Screen::Height() * _settings.bannerHeightFraction));
 }
 

@@ -51,6 +51,7 @@ public:
     void BannerShow(BannerSize size, BannerPosition position) override;
     void BannerHide() override;
     int BannerHeight() override;
+    int BannerReservedHeight() override;
     AdNetworkNames NetworkNames() override;
     void NativeLog(std::string_view text) override;
     void NativeToast(std::string_view text) override;

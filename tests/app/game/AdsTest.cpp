@@ -14,6 +14,7 @@
 #include "platform/sim/ads/AdScreen.h"
 #include "platform/sim/ads/SimulatedAdNetwork.h"
 #include "tests/app/game/GameSession.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,29 @@ TEST(Ads, TheBannerSitsBelowTheBoardAndItsButtonsCoveringNothingOfThem) {
                   ->ScreenCorners()[0]
                   .y,
               bannerTop);
+}
+
+// A banner that comes a couple of seconds after the start screen moves nothing on it: its room is
+// kept from the first frame, so a tap aimed at play still lands on play.
+TEST(Ads, TheStartScreenKeepsItsLayoutWhenTheBannerArrives) {
+    FillingNetwork filling;
+    const Velmo::Testing::ScopedEnvironment late("VELMO_ADS_LOAD_LATENCY_MS", "1800");
+    Velmo::Testing::TempDir data;
+    AdsGame game(data.Path());
+    ASSERT_NE(game.EnterGame(), nullptr);
+    ASSERT_TRUE(game.PlayReachable());
+    ASSERT_FALSE(game.Screen().BannerShown()) << "the banner is still on its way";
+    const auto layout = [&game] {
+        return std::vector<Velmo::Engine::Vector2>{
+            AdsGame::Middle(*game.runtime.Game()->playButton),
+            AdsGame::Middle(*game.Object("SplashView/DailyPuzzleEntry/DailyPuzzleButton")),
+            AdsGame::Middle(*game.Object("BoardCanvas/Board"))};
+    };
+    const auto before = layout();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Screen().BannerShown(); }));
+    game.runtime.Loop().StepFrames(5);
+    EXPECT_EQ(layout(), before);
+    EXPECT_EQ(game.ClicksOnPlay(3), 1);
 }
 
 enum class Outcome { InterstitialClosed, RewardedWatched, RewardedClosedEarly, RewardedNotReady };

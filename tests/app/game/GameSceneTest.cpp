@@ -30,11 +30,16 @@
 #include "game/levels/LevelAssetSet.h"
 #include "game/levels/LevelCode.h"
 #include "game/look/Palette.h"
+#include "game/stats/PlayerStatistics.h"
 #include "game/storage/PersistedKeys.h"
+#include "game/user/Ticks.h"
 #include "game/user/User.h"
+#include "platform/sdl/FontLibrary.h"
 #include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "ui/ingamenotification/IInGameNotificationStream.h"
+#include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -320,6 +325,153 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
                     EXPECT_FALSE(box.Overlaps(ScreenBox::Of(*front))) << front->Path() << " " << box;
             }
         }
+    }
+}
+
+// The width of a label's text as the window draws it, in the label's own units.
+class TextWidths {
+public:
+    TextWidths() {
+        EXPECT_EQ(TTF_Init(), 0) << TTF_GetError();
+        std::string error;
+        const auto file = Velmo::Sdl::FontLibrary::Find(error);
+        EXPECT_TRUE(file.has_value()) << error;
+        _fonts.emplace(file.value_or(""));
+    }
+    ~TextWidths() {
+        _fonts.reset();
+        TTF_Quit();
+    }
+    float Of(const Label& label) {
+        return _fonts->Width(static_cast<int>(std::lround(label.fontSize)), label.PlainText());
+    }
+
+private:
+    std::optional<Velmo::Sdl::FontLibrary> _fonts;
+};
+
+// The settings rows that name a setting and show its value: in every language, with every theme
+// choice and in every window shape, caption and value sit side by side, each whole in its part.
+TEST(GameScene, InEveryLanguageAndWindowShapeASettingsCaptionAndItsValueSitSideBySide) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    TextWidths widths;
+    ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
+    for (const Language& language : Localization::Languages()) {
+        SCOPED_TRACE(language.code);
+        Screen::Configure({1080, 1920, {}, 1, 60});
+        // The game starts in English, whose button takes no press while it is the language.
+        if (language.code != "en") {
+            ASSERT_TRUE(game.Tap("SettingsView/Content/LanguageButton"));
+            ASSERT_TRUE(game.Tap("SettingsView/LanguagePanel/Card/Button" + std::string(language.name)));
+        }
+        // The reward gauge's caption keeps to one line beside the reward, over its track.
+        const auto& gaugeCaption =
+            *ViewRoot(*scene, ViewConstants::EndOfGame).Find("RewardGauge/Caption")->GetComponent<Label>();
+        EXPECT_FALSE(gaugeCaption.wordWrap);
+        EXPECT_LE(widths.Of(gaugeCaption),
+                  gaugeCaption.Owner().GetComponent<RectTransform>()->LocalRect().width)
+            << gaugeCaption.PlainText();
+        for (int choice = 0; choice < 3; ++choice) {
+            Screen::Configure({1080, 1920, {}, 1, 60});
+            ASSERT_TRUE(game.Tap("SettingsView/Content/ThemeButton"));
+            for (const WindowShape shape : WindowShapes) {
+                SCOPED_TRACE(::testing::Message() << shape);
+                Screen::SetSize(shape.width, shape.height);
+                Screen::SetSafeArea(shape.SafeArea());
+                game.runtime.Loop().StepFrames(2);
+                for (const char* row :
+                     {"SettingsView/Content/LanguageButton", "SettingsView/Content/ThemeButton"}) {
+                    SCOPED_TRACE(row);
+                    GameObject& button = *game.Object(row);
+                    const auto& caption = *button.Find("Label")->GetComponent<Label>();
+                    const auto& value = *button.Find("Value")->GetComponent<Label>();
+                    ASSERT_FALSE(value.PlainText().empty());
+                    SCOPED_TRACE(caption.PlainText() + " | " + value.PlainText());
+                    EXPECT_FALSE(ScreenBox::Of(caption.Owner()).Overlaps(ScreenBox::Of(value.Owner())));
+                    for (const Label* label : {&caption, &value}) {
+                        EXPECT_TRUE(ScreenBox::Of(label->Owner()).Inside(ScreenBox::Of(button)));
+                        EXPECT_LE(widths.Of(*label),
+                                  label->Owner().GetComponent<RectTransform>()->LocalRect().width)
+                            << label->PlainText();
+                    }
+                }
+            }
+        }
+    }
+}
+
+// With a banner at the bottom, in every window shape: the end-of-level cards and the reward gauge
+// cover no cell of the finished board, and the gauge and the daily puzzle's countdown stand above
+// the banner.
+TEST(GameScene, InEveryWindowShapeTheEndOfALevelCoversNoCellAndNothingSitsUnderTheBanner) {
+    const Velmo::Testing::ScopedEnvironment fill("VELMO_ADS_FILL_RATE", "1");
+    const Velmo::Testing::ScopedEnvironment errors("VELMO_ADS_ERROR_RATE", "0");
+    const BoardCase& largest = BoardCases[1];
+    GameSession game({.level = largest.level});
+    PlayerPrefsStream::GetInstance().SetIntValue(PersistedKeys::RatingPromptLevel, -1);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return BoardSize(*scene->board) == largest.size; }));
+    GameObject& banner = *game.runtime.Scenes().Persistent().Find("AdScreen/Banner");
+    ASSERT_TRUE(game.StepUntil([&] { return banner.ActiveInHierarchy(); }));
+    GameObject& endOfGame = ViewRoot(*scene, ViewConstants::EndOfGame);
+    GameObject& splash = ViewRoot(*scene, ViewConstants::Splash);
+    for (const WindowShape shape : WindowShapes) {
+        SCOPED_TRACE(::testing::Message() << shape);
+        Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
+        // From the board, as a level ends.
+        for (const int view : {ViewConstants::Gameboard, ViewConstants::EndOfGame}) {
+            scene->viewManager->GoToView(view, VM::ViewManager::Action::Auto, false, false);
+            game.runtime.Loop().StepFrames(3);
+        }
+        const float bannerTop = ScreenBox::Of(banner).top;
+        const std::vector<GameObject*> cards{endOfGame.Find("Banner"), endOfGame.Find("Congratulation"),
+                                             endOfGame.Find("RewardGauge")};
+        for (GameObject* card : cards) {
+            ASSERT_NE(card, nullptr);
+            ASSERT_TRUE(card->ActiveInHierarchy()) << card->Path();
+            for (CellBehaviour* cell : scene->board->Hints())
+                EXPECT_FALSE(ScreenBox::Of(cell->Owner()).Overlaps(ScreenBox::Of(*card)))
+                    << card->Path() << " over " << cell->ToString();
+        }
+        EXPECT_GE(ScreenBox::Of(*endOfGame.Find("RewardGauge")).bottom, bannerTop);
+
+        scene->viewManager->GoToView(ViewConstants::Splash, VM::ViewManager::Action::Auto, false, false);
+        game.runtime.Loop().StepFrames(3);
+        GameObject& countdown = *splash.Find("DailyPuzzleEntry/DailyPuzzleLock");
+        EXPECT_GE(ScreenBox::Of(countdown).bottom, bannerTop);
+    }
+}
+
+// With a notch and a gesture bar: the notification banner slides in below the notch, and the ad
+// banner stands on the gesture bar, as the views it pushes up do.
+TEST(GameScene, TheNotificationAndTheAdBannerKeepClearOfTheUnsafeBands) {
+    const Velmo::Testing::ScopedEnvironment fill("VELMO_ADS_FILL_RATE", "1");
+    const Velmo::Testing::ScopedEnvironment errors("VELMO_ADS_ERROR_RATE", "0");
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    GameObject& adBanner = *game.runtime.Scenes().Persistent().Find("AdScreen/Banner");
+    ASSERT_TRUE(game.StepUntil([&] { return adBanner.ActiveInHierarchy(); }));
+    for (const WindowShape shape : WindowShapes) {
+        if (shape.notchTop == 0) continue;
+        SCOPED_TRACE(::testing::Message() << shape);
+        Screen::SetSize(shape.width, shape.height);
+        Screen::SetSafeArea(shape.SafeArea());
+        scene->container->Resolve<InGameNotification::IInGameNotificationStream>().ShowNotification(
+            "Saved", std::nullopt, false);
+        ASSERT_TRUE(game.StepUntil([&] { return !game.Banner().empty(); }, 60));
+        const ScreenBox safe = shape.SafeBox();
+        GameObject& strip = *game.Object(
+            std::string(InGameNotification::InGameNotificationBannerBuilder::ObjectName) + "/Banner/Strip");
+        const RectTransform& holder = *strip.Parent()->GetComponent<RectTransform>();
+        ASSERT_TRUE(game.StepUntil([&] { return holder.pivot.y >= 1; }, 120)) << "slid all the way in";
+        EXPECT_LE(ScreenBox::Of(strip).top, safe.top) << ScreenBox::Of(strip);
+        EXPECT_NEAR(ScreenBox::Of(adBanner).bottom, safe.bottom, 1.0F) << ScreenBox::Of(adBanner);
+        game.runtime.Loop().Advance(std::chrono::seconds(5));
     }
 }
 
@@ -654,10 +806,33 @@ TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSa
     game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Enter));
     game.runtime.Loop().Step();
     EXPECT_EQ(said.Text(), "");
-    EXPECT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
-    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Gameboard; }))
+        << "a code goes straight to its board";
+    ASSERT_TRUE(game.StepUntil([&] { return scene->board->IsInputEnabled(); }));
     EXPECT_EQ(scene->levelLabel->Text(), "Practice");
     EXPECT_EQ(scene->codeButton->Owner().Find("Icon")->GetComponent<Label>()->Text(), *code);
+}
+
+// The statistics say which boards each figure counts, and a count of one is singular: the levels
+// of the game count once each, the boards solved by size count practice and daily puzzles too.
+TEST(GameScene, TheStatisticsSayWhatTheyCountAndSayOneDayAndOneBoard) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    Velmo::Common::Stats::PlayerStatistics stats;
+    stats.levelsCompleted = 6;
+    stats.levelTimes = {{"3x3", {9000, 8000, 7000, 6000, 5000, 4000, 3000}}, {"4x4", {12000}}};
+    const auto today = Velmo::Common::Ticks::LocalNow() / Velmo::Common::Ticks::PerDay;
+    stats.RecordPlayDay(today);
+    stats.Save(PlayerPrefsStream::GetInstance().Store());
+    scene->viewManager->GoToView(ViewConstants::Statistics, VM::ViewManager::Action::Auto, false, false);
+    game.runtime.Loop().StepFrames(2);
+    const std::string text =
+        ViewRoot(*scene, ViewConstants::Statistics).GetComponentsInChildren<Label>().back()->Text();
+    for (const char* line :
+         {"Levels completed: 6", "Daily streak: 1 day (longest 1)",
+          "8 boards solved in all, practice and daily puzzles included", "3x3: 7 boards", "4x4: 1 board,"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
 TEST(GameScene, TheLevelListPagesTheCompletedLevelsAndReplaysOneForPractice) {

@@ -172,13 +172,17 @@ TEST(Preferences, ATapBesideTheLanguageCardClosesThePanelAndATapOnTheCardDoesNot
     EXPECT_EQ(run.Languages().CurrentLanguageCode(), "en");
 }
 
-TEST(Preferences, TheBackKeyLeavesTheSettingsWithTheLanguagePanelClosed) {
+TEST(Preferences, TheBackKeyClosesTheLanguagePanelFirstAndThenLeavesTheSettings) {
     Velmo::Testing::TempDir data;
     PreferencesSession run(data.Path());
     ASSERT_TRUE(run.OpenSettings(true));
     ASSERT_TRUE(run.Tap("SettingsView/Content/LanguageButton"));
     ASSERT_TRUE(
         run.StepUntil([&run] { return run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy(); }));
+    run.PressBack();
+    run.runtime.Loop().StepFrames(10);
+    EXPECT_FALSE(run.Object("SettingsView/LanguagePanel")->ActiveInHierarchy());
+    EXPECT_EQ(run.Shown(), ViewConstants::Settings);
     run.PressBack();
     ASSERT_TRUE(run.StepUntil([&run] { return run.Shown() == ViewConstants::Splash; }, 10));
     ASSERT_TRUE(run.OpenSettings(false));

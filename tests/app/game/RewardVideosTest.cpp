@@ -19,6 +19,8 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -136,6 +138,37 @@ TEST(RewardVideos, TheBoardsVideoOfferShowsWhatItsVideoPays) {
     const Label& label = *bonus->Owner().GetComponent<Label>();
     game.StepUntil([&] { return !label.Text().empty(); }, 120);
     EXPECT_EQ(label.Text(), "+25 <sprite index=1>");
+}
+
+// With no video ready the board's offer looks plainly unusable and a press on it says why; once a
+// video is ready it looks as every button does.
+TEST(RewardVideos, TheBoardsOfferWithNoVideoIsDimmedAndSaysWhyWhenPressed) {
+    for (const bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "a video ready" : "no video");
+        Velmo::Testing::ScopedEnvironment fill("VELMO_ADS_FILL_RATE", ready ? "1" : "0");
+        Velmo::Testing::ScopedEnvironment errors("VELMO_ADS_ERROR_RATE", "0");
+        Velmo::Testing::ScopedEnvironment latency("VELMO_ADS_LOAD_LATENCY_MS", "300");
+        VideoGame game(0);
+        GameScene* scene = game.EnterGameScene();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(game.StepUntil([&] {
+            if (game.Shown() == ViewConstants::Splash) game.Tap(*scene->playButton);
+            return game.Shown() == ViewConstants::Gameboard && scene->board->IsInputEnabled();
+        }));
+        game.runtime.Loop().Advance(std::chrono::seconds(2));
+        const Button& offer = *scene->rewardedOfferButton;
+        ASSERT_EQ(offer.IsInteractable(), ready);
+        const float alpha = offer.Owner().GetComponent<CanvasGroup>()->alpha;
+        if (ready) {
+            EXPECT_EQ(alpha, 1.0F);
+            continue;
+        }
+        EXPECT_LT(alpha, 0.5F) << "dimmed, bonus and all";
+        game.Touch(GameSession::Middle(offer));
+        ASSERT_TRUE(game.StepUntil([&] { return !game.Banner().empty(); }, 60));
+        EXPECT_EQ(game.Banner(), "No video available right now. Please try again later.");
+        EXPECT_EQ(game.Shown(), ViewConstants::Gameboard);
+    }
 }
 
 // A settable wall clock for the days between two starts; the system's again afterwards.

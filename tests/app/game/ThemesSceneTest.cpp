@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -67,6 +69,15 @@ TEST(ThemesInTheGame, TheLevelThatReachesANewSceneryChangesTheWholeLook) {
     runtime.Loop().Advance(std::chrono::seconds(1));
     EXPECT_EQ(BoardViewBackground(game), theme.Get(Theme::ThemeColor::Background));
     EXPECT_TRUE(TilesOf(game, theme));
+    // The news of it shows the new look's colours.
+    const ViewPalette palette;
+    const std::array<Theme::PaletteColor, 5> swatches{palette.primary, palette.accent, palette.toggleOn,
+                                                      palette.secondary, palette.onSecondary};
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        auto* swatch = runtime.Scenes().Active().Find("NewScenaryView/Card/Swatch" + std::to_string(i));
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(swatch->GetComponent<Velmo::Engine::Image>()->color, theme.Get(swatches[i].slot)) << i;
+    }
 }
 
 TEST(ThemesInTheGame, TheDarkChoiceShowsAtOnceAndAgainAfterARestart) {

@@ -50,6 +50,9 @@ TEST(BoardSoak, RandomTouchesKeepThePathSoundAndSolutionsAlwaysAdvance) {
 
     int sent = 0;
     for (int level = 0; level < Levels; ++level) {
+        // The level played now: random touches that fill the board may finish it and reach the
+        // next one before the touches stop.
+        const auto current = *world.Level();
         const auto& cells = world.Board().Hints();
         const int budget = (Events - sent) / (Levels - level);
         bool pressed = false;
@@ -79,7 +82,6 @@ TEST(BoardSoak, RandomTouchesKeepThePathSoundAndSolutionsAlwaysAdvance) {
         }
         if (pressed) world.input.Enqueue(InputEvent::PointerUp(0, {0, 0}));
         world.loop.Step();
-        const auto current = *world.Level();
         if (world.Completed().size() <= static_cast<std::size_t>(level)) {
             world.DragSolution();
             ASSERT_TRUE(world.RunUntilCompleted(static_cast<std::size_t>(level) + 1)) << current.ToString();

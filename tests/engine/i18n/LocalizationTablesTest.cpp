@@ -110,4 +110,37 @@ TEST(LocalizationTables, TimersAndRemindersFormatAsTheGameFillsThem) {
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "")) << log.AllText();
 }
 
+// A count of one says "1 day", never "1 days", in every language, and every other count its
+// plural; each plural term has both forms, with the same fields, in every table.
+TEST(LocalizationTables, CountsTakeTheirPluralFormInEveryLanguage) {
+    Localization localization(kTables);
+    const auto english = ReadTable("en");
+    std::vector<std::string> plurals;
+    for (const auto& [term, text] : english.items()) {
+        if (term.ends_with("/Other")) plurals.push_back(term.substr(0, term.size() - 6));
+    }
+    ASSERT_FALSE(plurals.empty());
+    for (const auto& language : Localization::Languages()) {
+        SCOPED_TRACE(language.code);
+        const auto table = ReadTable(language.code);
+        for (const std::string& term : plurals) {
+            ASSERT_TRUE(table.contains(term + "/One")) << term;
+            ASSERT_TRUE(table.contains(term + "/Other")) << term;
+            EXPECT_EQ(FieldsAndTags(table[term + "/One"].get<std::string>()),
+                      FieldsAndTags(table[term + "/Other"].get<std::string>()))
+                << term;
+        }
+        ASSERT_TRUE(localization.SetCurrentLanguage(language.code));
+        const auto day = [&](int n) { return localization.FormatPlural("Statistics/Streak", n, n, 9); };
+        EXPECT_EQ(day(1), Localization::FormatText(table["Statistics/Streak/One"].get<std::string>(), 1, 9));
+        EXPECT_EQ(day(2),
+                  Localization::FormatText(table["Statistics/Streak/Other"].get<std::string>(), 2, 9));
+        EXPECT_NE(day(1), day(2).replace(day(2).find('2'), 1, "1")) << "one and other differ: " << day(1);
+    }
+    ASSERT_TRUE(localization.SetCurrentLanguage("en"));
+    EXPECT_EQ(localization.FormatPlural("Statistics/Streak", 1, 1, 4), "Daily streak: 1 day (longest 4)");
+    EXPECT_EQ(localization.FormatPlural("Statistics/Board", 1, "3x3", 1), "3x3: 1 board");
+    EXPECT_EQ(localization.FormatPlural("Statistics/Board", 7, "3x3", 7), "3x3: 7 boards");
+}
+
 }  // namespace

@@ -118,6 +118,19 @@ TEST_F(LocalizationWithTestTables, ListenersHearRealChangesOnlyUntilRemoved) {
     EXPECT_EQ(heard, (std::vector<std::string>{"fr", "es"}));
 }
 
+TEST(Localization, PluralFormsFollowEachLanguagesRule) {
+    const struct {
+        const char* code;
+        std::int64_t count;
+        PluralForm form;
+    } cases[] = {{"en", 0, PluralForm::Other},  {"en", 1, PluralForm::One},   {"en", 2, PluralForm::Other},
+                 {"de", 1, PluralForm::One},    {"de", 0, PluralForm::Other}, {"es", 1, PluralForm::One},
+                 {"it", 21, PluralForm::Other}, {"fr", 0, PluralForm::One},   {"fr", 1, PluralForm::One},
+                 {"fr", 2, PluralForm::Other},  {"pt", 0, PluralForm::One},   {"pt", 11, PluralForm::Other}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Localization::PluralOf(c.code, c.count), c.form) << c.code << " " << c.count;
+}
+
 TEST(Localization, FindsLanguagesByNameOrCode) {
     const struct {
         const char* query;

@@ -54,6 +54,7 @@ public:
     void BannerShow(Velmo::Platform::BannerSize, Velmo::Platform::BannerPosition) override { ++bannerShows; }
     void BannerHide() override { ++bannerHides; }
     int BannerHeight() override { return bannerHeight; }
+    int BannerReservedHeight() override { return bannerReserved; }
     Velmo::Platform::AdNetworkNames NetworkNames() override { return {}; }
     void NativeLog(std::string_view text) override { logged.emplace_back(text); }
     void NativeToast(std::string_view text) override { toasts.emplace_back(text); }
@@ -80,6 +81,7 @@ public:
     int bannerShows = 0;
     int bannerHides = 0;
     int bannerHeight = 0;
+    int bannerReserved = 0;
     std::vector<std::string> logged;
     std::vector<std::string> toasts;
 

@@ -76,6 +76,7 @@ public:
     void BannerShow(Velmo::Platform::BannerSize, Velmo::Platform::BannerPosition) override {}
     void BannerHide() override {}
     int BannerHeight() override { return 0; }
+    int BannerReservedHeight() override { return 0; }
     Velmo::Platform::AdNetworkNames NetworkNames() override { return {}; }
     void NativeLog(std::string_view) override {}
     void NativeToast(std::string_view) override {}

@@ -1,5 +1,6 @@
 // The banner: loaded and shown once, hidden on an error and only loaded again 10 seconds later;
-// its height as a share of the screen, a running maximum, and the elements moved clear of it.
+// its height as a share of the screen, from the room reserved for it, a running maximum, and the
+// elements moved clear of it.
 #include "core/rx/disposables/CompositeDisposable.h"
 #include "core/rx/testing/Recorder.h"
 #include "engine/input/ApplicationFocus.h"
@@ -95,18 +96,26 @@ TEST(BannerController, AnErrorHidesTheBannerAtOnceAndOnlyLoadsItAgainTenSecondsL
     EXPECT_EQ(world.sdk.bannerShows, 1) << "the reload asks for no show";
 }
 
-TEST(BannerHeight, NothingIsEmittedBeforeABannerIsShownAndTheShareOnlyGrows) {
-    BannerWorld world;
-    Rx::Testing::Recorder<float> heights;
-    auto subscription = world.height.Subscribe(heights.AsObserver());
-    world.loop.StepFrames(2);
-    EXPECT_TRUE(heights.Values().empty());
-    world.ShowBanner(150);
-    world.ShowBanner(100);
-    world.ShowBanner(150);
-    EXPECT_EQ(heights.Values(), std::vector<float>{150.0F / 1920});
-    EXPECT_FLOAT_EQ(world.height.GetSize(), 150.0F / 1920) << "GetSize reads the SDK";
-    subscription.Dispose();
+TEST(BannerHeight, TheReservedRoomComesAtOnceBeforeAnyBannerAndTheShareOnlyGrows) {
+    const struct {
+        int reserved;
+        std::vector<float> heights;
+    } cases[] = {{120, {120.0F / 1920, 150.0F / 1920}}, {0, {0, 150.0F / 1920}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reserved);
+        BannerWorld world;
+        world.sdk.bannerReserved = c.reserved;
+        Rx::Testing::Recorder<float> heights;
+        auto subscription = world.height.Subscribe(heights.AsObserver());
+        world.loop.StepFrames(2);
+        EXPECT_EQ(heights.Values(), std::vector<float>{c.heights.front()}) << "before any banner";
+        world.ShowBanner(150);
+        world.ShowBanner(100);
+        world.ShowBanner(150);
+        EXPECT_EQ(heights.Values(), c.heights);
+        EXPECT_FLOAT_EQ(world.height.GetSize(), 150.0F / 1920) << "GetSize reads the SDK";
+        subscription.Dispose();
+    }
 }
 
 TEST(BannerMovers, ABannerOf150PixelsOnA1920PixelScreenLiftsTheElements150UnitsAndNeverBackDown) {

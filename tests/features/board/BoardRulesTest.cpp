@@ -13,6 +13,7 @@
 #include "features/board/HintAvailableStream.h"
 #include "game/feedback/GameSound.h"
 #include "game/feedback/IUserWantsToUseVibration.h"
+#include "game/flow/ViewConstants.h"
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelSelection.h"
 
@@ -171,6 +172,63 @@ TEST_F(BoardRulesTest, DragsThroughRealPointerEventsLiftAndResume) {
     EXPECT_EQ(board().PlayingCells().size(), 4U) << "pressing the path's end continues it";
     world.Drag({&solution(1)});
     EXPECT_EQ(board().PlayingCells().size(), 2U) << "pressing a cell of the path cuts back to it";
+}
+
+struct FastDragCase {
+    const char* name;
+    // From the start cell, in cells (x right, y down); the pointer jumps there in one move.
+    IntPair jump;
+    // The cells the path grows through, as offsets from the start.
+    std::vector<IntPair> drawn;
+};
+
+// A drag faster than the pointer's events: the cells it crossed between two events are drawn
+// through the path rule one by one, as a slow drag would have drawn them.
+TEST_F(BoardRulesTest, AFastDragFillsTheCellsThePointerCrossedBetweenTwoEvents) {
+    // Seed 2 of a 5 x 5 board without holes starts at (1, 1), with room to jump two cells right
+    // and down.
+    auto& items = world.levels.mainDefinition.items;
+    items.push_back(items.at(0));
+    items.back().size = {5, 5};
+    items.back().emtpyCellBounds = {0, 0};
+    LevelStartData full = *world.Level();
+    full.Level.difficultyIndex = static_cast<std::int32_t>(items.size()) - 1;
+    full.Level.seed = 2;
+    const std::vector<FastDragCase> cases{
+        {"two cells along a row", {2, 0}, {{1, 0}, {2, 0}}},
+        {"a neighbour to the left, no jump", {-1, 0}, {{-1, 0}}},
+        {"two cells down a column", {0, 2}, {{0, 1}, {0, 2}}},
+        {"a neighbour above, no jump", {0, -1}, {{0, -1}}},
+        {"a diagonal through the corners, along the row first", {2, 2}, {{1, 0}, {1, 1}, {2, 1}, {2, 2}}},
+        {"a steep diagonal, down first", {1, 2}, {{0, 1}, {1, 1}, {1, 2}}},
+        {"a flat diagonal, right first", {2, 1}, {{1, 0}, {1, 1}, {2, 1}}},
+    };
+    for (const FastDragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        board().BuildBoard(full);
+        // Entering the board again starts the board as it stands.
+        world.EnterBoard(ViewConstants::Gameboard);
+        CellBehaviour& start = *board().StartCellBehaviour();
+        ASSERT_EQ(start.Index(), (IntPair{1, 1}));
+        const auto cellAt = [&](IntPair offset) {
+            const IntPair at{start.Index().x + offset.x, start.Index().y + offset.y};
+            const auto& cells = board().Hints();
+            return *std::find_if(cells.begin(), cells.end(),
+                                 [at](const CellBehaviour* cell) { return cell->Index() == at; });
+        };
+        const auto target = GameplayWorld::ScreenOf(*cellAt(c.jump));
+        world.input.Enqueue(Velmo::Engine::InputEvent::PointerDown(0, GameplayWorld::ScreenOf(start)));
+        world.input.Enqueue(Velmo::Engine::InputEvent::PointerMove(0, target));
+        world.input.Enqueue(Velmo::Engine::InputEvent::PointerUp(0, target));
+        world.loop.Step();
+        std::vector<CellBehaviour*> expected{&start};
+        for (const IntPair offset : c.drawn) expected.push_back(cellAt(offset));
+        EXPECT_EQ(board().PlayingCells(), expected);
+
+        // Back in one jump to the start: cut back, as a touch of the start cell does.
+        world.Drag({board().PlayingCells().back(), &start});
+        EXPECT_EQ(board().PlayingCells().size(), 1U);
+    }
 }
 
 TEST_F(BoardRulesTest, TouchesOutsideTheBoardAndOnHolesAreIgnored) {

@@ -49,14 +49,15 @@ TEST_F(PracticeLevelTest, APracticeBoardChangesNoProgressCreditsTriesOrHintsAndG
     const int tries = Tries();
 
     practice.Open({LevelCodeData::List::main, item, seed});
-    world.loop.StepFrames(2);
+    world.loop.StepFrames(3);
     ASSERT_TRUE(world.Level());
     EXPECT_TRUE(world.Level()->Practice);
     EXPECT_EQ(world.Level()->LevelId(), seed);
-    EXPECT_EQ(world.views.Current(), ViewConstants::Splash);
+    EXPECT_EQ(world.views.Current(), ViewConstants::Gameboard) << "straight to the board";
     EXPECT_FALSE(practice.Pending());
+    world.loop.Step();
+    EXPECT_TRUE(world.Board().IsInputEnabled()) << "the practice board has started";
 
-    world.EnterBoard();
     ASSERT_TRUE(world.User()->UseHint(1, *world.Level()));
     world.DragSolution();
     ASSERT_TRUE(world.RunUntilCompleted(1));
