@@ -6,6 +6,7 @@ import os
 import resource
 import signal
 import sqlite3
+import stat
 import uuid
 from pathlib import Path
 
@@ -156,7 +157,61 @@ def _damaged_moved_with_log(root, data, result):
     assert _levels_printed(result)[0].startswith("level 0 seed 2 "), result.stdout
 
 
+def _export_target(kind):
+    """Setup: a saved game, and root/out.json as `kind` with what it holds kept to compare."""
+    def setup(root, data):
+        _saved_game(data, 7)
+        out = root / "out.json"
+        if kind == "device":
+            os.mknod(out, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+        elif kind == "fifo":
+            os.mkfifo(out)
+        elif kind == "link":
+            (root / "elsewhere").mkdir()
+            (root / "elsewhere" / "kept.txt").write_text("kept")
+            out.symlink_to(root / "elsewhere" / "kept.txt")
+        elif kind == "notes":
+            out.write_text("shopping list")
+    return setup
+
+
+def _export_kept(kind):
+    def check(root, data, result):
+        out = root / "out.json"
+        assert not Path(str(out) + ".partial").exists(), "a partial file was left"
+        if kind == "device":
+            assert out.is_char_device(), "the device was replaced"
+        elif kind == "fifo":
+            assert stat.S_ISFIFO(out.lstat().st_mode), "the FIFO was replaced"
+        elif kind == "link":
+            assert out.is_symlink() and (root / "elsewhere" / "kept.txt").read_text() == "kept", "the link was replaced"
+        elif kind == "notes":
+            assert out.read_text() == "shopping list", "the file was replaced"
+        assert _stored_progression(data) == 7, "the saved game changed"
+    return check
+
+
+def _export_refused(kind, problem):
+    return {"name": "store: export over " + kind, "program": "velmo", "setup": _export_target(kind),
+            "args": ["--export", "{root}/out.json", "--data-dir", "{data}"], "exit": 2,
+            "message": r"cannot export the progress to .*out\.json: " + problem, "check": _export_kept(kind)}
+
+
+def _store_kept(root, data, result):
+    assert _stored_progression(data) == 7, "the saved game changed"
+    assert not any(".corrupt-" in p.name for p in data.iterdir()), "the store was moved aside"
+
+
 CASES = [
+    _export_refused("device", "it is a character device"),
+    _export_refused("fifo", "it is a FIFO"),
+    _export_refused("link", "it is a symbolic link"),
+    _export_refused("notes", "it holds something else than a progress export"),
+    {"name": "store: export over the store itself", "program": "velmo",
+     "setup": lambda root, data: _saved_game(data, 7),
+     "args": ["--export", "{data}/settings.sqlite3", "--data-dir", "{data}"], "exit": 2,
+     "message": r"cannot export the progress to .*settings\.sqlite3: it lies in the game's data folder",
+     "check": _store_kept},
     {"name": "store: full disk on a new folder", "program": "velmo", "args": AUTOPLAY, "preexec": _full_disk,
      "exit": 1, "message": r"the game cannot be saved", "check": _nothing_reported},
     {"name": "store: full disk with a saved game", "program": "velmo", "args": AUTOPLAY, "preexec": _full_disk,
