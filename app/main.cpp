@@ -79,6 +79,17 @@ bool HasDisplay() {
     return false;
 }
 
+// The folder's real path, found once: the store opens no file through a symbolic link, and a home
+// folder behind one is common. A folder that is not there stays as it was named.
+std::filesystem::path RealDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(dir, error);
+    if (error) return dir;
+    if (real != std::filesystem::absolute(dir, error).lexically_normal())
+        Log::Info("the data folder {} is {}", dir.string(), real.string());
+    return real;
+}
+
 // The data folder, created if missing; empty (with the error logged) when it cannot be used.
 std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>& chosen) {
     if (chosen && chosen->empty()) {
@@ -93,7 +104,7 @@ std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>&
                    error ? error.message() : "it is not a folder");
         return {};
     }
-    return dir;
+    return RealDataDir(dir);
 }
 
 bool StartScene(GameRuntime& runtime, const Options& options) {
@@ -157,7 +168,8 @@ int ListReminders(const Options& options) {
         Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
         return BadInput;
     }
-    ReminderList::Print(ReminderList::Read(options.dataDir.value_or(Engine::DefaultDataDir())), std::cout);
+    ReminderList::Print(ReminderList::Read(RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()))),
+                        std::cout);
     return 0;
 }
 
@@ -167,16 +179,17 @@ int PrintStatistics(const Options& options) {
         Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
         return BadInput;
     }
-    StatisticsReport::Print(StatisticsReport::Read(options.dataDir.value_or(Engine::DefaultDataDir())),
-                            options.json, std::cout);
+    StatisticsReport::Print(
+        StatisticsReport::Read(RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()))), options.json,
+        std::cout);
     return 0;
 }
 
 int Run(const Options& options) {
     if (options.reminders) return ListReminders(options);
     if (options.events)
-        return Velmo::Platform::EventsSummary::Print(options.dataDir.value_or(Engine::DefaultDataDir()),
-                                                     std::cout)
+        return Velmo::Platform::EventsSummary::Print(
+                   RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir())), std::cout)
                    ? 0
                    : 1;
     if (options.stats) return PrintStatistics(options);

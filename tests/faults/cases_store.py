@@ -47,7 +47,8 @@ def _saved_game(data, progression):
 def _stored_progression(data):
     db = sqlite3.connect("file:%s?mode=ro" % (data / STORE), uri=True)
     try:
-        value = db.execute("SELECT value FROM settings WHERE key = ?", (GUID,)).fetchone()[0]
+        player = bytes(db.execute("SELECT value FROM settings WHERE key = 'GUID'").fetchone()[0]).decode()
+        value = db.execute("SELECT value FROM settings WHERE key = ?", (player,)).fetchone()[0]
     finally:
         db.close()
     text = bytes(value).decode()
@@ -202,7 +203,22 @@ def _store_kept(root, data, result):
     assert not any(".corrupt-" in p.name for p in data.iterdir()), "the store was moved aside"
 
 
+def _home_behind_link(root, data):
+    (root / "real").mkdir()
+    (root / "home-link").symlink_to(root / "real")
+
+
+def _saved_through_link(root, data, result):
+    lines = _levels_printed(result)
+    assert len(lines) == 2, "levels reported: %r" % lines
+    assert _stored_progression(root / "real" / "velmo") == 2, "the levels were not saved"
+
+
 CASES = [
+    {"name": "store: data folder behind a symbolic link", "program": "velmo",
+     "setup": _home_behind_link, "args": ["--headless", "--autoplay", "2", "--data-dir", "{root}/home-link/velmo"],
+     "exit": 0, "message": r"the data folder .*home-link/velmo is .*/real/velmo", "check": _saved_through_link,
+     "may_write": ["real/**"]},
     _export_refused("device", "it is a character device"),
     _export_refused("fifo", "it is a FIFO"),
     _export_refused("link", "it is a symbolic link"),
