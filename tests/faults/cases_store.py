@@ -215,6 +215,11 @@ def _saved_through_link(root, data, result):
 
 
 CASES = [
+    {"name": "store: progression near the top of the range", "program": "velmo",
+     "setup": lambda root, data: _saved_game(data, 2147483644),
+     "args": ["--headless", "--frames", "100", "--data-dir", "{data}"], "exit": 0,
+     "message": r"No board could be generated for level 2147483645", "timeout": 30,
+     "check": _expect(2147483644)},
     {"name": "store: data folder behind a symbolic link", "program": "velmo",
      "setup": _home_behind_link, "args": ["--headless", "--autoplay", "2", "--data-dir", "{root}/home-link/velmo"],
      "exit": 0, "message": r"the data folder .*home-link/velmo is .*/real/velmo", "check": _saved_through_link,
