@@ -162,26 +162,38 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     return frontEnd->Run(runtime.Loop(), runtime.Input(), [&runtime] { return runtime.LiveScenes(); });
 }
 
-// Only reads: a folder that is not there has no reminders, and is not made.
+bool EmptyDataDirFlag(const Options& options) {
+    if (!options.dataDir || !options.dataDir->empty()) return false;
+    Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+    return true;
+}
+
+// Only reads: a folder that is not there has no reminders, and is not made. A saved game that
+// cannot be read is said so (exit 1), never listed as empty.
 int ListReminders(const Options& options) {
-    if (options.dataDir && options.dataDir->empty()) {
-        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
-        return BadInput;
+    if (EmptyDataDirFlag(options)) return BadInput;
+    const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
+    std::string error;
+    const auto reminders = ReminderList::Read(dir, error);
+    if (!reminders) {
+        Log::Error("cannot read the saved game in {}: {}", dir.string(), error);
+        return 1;
     }
-    ReminderList::Print(ReminderList::Read(RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()))),
-                        std::cout);
+    ReminderList::Print(*reminders, std::cout);
     return 0;
 }
 
 // Only reads, as the reminder list does.
 int PrintStatistics(const Options& options) {
-    if (options.dataDir && options.dataDir->empty()) {
-        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
-        return BadInput;
+    if (EmptyDataDirFlag(options)) return BadInput;
+    const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
+    std::string error;
+    const auto stats = StatisticsReport::Read(dir, error);
+    if (!stats) {
+        Log::Error("cannot read the saved game in {}: {}", dir.string(), error);
+        return 1;
     }
-    StatisticsReport::Print(
-        StatisticsReport::Read(RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()))), options.json,
-        std::cout);
+    StatisticsReport::Print(*stats, options.json, std::cout);
     return 0;
 }
 

@@ -126,6 +126,23 @@ def _linked(name, with_saved_game):
     return setup
 
 
+def _fifo(name, with_saved_game):
+    def setup(root, data):
+        if with_saved_game:
+            _saved_game(data, 2)
+        os.mkfifo(data / name)
+    return setup
+
+
+def _fifo_kept(name, progression):
+    def check(root, data, result):
+        assert stat.S_ISFIFO((data / name).lstat().st_mode), "the FIFO was replaced"
+        _nothing_reported(root, data, result)
+        if progression is not None:
+            assert _stored_progression(data) == progression, "the saved game changed"
+    return check
+
+
 def _nothing_elsewhere(root, data, result):
     assert not any((root / "elsewhere").iterdir()), "written through the link: %r" % list((root / "elsewhere").iterdir())
     _nothing_reported(root, data, result)
@@ -255,6 +272,11 @@ CASES = [
     {"name": "store: log file is a symbolic link", "program": "velmo", "args": AUTOPLAY,
      "setup": _linked(STORE + "-wal", True), "exit": 2, "message": r"settings\.sqlite3-wal is a symbolic link",
      "check": _nothing_elsewhere},
+    {"name": "store: store file is a FIFO", "program": "velmo", "args": AUTOPLAY, "setup": _fifo(STORE, False),
+     "exit": 2, "message": r"settings\.sqlite3 is a FIFO", "check": _fifo_kept(STORE, None), "timeout": 30},
+    {"name": "store: log file is a FIFO", "program": "velmo", "args": AUTOPLAY, "setup": _fifo(STORE + "-wal", True),
+     "exit": 2, "message": r"settings\.sqlite3-wal is a FIFO", "check": _fifo_kept(STORE + "-wal", None),
+     "timeout": 30},
     {"name": "store: main file kept without its log", "program": "velmo", "args": AUTOPLAY,
      "setup": _main_file_without_log, "exit": 0, "message": r"level 6 seed", "check": _expect(6, 3)},
     {"name": "store: damaged main file with its log", "program": "velmo", "args": AUTOPLAY,
