@@ -3,6 +3,7 @@ overlong or out-of-range values, a second game on the same data folder, signals 
 import http.server
 import json
 import os
+import resource
 import signal
 import stat
 import subprocess
@@ -171,7 +172,77 @@ def names_first_process(root, data, result):
 USER_CONFIG = 'home/.config/velmo/application.json'
 NOT_REGULAR = r'is not a regular file \(it is {}\)'
 
+EVENTS_LIMIT = 2 << 20
+EVENT_LINE = '{"name":"earlier_event","parameters":{},"time":"2027-01-01T09:00:00.000Z"}\n'
+
+
+def events_near_the_limit(root, data):
+    """Setup: an events file of whole lines, a few hundred bytes short of the file size limit."""
+    lines = (EVENTS_LIMIT - 400) // len(EVENT_LINE)
+    (data / 'events.jsonl').write_text(EVENT_LINE * lines)
+
+
+def events_size_limit():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (EVENTS_LIMIT, EVENTS_LIMIT))
+
+
+def events_lines_whole(root, data, result):
+    text = (data / 'events.jsonl').read_text()
+    assert text.endswith('\n'), 'the last line is cut'
+    for line in text.splitlines():
+        json.loads(line)
+    count_lines('Analytics: writing', 1)(root, data, result)
+    levels = [line for line in result.stdout.splitlines() if line.startswith('level ')]
+    assert len(levels) == 5, f'levels played: {levels}'
+
+
+def events_linked(target):
+    """Setup: data/events.jsonl a link to root/elsewhere/`target`; kept.jsonl exists, new.jsonl not."""
+    def setup(root, data):
+        (root / 'elsewhere').mkdir()
+        (root / 'elsewhere' / 'kept.jsonl').write_text('kept\n')
+        (data / 'events.jsonl').symlink_to(root / 'elsewhere' / target)
+    return setup
+
+
+def link_target_kept(root, data, result):
+    assert (root / 'elsewhere' / 'kept.jsonl').read_text() == 'kept\n', 'written through the link'
+    assert not (root / 'elsewhere' / 'new.jsonl').exists(), 'created through the link'
+
+
 CASES = [
+    {
+        'name': 'analytics events file is a symbolic link',
+        'program': 'velmo',
+        'setup': events_linked('kept.jsonl'),
+        'args': ['--headless', '--autoplay', '2', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: cannot write .*/data/events\.jsonl: it is a symbolic link; events are not recorded',
+        'check': link_target_kept,
+        'timeout': 30,
+    },
+    {
+        'name': 'analytics events file is a dangling link',
+        'program': 'velmo',
+        'setup': events_linked('new.jsonl'),
+        'args': ['--headless', '--autoplay', '2', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: cannot write .*/data/events\.jsonl: it is a symbolic link; events are not recorded',
+        'check': link_target_kept,
+        'timeout': 30,
+    },
+    {
+        'name': 'analytics events file on a full disk',
+        'program': 'velmo',
+        'setup': events_near_the_limit,
+        'preexec': events_size_limit,
+        'args': ['--headless', '--autoplay', '5', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: [0-9]+ event\(s\) of this run could not be written to .*events\.jsonl and are lost',
+        'check': events_lines_whole,
+        'timeout': 60,
+    },
     {
         'name': 'two instances on one folder',
         'program': 'velmo',
