@@ -90,6 +90,13 @@ def first_game(root, data):
     return stopper(process)
 
 
+def first_game_lock_deleted(root, data):
+    """Setup: a first game playing, whose lock file was then deleted (a cleaner, a player)."""
+    stop = first_game(root, data)
+    (data / 'velmo.lock').unlink()
+    return stop
+
+
 def lock_holder(root, data):
     """Setup: another process holding the folder's lock, beside a saved game it must not touch."""
     (data / 'settings.sqlite3').write_bytes(b'saved game')
@@ -252,6 +259,15 @@ CASES = [
         'message': r'the data folder .*/data is in use by another game \(process \d+\)',
         'check': names_first_process,
         'may_write': ['data/**', 'first.pid'],
+    },
+    {
+        'name': 'second game after the lock file was deleted',
+        'program': 'velmo',
+        'setup': first_game_lock_deleted,
+        'args': HEADLESS,
+        'exit': 2,
+        'message': r'the data folder .*/data is in use by another game',
+        'timeout': 30,
     },
     {
         'name': 'folder locked by another process',
