@@ -162,6 +162,44 @@ def remote_config_server(root, data):
     return stop
 
 
+def analytics_server():
+    """(setup, check): an analytics service on 127.0.0.1 named by the environment the setup writes
+    to root/env, and a check that no request it took carried an injected header."""
+    seen = []
+
+    class Collector(http.server.BaseHTTPRequestHandler):
+        def do_POST(self):
+            seen.append(str(self.headers))
+            self.rfile.read(int(self.headers.get('Content-Length', 0)))
+            body = b'{"accepted": 0}'
+            self.send_response(200)
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    def setup(root, data):
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Collector)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        text_file(USER_CONFIG, json.dumps({'analyticsSink': 'http',
+                                           'analyticsUrl': f'http://127.0.0.1:{server.server_address[1]}/events',
+                                           'analyticsKey': 'key\r\nX-Injected: 1'}))(root, data)
+
+        def stop():
+            server.shutdown()
+            server.server_close()
+        return stop
+
+    def check(root, data, result):
+        assert not any('X-Injected' in headers for headers in seen), 'a header was injected through the key'
+    return setup, check
+
+
+INJECTING_SERVER = analytics_server()
+
+
 def cache_in_data(root, data, result):
     cache = data / 'remote_config.json'
     assert cache.is_file() and '"B"' in cache.read_text(), 'no cache in the data folder'
@@ -219,6 +257,16 @@ def link_target_kept(root, data, result):
 
 
 CASES = [
+    {
+        'name': 'analytics key holding a line break',
+        'program': 'velmo',
+        'setup': INJECTING_SERVER[0],
+        'args': ['--headless', '--autoplay', '2', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: upload of \d+ events failed \(a header holds a control character\)',
+        'check': INJECTING_SERVER[1],
+        'timeout': 30,
+    },
     {
         'name': 'analytics events file is a symbolic link',
         'program': 'velmo',
