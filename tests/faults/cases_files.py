@@ -256,7 +256,23 @@ def link_target_kept(root, data, result):
     assert not (root / 'elsewhere' / 'new.jsonl').exists(), 'created through the link'
 
 
-CASES = [
+def nan_setting(variable):
+    return {'name': f'ad setting {variable} of nan', 'program': 'velmo', 'env': {variable: 'nan'},
+            'args': HEADLESS, 'exit': 0, 'timeout': 30,
+            'message': f'ad network settings: {variable} is not valid, the value from the file is kept'}
+
+
+CASES = [nan_setting(variable) for variable in ('VELMO_ADS_FILL_RATE', 'VELMO_ADS_ERROR_RATE',
+                                                'VELMO_ADS_BANNER_HEIGHT_FRACTION')] + [
+    {
+        'name': 'rewarded video of a minute under autoplay',
+        'program': 'velmo',
+        'env': {'VELMO_ADS_VIDEO_LENGTH_MS': '60000'},
+        'args': ['--headless', '--autoplay', '12', '--data-dir', '{data}'],
+        'exit': 1,
+        'message': r'autoplay stopped after \d+ of 12 levels: the rewarded video did not end within 50 s of play',
+        'timeout': 120,
+    },
     {
         'name': 'analytics key holding a line break',
         'program': 'velmo',
