@@ -265,6 +265,16 @@ def nan_setting(variable):
 CASES = [nan_setting(variable) for variable in ('VELMO_ADS_FILL_RATE', 'VELMO_ADS_ERROR_RATE',
                                                 'VELMO_ADS_BANNER_HEIGHT_FRACTION')] + [
     {
+        'name': 'record to a fifo',
+        'program': 'velmo',
+        'setup': fifo('session.log'),
+        'args': ['--headless', '--frames', '5', '--record', '{root}/session.log', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r"cannot save the recording .*session\.log: cannot write input log '.*session\.log': "
+                   r"it is not a regular file",
+        'timeout': 20,
+    },
+    {
         'name': 'rewarded video of a minute under autoplay',
         'program': 'velmo',
         'env': {'VELMO_ADS_VIDEO_LENGTH_MS': '60000'},
