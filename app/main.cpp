@@ -8,12 +8,15 @@
 #include "app/runtime/ProgressTransfer.h"
 #include "app/runtime/ReminderList.h"
 #include "app/runtime/StatisticsReport.h"
+#include "app/scenes/game/GameApplication.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/levels/LevelAssetSet.h"
 #include "game/levels/LevelCode.h"
+#include "game/levels/LevelSelection.h"
 #include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
@@ -31,6 +34,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using namespace Velmo;
@@ -105,6 +109,22 @@ std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>&
         return {};
     }
     return RealDataDir(dir);
+}
+
+// Why the shipped levels cannot build the board of `code`; empty when they can, or when they do not
+// load (the game then says why). Checked before the game starts: in play such a code is dropped
+// and the player's own level comes instead.
+std::string PracticeProblem(const Velmo::Common::LevelDesign::LevelCodeData& code) {
+    Velmo::Common::LevelDesign::LevelAssetSet levels;
+    std::string error;
+    if (!levels.Load(GameApplication::DefaultAssets() / "levels", error)) return {};
+    try {
+        (void)Velmo::Common::LevelDesign::LevelSelection::PracticeLevel(code, levels.mainDefinition,
+                                                                        levels.dailyDefinition);
+    } catch (const std::out_of_range& outOfRange) {
+        return fmt::format("the code names no board of this game: {}", outOfRange.what());
+    }
+    return {};
 }
 
 bool StartScene(GameRuntime& runtime, const Options& options) {
@@ -224,8 +244,9 @@ int Run(const Options& options) {
     std::optional<Velmo::Common::LevelDesign::LevelCodeData> practice;
     if (options.open) {
         const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open);
-        if (!decoded.data) {
-            Log::Error("cannot open the level code: {}", decoded.error);
+        const std::string problem = decoded.data ? PracticeProblem(*decoded.data) : decoded.error;
+        if (!problem.empty()) {
+            Log::Error("cannot open the level code: {}", problem);
             return BadInput;
         }
         practice = decoded.data;

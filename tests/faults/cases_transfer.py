@@ -138,6 +138,15 @@ CASES = [
         'message': r'holds no saved game: there is no progress to export',
     },
     {
+        'name': 'open a code for a design item the game lacks',
+        'program': 'velmo',
+        # `velmo-levels code --seed 5 --item 200`: the shipped list has 15 design items.
+        'args': ['--open', '1106V4R3MYF', '--headless', '--frames', '5', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r'cannot open the level code: the code names no board of this game: difficulty index 200 '
+                   r'is outside the 15 design items',
+    },
+    {
         'name': 'open a mistyped code',
         'program': 'velmo',
         'args': ['--open', '100ETGR14TX', '--headless', '--frames', '5', '--data-dir', '{data}'],
