@@ -203,6 +203,9 @@ ProgressArchive::Checked ProgressArchive::Check(std::string_view text) {
         file = Json::parse(text);
     } catch (const Json::parse_error& error) {
         return Refused(fmt::format("the file is not complete JSON ({})", error.what()));
+    } catch (const Json::out_of_range& error) {
+        // A number past a double's range (2e308) stops the parse as well.
+        return Refused(fmt::format("the file holds a number out of range ({})", error.what()));
     }
     if (!file.is_object() || !file.contains("format") || file["format"] != Format)
         return Refused(fmt::format("the file is not a velmo progress file (no \"format\": \"{}\")", Format));

@@ -53,6 +53,12 @@ def progress_file(record=None, **keys):
     return setup
 
 
+def text_in(text):
+    def setup(root, data):
+        (root / 'in.json').write_text(text)
+    return setup
+
+
 def nested(depth):
     def setup(root, data):
         (root / 'in.json').write_text('[' * depth + ']' * depth)
@@ -96,6 +102,9 @@ CASES = [
                    r'the key "ltk" holds an int in the game, not text'),
     refused_import('with a huge float', progress_file(ltk={'float': 1e30}),
                    r'the key "ltk" holds an int in the game, not float'),
+    refused_import('with a number past a double', text_in('{"format": "velmo progress", "version": 1, "keys": '
+                                                          '{"ltk": {"float": 2e308}}}'),
+                   r'the file holds a number out of range'),
     refused_import('with credits as a float', progress_file({'credits': 1e30}),
                    r'the player record does not read: member "credits" is number instead of an integer'),
     {

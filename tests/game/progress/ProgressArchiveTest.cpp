@@ -224,6 +224,8 @@ TEST(ProgressArchive, ADamagedOrForeignFileIsRefusedAndNothingChanges) {
              j["keys"][Player] = {{"text", RecordText(Player, 2147483644, 20, "en")}};
          }),
          "the player record's \"progression\" is 2147483644, outside 0 to 1000000"},
+        {R"({"format": "velmo progress", "version": 1, "keys": {"ltk": {"float": 2e308}}})",
+         "the file holds a number out of range"},
         {with([&](auto& j) {
              j["keys"][Player] = {{"text", R"({"guid":"x","version":3,"credits":1e30})"}};
          }),
