@@ -2,6 +2,7 @@
 program, symbolic links in place of the store's files, a main file kept without its log, and a
 damaged main file beside its log. Every case checks that nothing saved is lost."""
 
+import json
 import os
 import resource
 import signal
@@ -16,9 +17,10 @@ GUID = str(uuid.UUID(int=0x5A7ED))
 AUTOPLAY = ["--headless", "--autoplay", "3", "--data-dir", "{data}"]
 
 
-def _record(progression, credits=100):
-    return ('{"credits":%d,"dailyPuzzleDone":-1,"dailyPuzzleHintUsed":0,"dailyPuzzleId":0,"guid":"%s",'
-            '"hintUsed":0,"language":"en","progression":%d,"version":3}' % (credits, GUID, progression))
+def _record(progression, credits=100, daily_done=-1, daily_id=0):
+    return ('{"credits":%d,"dailyPuzzleDone":%d,"dailyPuzzleHintUsed":0,"dailyPuzzleId":%d,"guid":"%s",'
+            '"hintUsed":0,"language":"en","progression":%d,"version":3}'
+            % (credits, daily_done, daily_id, GUID, progression))
 
 
 def _connect(path):
@@ -27,11 +29,11 @@ def _connect(path):
     return db
 
 
-def _set_record(db, progression):
-    db.execute("INSERT OR REPLACE INTO settings VALUES (?, 2, ?)", (GUID, _record(progression).encode()))
+def _set_record(db, progression, **daily):
+    db.execute("INSERT OR REPLACE INTO settings VALUES (?, 2, ?)", (GUID, _record(progression, **daily).encode()))
 
 
-def _saved_game(data, progression):
+def _saved_game(data, progression, **daily):
     """A saved game as the game leaves it: its schema, consent given, a player at `progression`."""
     db = sqlite3.connect(str(data / STORE), isolation_level=None)
     db.execute("PRAGMA page_size = 1024")
@@ -40,7 +42,7 @@ def _saved_game(data, progression):
     db.execute("PRAGMA user_version = 1")
     db.execute("INSERT INTO settings VALUES ('GUID', 2, ?)", (GUID.encode(),))
     db.execute("INSERT INTO settings VALUES ('GdprState', 0, 1)")
-    _set_record(db, progression)
+    _set_record(db, progression, **daily)
     db.close()
 
 
@@ -220,6 +222,23 @@ def _store_kept(root, data, result):
     assert not any(".corrupt-" in p.name for p in data.iterdir()), "the store was moved aside"
 
 
+IN_1970 = 621355968000000000 + 86400 * 10 ** 7
+
+
+def _stored_record(data):
+    db = sqlite3.connect("file:%s?mode=ro" % (data / STORE), uri=True)
+    try:
+        return json.loads(bytes(db.execute("SELECT value FROM settings WHERE key = ?", (GUID,)).fetchone()[0]))
+    finally:
+        db.close()
+
+
+def _no_second_daily_puzzle(root, data, result):
+    record = _stored_record(data)
+    assert record["dailyPuzzleId"] == 1, "another daily puzzle was played: %r" % record
+    assert record["dailyPuzzleDone"] > IN_1970, "the wait still counts from 1970: %r" % record
+
+
 def _home_behind_link(root, data):
     (root / "real").mkdir()
     (root / "home-link").symlink_to(root / "real")
@@ -232,6 +251,9 @@ def _saved_through_link(root, data, result):
 
 
 CASES = [
+    {"name": "store: daily puzzle finished with the clock in 1970", "program": "velmo",
+     "setup": lambda root, data: _saved_game(data, 11, daily_done=IN_1970, daily_id=1), "args": AUTOPLAY,
+     "exit": 0, "message": r"level 11 seed", "check": _no_second_daily_puzzle},
     {"name": "store: progression near the top of the range", "program": "velmo",
      "setup": lambda root, data: _saved_game(data, 2147483644),
      "args": ["--headless", "--frames", "100", "--data-dir", "{data}"], "exit": 0,
