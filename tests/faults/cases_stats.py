@@ -82,12 +82,12 @@ def _unread_listing(flag, kind, reason):
             "args": [flag, "--data-dir", "{data}"], "setup": _store_as(kind), "exit": 1,
             "preexec": _as_nobody if kind == "unreadable" else None,
             "message": r"cannot read the saved game in .*data: " + reason, "may_write": [], "timeout": 20,
-            "check": lambda root, data, result: None if "levels completed" not in result.stdout
-            and "no pending reminders" not in result.stdout else _fail("an unread store was listed")}
+            "check": _nothing_listed}
 
 
-def _fail(message):
-    raise AssertionError(message)
+def _nothing_listed(root, data, result):
+    assert "levels completed" not in result.stdout and "no pending reminders" not in result.stdout, \
+        "an unread store was listed: %r" % result.stdout
 
 
 UNREAD = [("random bytes", r"file is not a database"), ("bad magic", r"file is not a database"),
