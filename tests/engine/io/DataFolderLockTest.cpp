@@ -51,7 +51,8 @@ TEST(DataFolderLock, TheHoldOutlivesItsLockFileBeingDeleted) {
     ASSERT_TRUE(first) << error;
     std::filesystem::remove(dir.Path() / DataFolderLock::FileName);
     EXPECT_FALSE(DataFolderLock::Acquire(dir.Path(), error));
-    EXPECT_EQ(error, "the data folder " + dir.Path().string() + " is in use by another game (process unknown)");
+    EXPECT_EQ(error,
+              "the data folder " + dir.Path().string() + " is in use by another game (process unknown)");
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ TEST(EndlessLevelSource, ALevelPastTheGeneratedOnesIsNoneAtOnce) {
 
     EndlessLevelSource source(assets.main, assets.mainDefinition, 1);
     // Near the top of the range the lookahead would wrap and queue nothing to wait for.
-    for (const std::int32_t index : {std::numeric_limits<std::int32_t>::max() - 3,
-                                     std::numeric_limits<std::int32_t>::max(), length + EndlessLevels::Count()}) {
+    for (const std::int32_t index :
+         {std::numeric_limits<std::int32_t>::max() - 3, std::numeric_limits<std::int32_t>::max(),
+          length + EndlessLevels::Count()}) {
         SCOPED_TRACE(index);
         source.Prefetch(index);
         EXPECT_FALSE(source.LevelAt(index));
