@@ -8,6 +8,7 @@
 #include "app/runtime/ProgressTransfer.h"
 #include "app/runtime/ReminderList.h"
 #include "app/runtime/StatisticsReport.h"
+#include "app/scenes/game/GameApplication.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/io/DataFolderLock.h"
@@ -15,7 +16,9 @@
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "game/levels/LevelAssetSet.h"
 #include "game/levels/LevelCode.h"
+#include "game/levels/LevelSelection.h"
 #include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
@@ -33,6 +36,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using namespace Velmo;
@@ -81,6 +85,17 @@ bool HasDisplay() {
     return false;
 }
 
+// The folder's real path, found once: the store opens no file through a symbolic link, and a home
+// folder behind one is common. A folder that is not there stays as it was named.
+std::filesystem::path RealDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(dir, error);
+    if (error) return dir;
+    if (real != std::filesystem::absolute(dir, error).lexically_normal())
+        Log::Info("the data folder {} is {}", dir.string(), real.string());
+    return real;
+}
+
 // The data folder, created if missing; empty (with the error logged) when it cannot be used.
 std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>& chosen) {
     if (chosen && chosen->empty()) {
@@ -95,7 +110,23 @@ std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>&
                    error ? error.message() : "it is not a folder");
         return {};
     }
-    return dir;
+    return RealDataDir(dir);
+}
+
+// Why the shipped levels cannot build the board of `code`; empty when they can, or when they do not
+// load (the game then says why). Checked before the game starts: in play such a code is dropped
+// and the player's own level comes instead.
+std::string PracticeProblem(const Velmo::Common::LevelDesign::LevelCodeData& code) {
+    Velmo::Common::LevelDesign::LevelAssetSet levels;
+    std::string error;
+    if (!levels.Load(GameApplication::DefaultAssets() / "levels", error)) return {};
+    try {
+        (void)Velmo::Common::LevelDesign::LevelSelection::PracticeLevel(code, levels.mainDefinition,
+                                                                        levels.dailyDefinition);
+    } catch (const std::out_of_range& outOfRange) {
+        return fmt::format("the code names no board of this game: {}", outOfRange.what());
+    }
+    return {};
 }
 
 bool StartScene(GameRuntime& runtime, const Options& options) {
@@ -181,32 +212,46 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     return result;
 }
 
-// Only reads: a folder that is not there has no reminders, and is not made.
+bool EmptyDataDirFlag(const Options& options) {
+    if (!options.dataDir || !options.dataDir->empty()) return false;
+    Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+    return true;
+}
+
+// Only reads: a folder that is not there has no reminders, and is not made. A saved game that
+// cannot be read is said so (exit 1), never listed as empty.
 int ListReminders(const Options& options) {
-    if (options.dataDir && options.dataDir->empty()) {
-        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
-        return BadInput;
+    if (EmptyDataDirFlag(options)) return BadInput;
+    const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
+    std::string error;
+    const auto reminders = ReminderList::Read(dir, error);
+    if (!reminders) {
+        Log::Error("cannot read the saved game in {}: {}", dir.string(), error);
+        return 1;
     }
-    ReminderList::Print(ReminderList::Read(options.dataDir.value_or(Engine::DefaultDataDir())), std::cout);
+    ReminderList::Print(*reminders, std::cout);
     return 0;
 }
 
 // Only reads, as the reminder list does.
 int PrintStatistics(const Options& options) {
-    if (options.dataDir && options.dataDir->empty()) {
-        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
-        return BadInput;
+    if (EmptyDataDirFlag(options)) return BadInput;
+    const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
+    std::string error;
+    const auto stats = StatisticsReport::Read(dir, error);
+    if (!stats) {
+        Log::Error("cannot read the saved game in {}: {}", dir.string(), error);
+        return 1;
     }
-    StatisticsReport::Print(StatisticsReport::Read(options.dataDir.value_or(Engine::DefaultDataDir())),
-                            options.json, std::cout);
+    StatisticsReport::Print(*stats, options.json, std::cout);
     return 0;
 }
 
 int Run(const Options& options) {
     if (options.reminders) return ListReminders(options);
     if (options.events)
-        return Velmo::Platform::EventsSummary::Print(options.dataDir.value_or(Engine::DefaultDataDir()),
-                                                     std::cout)
+        return Velmo::Platform::EventsSummary::Print(
+                   RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir())), std::cout)
                    ? 0
                    : 1;
     if (options.stats) return PrintStatistics(options);
@@ -229,8 +274,9 @@ int Run(const Options& options) {
     std::optional<Velmo::Common::LevelDesign::LevelCodeData> practice;
     if (options.open) {
         const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open);
-        if (!decoded.data) {
-            Log::Error("cannot open the level code: {}", decoded.error);
+        const std::string problem = decoded.data ? PracticeProblem(*decoded.data) : decoded.error;
+        if (!problem.empty()) {
+            Log::Error("cannot open the level code: {}", problem);
             return BadInput;
         }
         practice = decoded.data;

@@ -155,7 +155,14 @@ void AutoplayDriver::AnswerRewardedEnding() {
 }
 
 bool AutoplayDriver::LeaveRewardedView() {
-    return WaitFor(3000, [this] { return _scene->viewManager->CurrentView() != ViewConstants::Rewarded; });
+    constexpr int VideoFrames = 3000;
+    if (WaitFor(VideoFrames,
+                [this] { return _scene->viewManager->CurrentView() != ViewConstants::Rewarded; }))
+        return true;
+    _stopReason =
+        fmt::format("the rewarded video did not end within {} s of play, as long as autoplay watches one",
+                    VideoFrames / 60);
+    return false;
 }
 
 bool AutoplayDriver::WatchOfferedVideo() {
@@ -248,7 +255,12 @@ bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& conditi
             return false;
         }
     }
-    return condition();
+    if (condition()) return true;
+    const std::string_view view =
+        _scene != nullptr ? ViewConstants::GetNameForView(_scene->viewManager->CurrentView()) : "loading";
+    _stopReason = fmt::format("the game did not go on within {} frames ({} s of play) on the view \"{}\"",
+                              maxFrames, maxFrames / 60, view);
+    return false;
 }
 
 void AutoplayDriver::Tap(Vector2 at) {

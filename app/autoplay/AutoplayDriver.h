@@ -66,6 +66,8 @@ public:
     };
     const std::vector<Frame>& Frames() const { return _frames; }
     int FinishedLevels() const { return _finished; }
+    // Why Run returned false when the game stopped going on: the wait that ran out; else empty.
+    const std::string& StopReason() const { return _stopReason; }
     // Whether the driver itself keeps the game out of focus now (AutoplayOptions::focusLossesPerMille).
     bool LosingFocus() const { return _focusLoss.Active(); }
 
@@ -146,6 +148,7 @@ private:
     Velmo::Engine::ApplicationFocus::Cover _focusLoss;
     // Since when a completed level waits for its save to be durable, while it does.
     std::optional<std::chrono::steady_clock::time_point> _savingSince;
+    std::string _stopReason;
     // Store reports that arrive after the driver is gone find it expired.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -37,8 +37,9 @@ int PlayAutoplay(GameRuntime& runtime, const AutoplayRunOptions& options, std::o
     int result = 0;
     if (!driver.Run(play)) {
         const bool asked = options.stopRequested && options.stopRequested();
-        Velmo::Engine::Log::Error("autoplay stopped{} after {} of {} levels", asked ? " on request" : "",
-                                  driver.FinishedLevels(), options.levels);
+        const std::string why = asked || driver.StopReason().empty() ? "" : ": " + driver.StopReason();
+        Velmo::Engine::Log::Error("autoplay stopped{} after {} of {} levels{}", asked ? " on request" : "",
+                                  driver.FinishedLevels(), options.levels, why);
         result = 1;
     }
     if (options.frameReport) out << FrameReport(driver.Frames());

@@ -41,6 +41,10 @@ int Export(const std::filesystem::path& dataDir, const std::filesystem::path& fi
         Log::Error("{} holds no saved game: there is no progress to export", dataDir.string());
         return Refused;
     }
+    if (const std::string problem = ProgressFile::ExportProblem(file, dataDir); !problem.empty()) {
+        Log::Error("cannot export the progress to {}: {}", file.string(), problem);
+        return Refused;
+    }
     Velmo::Engine::SqliteSettingsStore store(dataDir);
     if (!Usable(store, false)) return Failed;
     if (!store.HasKey(Velmo::Common::PersistedKeys::Guid)) {

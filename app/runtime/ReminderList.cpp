@@ -12,10 +12,15 @@
 using Velmo::Common::Ticks;
 using Velmo::Platform::PendingReminder;
 
-std::vector<PendingReminder> ReminderList::Read(const std::filesystem::path& dataDir) {
+std::optional<std::vector<PendingReminder>> ReminderList::Read(const std::filesystem::path& dataDir,
+                                                               std::string& error) {
+    const Velmo::Engine::SqliteSettingsStore store(dataDir, Velmo::Engine::SqliteSettingsStore::ReadOnly{});
     // A folder without a saved game holds no reminders, and is left without one.
-    if (!std::filesystem::exists(dataDir / Velmo::Engine::SqliteSettingsStore::FileName)) return {};
-    const Velmo::Engine::SqliteSettingsStore store(dataDir);
+    if (!store.FoundFile()) return std::vector<PendingReminder>{};
+    if (!store.IsOnDisk()) {
+        error = store.Status().reason;
+        return std::nullopt;
+    }
     return Velmo::Platform::ReminderRegistry::Read(store);
 }
 

@@ -5,10 +5,14 @@
 #include "platform/notifications/PendingReminder.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 struct ReminderList {
-    static std::vector<Velmo::Platform::PendingReminder> Read(const std::filesystem::path& dataDir);
+    // Only reads; none, with `error` saying why, when the saved game is there and cannot be read.
+    static std::optional<std::vector<Velmo::Platform::PendingReminder>> Read(
+        const std::filesystem::path& dataDir, std::string& error);
     static void Print(const std::vector<Velmo::Platform::PendingReminder>& reminders, std::ostream& out);
 };

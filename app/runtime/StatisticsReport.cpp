@@ -6,9 +6,14 @@
 using Velmo::Common::Ticks;
 using Velmo::Common::Stats::PlayerStatistics;
 
-PlayerStatistics StatisticsReport::Read(const std::filesystem::path& dataDir) {
-    if (!std::filesystem::exists(dataDir / Velmo::Engine::SqliteSettingsStore::FileName)) return {};
-    const Velmo::Engine::SqliteSettingsStore store(dataDir);
+std::optional<PlayerStatistics> StatisticsReport::Read(const std::filesystem::path& dataDir,
+                                                       std::string& error) {
+    const Velmo::Engine::SqliteSettingsStore store(dataDir, Velmo::Engine::SqliteSettingsStore::ReadOnly{});
+    if (!store.FoundFile()) return PlayerStatistics{};
+    if (!store.IsOnDisk()) {
+        error = store.Status().reason;
+        return std::nullopt;
+    }
     return PlayerStatistics::Load(store);
 }
 

@@ -4,8 +4,13 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 
 namespace Velmo::Engine {
 
@@ -82,10 +87,24 @@ InputLogReadResult LoadInputLog(const std::filesystem::path& path) {
 }
 
 std::string SaveInputLog(const std::filesystem::path& path, const std::vector<RecordedInput>& inputs) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << FormatInputLog(inputs);
-    file.close();
-    if (!file) return fmt::format("cannot write input log '{}'", path.string());
+    // A FIFO would block the open until someone reads it, and a device is no log: only a regular
+    // file is written, checked before the open and on the open file.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return fmt::format("cannot write input log '{}': it is not a regular file", path.string());
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return fmt::format("cannot write input log '{}': {}", path.string(), std::strerror(errno));
+    const std::string text = FormatInputLog(inputs);
+    bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    for (std::size_t at = 0; written && at < text.size();) {
+        const ssize_t put = ::write(fd, text.data() + at, text.size() - at);
+        if (put < 0 && errno == EINTR) continue;
+        written = put > 0;
+        if (written) at += static_cast<std::size_t>(put);
+    }
+    if (::close(fd) != 0) written = false;
+    if (!written) return fmt::format("cannot write input log '{}'", path.string());
     return {};
 }
 

@@ -24,32 +24,43 @@ std::string HolderOf(int fd) {
     return id.empty() ? "unknown" : std::string(id);
 }
 
+std::string InUse(const std::filesystem::path& folder, int fd) {
+    return fmt::format("the data folder {} is in use by another game (process {})", folder.string(),
+                       fd >= 0 ? HolderOf(fd) : "unknown");
+}
+
 }  // namespace
 
 std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder,
                                                       std::string& error) {
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        error = fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno));
+        return std::nullopt;
+    }
     const auto path = folder / FileName;
     // No O_TRUNC: a refused second game must leave the holder's file as it is.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) return AcquireReadOnly(folder, error);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) return AcquireReadOnly(folder, folderFd, error);
     if (fd < 0) {
         error = fmt::format("cannot lock the data folder {}: {}: {}", folder.string(), path.string(),
                             std::strerror(errno));
+        ::close(folderFd);
         return std::nullopt;
     }
-    DataFolderLock lock(fd);
+    DataFolderLock lock(folderFd, fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         error = fmt::format("cannot lock the data folder {}: {} is not a regular file", folder.string(),
                             path.string());
         return std::nullopt;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error =
-            errno == EWOULDBLOCK
-                ? fmt::format("the data folder {} is in use by another game (process {})", folder.string(),
-                              HolderOf(fd))
-                : fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno));
+    // The folder first: a holder whose lock file was deleted still holds it.
+    for (const int held : {folderFd, fd}) {
+        if (::flock(held, LOCK_EX | LOCK_NB) == 0) continue;
+        error = errno == EWOULDBLOCK ? InUse(folder, fd)
+                                     : fmt::format("cannot lock the data folder {}: {}", folder.string(),
+                                                   std::strerror(errno));
         return std::nullopt;
     }
     const std::string id = fmt::format("{}\n", ::getpid());
@@ -62,21 +73,20 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::pat
 }
 
 std::optional<DataFolderLock> DataFolderLock::AcquireReadOnly(const std::filesystem::path& folder,
-                                                              std::string& error) {
+                                                              int folderFd, std::string& error) {
     const auto path = folder / FileName;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    // Nobody could have taken the lock where it cannot be made, and this game writes nothing there.
-    if (fd < 0 && errno == ENOENT) return DataFolderLock(-1);
-    if (fd < 0) {
+    if (fd < 0 && errno != ENOENT) {
         error = fmt::format("cannot lock the data folder {}: {}: {}", folder.string(), path.string(),
                             std::strerror(errno));
+        ::close(folderFd);
         return std::nullopt;
     }
-    DataFolderLock lock(fd);
+    DataFolderLock lock(folderFd, fd);
     // A shared hold: a writing game's exclusive lock still refuses us, and we refuse it in turn.
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        error = fmt::format("the data folder {} is in use by another game (process {})", folder.string(),
-                            HolderOf(fd));
+    for (const int held : {folderFd, fd}) {
+        if (held < 0 || ::flock(held, LOCK_SH | LOCK_NB) == 0) continue;
+        error = InUse(folder, fd);
         return std::nullopt;
     }
     return lock;
@@ -84,9 +94,11 @@ std::optional<DataFolderLock> DataFolderLock::AcquireReadOnly(const std::filesys
 
 DataFolderLock::~DataFolderLock() {
     if (_fd >= 0) ::close(_fd);
+    if (_folderFd >= 0) ::close(_folderFd);
 }
 
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : _fd(other._fd) {
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : _folderFd(other._folderFd), _fd(other._fd) {
+    other._folderFd = -1;
     other._fd = -1;
 }
 

@@ -1,5 +1,6 @@
-// One game per data folder: the lock file "velmo.lock" in the folder, held (flock) for as long as
-// this object lives and naming the holder's process id. A second game on the folder is refused
+// One game per data folder: the folder itself and the lock file "velmo.lock" in it, held (flock)
+// for as long as this object lives, the file naming the holder's process id. The folder's own hold
+// cannot be deleted from under the holder as the file can. A second game on the folder is refused
 // before it reads or writes anything there; the lock goes with the process, even when it crashes.
 #pragma once
 
@@ -24,10 +25,11 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    explicit DataFolderLock(int fd) : _fd(fd) {}
-    static std::optional<DataFolderLock> AcquireReadOnly(const std::filesystem::path& folder,
+    DataFolderLock(int folderFd, int fd) : _folderFd(folderFd), _fd(fd) {}
+    static std::optional<DataFolderLock> AcquireReadOnly(const std::filesystem::path& folder, int folderFd,
                                                          std::string& error);
 
+    int _folderFd;
     int _fd;
 };
 

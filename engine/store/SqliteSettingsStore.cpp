@@ -91,6 +91,11 @@ SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataDir, M
     Open();
 }
 
+SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataDir, ReadOnly)
+    : _path(dataDir / FileName), _inbox(nullptr) {
+    OpenToRead();
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() {
     Save();
     if (_writer) {
@@ -115,9 +120,13 @@ void SqliteSettingsStore::Open() {
         return;
     }
     const auto found = std::filesystem::symlink_status(_path, error);
-    _foundFile = std::filesystem::is_symlink(found) ||
-                 (std::filesystem::is_regular_file(found) && std::filesystem::file_size(_path, error) > 0);
-    if (RefuseLinks()) return;
+    // A link, FIFO or device in the store's place may stand for a saved game: it is found, and refused.
+    const bool odd = found.type() != std::filesystem::file_type::not_found &&
+                     found.type() != std::filesystem::file_type::regular &&
+                     found.type() != std::filesystem::file_type::directory;
+    _foundFile =
+        odd || (std::filesystem::is_regular_file(found) && std::filesystem::file_size(_path, error) > 0);
+    if (RefuseOddFiles(true)) return;
     std::string reason;
     auto result = Inspect(reason);
     if (result != OpenResult::Unreadable) result = TryOpen(reason);
@@ -142,18 +151,59 @@ void SqliteSettingsStore::Open() {
                _path.string(), reason);
 }
 
-// A link would make the store read or write a file elsewhere, outside the data folder.
-bool SqliteSettingsStore::RefuseLinks() {
+void SqliteSettingsStore::OpenToRead() {
+    std::error_code error;
+    _foundFile = std::filesystem::exists(std::filesystem::symlink_status(_path, error));
+    if (!_foundFile) {
+        _openStatus.reason = "there is no store file";
+        return;
+    }
+    if (RefuseOddFiles(false)) return;
+    if (!std::filesystem::is_regular_file(_path, error)) {
+        _openStatus.reason = "it is not a regular file";
+        return;
+    }
+    // Without a log beside it the main file is all there is: read as unchanging, no log or index
+    // file is made beside it. With one, the log's commits count, so it is read through the log.
+    const bool hasLog = std::filesystem::exists(WithSuffix(_path, "-wal"), error);
+    const std::string name = hasLog ? _path.string() : FileUri(_path, "immutable=1");
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | (hasLog ? 0 : SQLITE_OPEN_URI);
+    std::string reason;
+    bool isNew = false;
+    const int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = DescribeSqlite(_db, rc);
+    } else if (CheckFile(reason, isNew) == OpenResult::Opened && LoadValues(reason) == OpenResult::Opened) {
+        _openStatus = {SaveStatus::State::ReadOnly, "it is opened to read only"};
+        Close();
+        return;
+    }
+    _table.Clear();
+    Close();
+    _openStatus.reason = reason;
+}
+
+// A link would make the store read or write a file elsewhere, outside the data folder; a FIFO would
+// block SQLite's open, and a device is no file to keep a store in.
+bool SqliteSettingsStore::RefuseOddFiles(bool tell) {
     std::vector<std::filesystem::path> files{_path};
     for (const char* companion : kCompanions) files.push_back(WithSuffix(_path, companion));
     for (const auto& file : files) {
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) continue;
-        _openStatus.reason = file.filename().string() + " is a symbolic link";
-        Log::Error(
-            "Settings store {}: {} is a symbolic link, and the store only uses real files of its data "
-            "folder; settings are kept in memory for this run",
-            _path.string(), file.string());
+        const auto type = std::filesystem::symlink_status(file, error).type();
+        const char* kind = type == std::filesystem::file_type::symlink     ? "a symbolic link"
+                           : type == std::filesystem::file_type::fifo      ? "a FIFO"
+                           : type == std::filesystem::file_type::character ? "a character device"
+                           : type == std::filesystem::file_type::block     ? "a block device"
+                           : type == std::filesystem::file_type::socket    ? "a socket"
+                                                                           : nullptr;
+        if (kind == nullptr) continue;
+        _openStatus.reason = fmt::format("{} is {}", file.filename().string(), kind);
+        if (tell)
+            Log::Error(
+                "Settings store {}: {} is {}, and the store only uses regular files of its data folder; "
+                "settings are kept in memory for this run",
+                _path.string(), file.string(), kind);
         return true;
     }
     return false;

@@ -28,10 +28,15 @@ public:
     // Opens or creates `dataDir`/settings.sqlite3. A file that is not a readable store of ours
     // (not a database, damaged, another schema) is renamed aside with its log, never deleted, and
     // a fresh store starts. A store that reads but cannot be written is opened read-only: its
-    // values show, nothing is saved. A store file that is a symbolic link is refused. When no
+    // values show, nothing is saved. A store file that is a symbolic link, a FIFO or a device is
+    // refused before SQLite opens it (a FIFO would block the open). When no
     // file can be used, values live in memory and Save fails. Saves are reported through
     // `inbox` (the frame loop's); without one, only Flush reports them.
     explicit SqliteSettingsStore(const std::filesystem::path& dataDir, MainThreadInbox* inbox = nullptr);
+    // Opens `dataDir`/settings.sqlite3 to read only, for a listing: nothing is created, moved aside
+    // or written. IsOnDisk is false, with Status saying why, when it cannot be read.
+    struct ReadOnly {};
+    SqliteSettingsStore(const std::filesystem::path& dataDir, ReadOnly);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
@@ -54,7 +59,7 @@ public:
     SaveStatus Status() const override;
 
     const std::filesystem::path& FilePath() const { return _path; }
-    // True when a store file (or a link in its place) was there before this store opened.
+    // True when a store file (or a link, FIFO or device in its place) was there before this store opened.
     bool FoundFile() const { return _foundFile; }
     // True when the store reads from a file, writable or not.
     bool IsOnDisk() const { return _writer != nullptr || _openStatus.state == SaveStatus::State::ReadOnly; }
@@ -67,7 +72,9 @@ private:
     };
 
     void Open();
-    bool RefuseLinks();
+    void OpenToRead();
+    // True (with the reason logged when `tell`) when a file of the store is no regular file.
+    bool RefuseOddFiles(bool tell);
     OpenResult Inspect(std::string& reason);
     OpenResult TryOpen(std::string& reason);
     bool TryOpenReadOnly(std::string& reason);

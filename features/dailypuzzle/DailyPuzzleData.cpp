@@ -13,7 +13,15 @@ DailyPuzzleData DailyPuzzleData::From(const DailyPuzzleConfig& config, Velmo::Co
     DailyPuzzleData data;
     data.visible = user.Progression() >= config.minLevel;
     data.levelId = user.DailyBonusLevelId();
-    const std::int64_t done = user.DailyBonusTimingTicks();
+    std::int64_t done = user.DailyBonusTimingTicks();
+    // A puzzle finished while the clock read a time before this game existed (set back to 1970)
+    // was finished at a time unknown: its wait counts from the first time the clock is sound
+    // again, so that putting the clock right does not offer another puzzle at once.
+    if (done > 0 && done < DailyPuzzleData::EarliestSoundTicks &&
+        now >= DailyPuzzleData::EarliestSoundTicks) {
+        done = now;
+        user.DailyPuzzleWaitFrom(done);
+    }
     if (done > 0) {
         data.timeEnd = done + static_cast<std::int64_t>(config.timingInMinutes) * Ticks::PerMinute;
         data.waitingForNextTiming = data.timeEnd > now;

@@ -36,7 +36,7 @@ LevelStartData NormalLevel(const GameDesign& main, Velmo::Common::LevelDesign::E
     const auto length = static_cast<int>(main.levels.size());
     if (endless == nullptr) return LevelSelection::NormalLevel(main, progression, tries);
     // Screen ahead while the player finishes the last shipped levels.
-    if (progression + Velmo::Common::LevelDesign::EndlessLevelSource::Lookahead >= length)
+    if (progression >= length - Velmo::Common::LevelDesign::EndlessLevelSource::Lookahead)
         endless->Prefetch(progression);
     if (progression < length) return LevelSelection::NormalLevel(main, progression, tries);
     static bool told = false;

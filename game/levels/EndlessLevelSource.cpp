@@ -20,21 +20,27 @@ EndlessLevelSource::~EndlessLevelSource() {
 }
 
 void EndlessLevelSource::Prefetch(std::int32_t levelIndex) {
-    const auto first = std::max(levelIndex, static_cast<std::int32_t>(_main.levels.size()));
+    const auto length = static_cast<std::int64_t>(_main.levels.size());
+    // In 64 bits and within the levels there are: a stored progression may be anything.
+    const auto first = std::max<std::int64_t>(levelIndex, length);
+    const auto last =
+        std::min<std::int64_t>(std::int64_t{levelIndex} + Lookahead, length + EndlessLevels::Count() - 1);
     {
         std::lock_guard lock(_mutex);
-        for (auto index = first; index <= levelIndex + Lookahead; ++index) {
-            if (!_done.contains(index)) _queued.insert(index);
+        for (auto index = first; index <= last; ++index) {
+            if (!_done.contains(static_cast<std::int32_t>(index)))
+                _queued.insert(static_cast<std::int32_t>(index));
         }
     }
     _changed.notify_all();
 }
 
 std::optional<Level> EndlessLevelSource::LevelAt(std::int32_t levelIndex) {
-    if (levelIndex < static_cast<std::int32_t>(_main.levels.size())) return std::nullopt;
+    const auto length = static_cast<std::int64_t>(_main.levels.size());
+    if (levelIndex < length || levelIndex - length >= EndlessLevels::Count()) return std::nullopt;
     Prefetch(levelIndex);
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return _done.contains(levelIndex); });
+    if (!_changed.wait_for(lock, WaitLimit, [&] { return _done.contains(levelIndex); })) return std::nullopt;
     return _done.at(levelIndex);
 }
 

@@ -7,6 +7,7 @@
 #include "game/levels/GameDesignDefinition.h"
 #include "game/levels/Level.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -21,6 +22,9 @@ class EndlessLevelSource {
 public:
     // Levels generated ahead of the one asked for.
     static constexpr std::int32_t Lookahead = 3;
+    // The longest LevelAt waits for the worker: far above a level's screening, and the frame
+    // thread never hangs on it.
+    static constexpr std::chrono::seconds WaitLimit{60};
 
     // Both assets must outlive the source. `threads` screen each level.
     EndlessLevelSource(const GameDesign& main, const GameDesignDefinition& definition, int threads);
@@ -30,7 +34,8 @@ public:
 
     // Queues `levelIndex` and the Lookahead levels after it, from the list's end on.
     void Prefetch(std::int32_t levelIndex);
-    // The generated level (see EndlessLevels::Generate), waiting for the worker if need be.
+    // The generated level (see EndlessLevels::Generate), waiting for the worker if need be (at most
+    // WaitLimit); nullopt past the levels that can be generated.
     std::optional<Level> LevelAt(std::int32_t levelIndex);
 
 private:

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -62,7 +63,10 @@ std::optional<Engine::SettingsValue> ReadValue(const Json& json, std::string& er
     const std::string type = entry.key();
     const Json& value = entry.value();
     if (type == "int") {
-        if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+        // An unsigned value above the signed range would read back wrapped.
+        if (value.is_number_integer() &&
+            !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT32_MAX) &&
+            value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
             value.get<std::int64_t>() <= std::numeric_limits<int>::max())
             return value.get<int>();
         error = "int is not a 32-bit integer";
@@ -83,6 +87,69 @@ std::optional<Engine::SettingsValue> ReadValue(const Json& json, std::string& er
         error = fmt::format("has the unknown type \"{}\"", type);
     }
     return std::nullopt;
+}
+
+// How deep arrays and objects nest, counted without parsing (brackets inside strings do not count).
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string_view NameOf(ProgressKeys::Holds holds) {
+    switch (holds) {
+        case ProgressKeys::Holds::Int:
+            return "an int";
+        case ProgressKeys::Holds::Text:
+            return "a text";
+        case ProgressKeys::Holds::IntOrText:
+            return "an int or a text";
+    }
+    return "";
+}
+
+bool Fits(const Engine::SettingsValue& value, ProgressKeys::Holds holds) {
+    if (std::holds_alternative<float>(value)) return false;
+    if (holds == ProgressKeys::Holds::IntOrText) return true;
+    return std::holds_alternative<int>(value) == (holds == ProgressKeys::Holds::Int);
+}
+
+// The record's counts within what the game holds; empty when they are, else which is not.
+std::string RecordRangeProblem(const User::UserData& record) {
+    struct Count {
+        const char* name;
+        std::int64_t value;
+        std::int64_t max;
+    };
+    const Count counts[] = {
+        {"progression", record.progression, ProgressArchive::MaxProgression},
+        {"credits", record.credits, ProgressArchive::MaxCredits},
+        {"hintUsed", record.hintUsed, ProgressArchive::MaxCredits},
+        {"dailyPuzzleId", record.dailyPuzzleId, std::numeric_limits<int>::max()},
+        {"dailyPuzzleHintUsed", record.dailyPuzzleHintUsed, ProgressArchive::MaxCredits},
+    };
+    for (const Count& count : counts) {
+        if (count.value < 0 || count.value > count.max)
+            return fmt::format("the player record's \"{}\" is {}, outside 0 to {}", count.name, count.value,
+                               count.max);
+    }
+    return {};
 }
 
 ProgressArchive::Checked Refused(std::string error) {
@@ -129,11 +196,16 @@ ProgressArchive::Checked ProgressArchive::Check(std::string_view text) {
     if (text.size() > MaxBytes)
         return Refused(
             fmt::format("the file is {} bytes, more than a progress file holds ({})", text.size(), MaxBytes));
+    if (NestingDepth(text) > MaxDepth)
+        return Refused(fmt::format("the file nests deeper than a progress file does ({} levels)", MaxDepth));
     Json file;
     try {
         file = Json::parse(text);
     } catch (const Json::parse_error& error) {
         return Refused(fmt::format("the file is not complete JSON ({})", error.what()));
+    } catch (const Json::out_of_range& error) {
+        // A number past a double's range (2e308) stops the parse as well.
+        return Refused(fmt::format("the file holds a number out of range ({})", error.what()));
     }
     if (!file.is_object() || !file.contains("format") || file["format"] != Format)
         return Refused(fmt::format("the file is not a velmo progress file (no \"format\": \"{}\")", Format));
@@ -166,12 +238,18 @@ ProgressArchive::Checked ProgressArchive::Check(std::string_view text) {
         std::string error;
         auto value = ReadValue(json, error);
         if (!value) return Refused(fmt::format("the key \"{}\" {}", key, error));
+        const auto holds = key == player ? ProgressKeys::Holds::Text : *ProgressKeys::HoldsOf(key);
+        if (!Fits(*value, holds))
+            return Refused(fmt::format("the key \"{}\" holds {} in the game, not {}", key, NameOf(holds),
+                                       json.begin().key()));
         values.Set(key, std::move(*value));
     }
     const std::string record = values.GetString(player, "");
     if (record.empty()) return Refused(fmt::format("the file holds no player record under \"{}\"", player));
     try {
-        (void)JsonText::Read<User::UserData>(record);
+        if (std::string problem = RecordRangeProblem(JsonText::Read<User::UserData>(record));
+            !problem.empty())
+            return Refused(std::move(problem));
     } catch (const std::exception& error) {
         return Refused(fmt::format("the player record does not read: {}", error.what()));
     }

@@ -19,6 +19,12 @@ public:
     static constexpr int Version = 1;
     // Far above any real progress; a larger file is not one of ours.
     static constexpr std::size_t MaxBytes = std::size_t{4} << 20;
+    // A file nests three deep; a deeper one is refused before it is parsed, so no walk of it recurses far.
+    static constexpr int MaxDepth = 16;
+    // Far past every level the game numbers (the shipped list and the generated ones after it), and
+    // far below where a count of levels or credits would wrap.
+    static constexpr int MaxProgression = 1'000'000;
+    static constexpr int MaxCredits = 1'000'000'000;
 
     // The "check" member of a file whose "keys" object is this text (in its one-line JSON form).
     static std::string CheckOf(std::string_view keysText);

@@ -2,8 +2,16 @@
 
 #include "engine/io/BoundedFileReader.h"
 
+#include <fmt/format.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 namespace Velmo::Common {
@@ -41,6 +49,51 @@ std::string PercentDecoded(std::string_view text) {
     return decoded;
 }
 
+std::string_view KindOf(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory:
+            return "it is a folder";
+        case std::filesystem::file_type::symlink:
+            return "it is a symbolic link";
+        case std::filesystem::file_type::character:
+            return "it is a character device";
+        case std::filesystem::file_type::block:
+            return "it is a block device";
+        case std::filesystem::file_type::fifo:
+            return "it is a FIFO";
+        case std::filesystem::file_type::socket:
+            return "it is a socket";
+        default:
+            return "it is not a regular file";
+    }
+}
+
+// Writes all of `text` to a new regular file at `path`: never through a link, never into a device
+// or FIFO left there (O_NONBLOCK keeps a FIFO from blocking the open).
+std::string WriteNew(const std::filesystem::path& path, const std::string& text) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    struct stat status {};
+    std::string error;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        error = "its temporary file is not a regular file";
+    for (std::size_t written = 0; error.empty() && written < text.size();) {
+        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) error = put < 0 ? std::strerror(errno) : "the file cannot be written";
+        if (put > 0) written += static_cast<std::size_t>(put);
+    }
+    if (error.empty() && ::fsync(fd) != 0) error = std::strerror(errno);
+    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
+}
+
+bool Inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
+
 }  // namespace
 
 std::filesystem::path ProgressFile::FromTyped(std::string_view typed) {
@@ -72,17 +125,19 @@ ProgressFile::Loaded ProgressFile::Load(const std::filesystem::path& file) {
 
 std::string ProgressFile::WriteWhole(const std::filesystem::path& file, const std::string& text) {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return "it is a folder";
+    const auto type = std::filesystem::symlink_status(file, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+        return std::string(KindOf(type));
     std::filesystem::path partial = file;
     partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(partial, error);
-            return "the file cannot be written";
-        }
+    const auto partialType = std::filesystem::symlink_status(partial, error).type();
+    // Only a regular file left by an earlier export is ours to replace.
+    if (partialType != std::filesystem::file_type::not_found &&
+        partialType != std::filesystem::file_type::regular)
+        return fmt::format("{} is in the way: {}", partial.string(), KindOf(partialType));
+    if (const std::string written = WriteNew(partial, text); !written.empty()) {
+        std::filesystem::remove(partial, error);
+        return written;
     }
     std::filesystem::rename(partial, file, error);
     if (error) {
@@ -94,13 +149,26 @@ std::string ProgressFile::WriteWhole(const std::filesystem::path& file, const st
 
 std::string ProgressFile::OverwriteProblem(const std::filesystem::path& file) {
     std::error_code error;
-    const auto status = std::filesystem::status(file, error);
+    const auto status = std::filesystem::symlink_status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
     if (error) return error.message();
-    if (status.type() == std::filesystem::file_type::directory) return "it is a folder";
+    if (status.type() != std::filesystem::file_type::regular) return std::string(KindOf(status.type()));
     const Loaded existing = Load(file);
     if (!existing.Ok()) return "it holds something else than a progress export: " + existing.error;
     return {};
+}
+
+std::string ProgressFile::ExportProblem(const std::filesystem::path& file,
+                                        const std::filesystem::path& dataDir) {
+    std::error_code error;
+    // The folder the name lands in, resolved; the name itself is not followed (a link is refused below).
+    const auto absolute = std::filesystem::absolute(file, error);
+    const auto target =
+        std::filesystem::weakly_canonical(absolute.parent_path(), error) / absolute.filename();
+    const auto folder = std::filesystem::weakly_canonical(dataDir, error);
+    if (!error && Inside(target, folder))
+        return fmt::format("it lies in the game's data folder {}", folder.string());
+    return OverwriteProblem(file);
 }
 
 }  // namespace Velmo::Common

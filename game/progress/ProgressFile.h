@@ -26,9 +26,12 @@ public:
 
     // Writes `text` as `file`; empty when done, otherwise why not (and no file is left half written).
     static std::string WriteWhole(const std::filesystem::path& file, const std::string& text);
-    // Why exporting to `file` would destroy something: a folder, or a file that is not a progress
-    // export. Empty when the name is free or holds an earlier export.
+    // Why exporting to `file` would destroy something: anything but a regular file (a folder, a
+    // device, a FIFO, a symbolic link), or a file that is not a progress export. Empty when the name
+    // is free or holds an earlier export.
     static std::string OverwriteProblem(const std::filesystem::path& file);
+    // OverwriteProblem, and a file inside `dataDir`: an export never replaces the game's own files.
+    static std::string ExportProblem(const std::filesystem::path& file, const std::filesystem::path& dataDir);
 };
 
 }  // namespace Velmo::Common

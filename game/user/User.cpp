@@ -120,6 +120,11 @@ void User::DailyPuzzleDone([[maybe_unused]] int configReward) {
     SaveData();
 }
 
+void User::DailyPuzzleWaitFrom(std::int64_t ticks) {
+    _userdata.dailyPuzzleDone = ticks;
+    SaveData();
+}
+
 void User::ResetDailyPuzzle() {
     _userdata.dailyPuzzleDone = -1;
     SaveData();

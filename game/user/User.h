@@ -59,6 +59,8 @@ public:
     // The reward is credited separately through DailyPuzzleRewardReceived.
     void DailyPuzzleDone(int configReward);
     void ResetDailyPuzzle();
+    // Lets the wait for the next daily puzzle run from `ticks` (UTC), as if the last was done then.
+    void DailyPuzzleWaitFrom(std::int64_t ticks);
 
     void Receive(int amount, CreditMovementReason reason, std::string_view objectId);
     void DailyBonusReceived(int amount);

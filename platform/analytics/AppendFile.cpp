@@ -13,13 +13,22 @@ namespace Velmo::Platform {
 
 int AppendFile::Open(const std::filesystem::path& path, std::string& error) {
     // Checked before opening too: opening a FIFO without a reader fails with a puzzling reason.
+    // A link, even a dangling one, would put the events outside the data folder.
     struct stat before {};
-    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+    if (::lstat(path.c_str(), &before) == 0 && S_ISLNK(before.st_mode)) {
+        error = fmt::format("cannot write {}: it is a symbolic link", path.string());
+        return -1;
+    }
+    if (::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
         error = fmt::format("cannot write {}: it is not a regular file", path.string());
         return -1;
     }
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == ELOOP) {
+        error = fmt::format("cannot write {}: it is a symbolic link", path.string());
+        return -1;
+    }
     if (fd < 0) {
         error = fmt::format("cannot write {}: {}", path.string(), std::strerror(errno));
         return -1;

@@ -1,5 +1,6 @@
 // Opens a file of the data folder for appending, refusing anything but a regular file: a FIFO or
-// a device there must neither block the worker nor receive the events.
+// a device there must neither block the worker nor receive the events, and a symbolic link must
+// not send them out of the folder.
 #pragma once
 
 #include <filesystem>

@@ -16,6 +16,9 @@ StopSignals::StopSignals() {
     raised = 0;
     struct sigaction action {};
     action.sa_handler = &Raise;
+    // The first signal asks; a second one, sent to a run stuck where no loop reads the flag, ends the
+    // process at once (what was committed to the store is already durable).
+    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &_previousInterrupt);
     sigaction(SIGTERM, &action, &_previousTerminate);

@@ -1,6 +1,7 @@
 // SIGINT and SIGTERM as a request to stop a run without a window (in a window SDL turns them into
 // a quit event). While an instance lives the signals only raise a flag that the run loops read
-// between frames, so the run ends normally and what it recorded is saved.
+// between frames, so the run ends normally and what it recorded is saved; a second signal ends the
+// process.
 #pragma once
 
 #include <csignal>

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Velmo::Platform {
@@ -125,6 +126,16 @@ HttpResponse CurlHttpClient::Run(const HttpRequest& request) {
     HttpResponse response;
     EasyTransfer transfer;
     BodySink sink{&response.body, request.maxBodyBytes};
+    // A CR or LF in a value (a key pasted with its line end) would send a header of its own.
+    for (const auto& line : request.headers) {
+        const bool control = std::any_of(line.begin(), line.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+        });
+        if (!control) continue;
+        response.error = "a header holds a control character";
+        return response;
+    }
     if (_stopped || !_session->multi || !transfer.Handle()) {
         response.error = _stopped ? "stopped" : "cannot start a transfer";
         return response;

@@ -15,7 +15,8 @@ struct HttpRequest {
     Method method = Method::Get;
     // http:// or https:// only; other schemes fail. Never part of an error text.
     std::string url;
-    // Whole header lines, "Name: value"; they may hold a key, so they are never reported either.
+    // Whole header lines, "Name: value"; they may hold a key, so they are never reported either. A
+    // line holding a control character (CR, LF) fails the request before anything is sent.
     std::vector<std::string> headers;
     // Sent as is with a POST.
     std::string body;

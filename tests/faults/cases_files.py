@@ -3,6 +3,7 @@ overlong or out-of-range values, a second game on the same data folder, signals 
 import http.server
 import json
 import os
+import resource
 import signal
 import stat
 import subprocess
@@ -89,6 +90,13 @@ def first_game(root, data):
     return stopper(process)
 
 
+def first_game_lock_deleted(root, data):
+    """Setup: a first game playing, whose lock file was then deleted (a cleaner, a player)."""
+    stop = first_game(root, data)
+    (data / 'velmo.lock').unlink()
+    return stop
+
+
 def lock_holder(root, data):
     """Setup: another process holding the folder's lock, beside a saved game it must not touch."""
     (data / 'settings.sqlite3').write_bytes(b'saved game')
@@ -154,6 +162,44 @@ def remote_config_server(root, data):
     return stop
 
 
+def analytics_server():
+    """(setup, check): an analytics service on 127.0.0.1 named by the environment the setup writes
+    to root/env, and a check that no request it took carried an injected header."""
+    seen = []
+
+    class Collector(http.server.BaseHTTPRequestHandler):
+        def do_POST(self):
+            seen.append(str(self.headers))
+            self.rfile.read(int(self.headers.get('Content-Length', 0)))
+            body = b'{"accepted": 0}'
+            self.send_response(200)
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    def setup(root, data):
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Collector)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        text_file(USER_CONFIG, json.dumps({'analyticsSink': 'http',
+                                           'analyticsUrl': f'http://127.0.0.1:{server.server_address[1]}/events',
+                                           'analyticsKey': 'key\r\nX-Injected: 1'}))(root, data)
+
+        def stop():
+            server.shutdown()
+            server.server_close()
+        return stop
+
+    def check(root, data, result):
+        assert not any('X-Injected' in headers for headers in seen), 'a header was injected through the key'
+    return setup, check
+
+
+INJECTING_SERVER = analytics_server()
+
+
 def cache_in_data(root, data, result):
     cache = data / 'remote_config.json'
     assert cache.is_file() and '"B"' in cache.read_text(), 'no cache in the data folder'
@@ -171,7 +217,113 @@ def names_first_process(root, data, result):
 USER_CONFIG = 'home/.config/velmo/application.json'
 NOT_REGULAR = r'is not a regular file \(it is {}\)'
 
-CASES = [
+EVENTS_LIMIT = 2 << 20
+EVENT_LINE = '{"name":"earlier_event","parameters":{},"time":"2027-01-01T09:00:00.000Z"}\n'
+
+
+def events_near_the_limit(root, data):
+    """Setup: an events file of whole lines, a few hundred bytes short of the file size limit."""
+    lines = (EVENTS_LIMIT - 400) // len(EVENT_LINE)
+    (data / 'events.jsonl').write_text(EVENT_LINE * lines)
+
+
+def events_size_limit():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (EVENTS_LIMIT, EVENTS_LIMIT))
+
+
+def events_lines_whole(root, data, result):
+    text = (data / 'events.jsonl').read_text()
+    assert text.endswith('\n'), 'the last line is cut'
+    for line in text.splitlines():
+        json.loads(line)
+    count_lines('Analytics: writing', 1)(root, data, result)
+    levels = [line for line in result.stdout.splitlines() if line.startswith('level ')]
+    assert len(levels) == 5, f'levels played: {levels}'
+
+
+def events_linked(target):
+    """Setup: data/events.jsonl a link to root/elsewhere/`target`; kept.jsonl exists, new.jsonl not."""
+    def setup(root, data):
+        (root / 'elsewhere').mkdir()
+        (root / 'elsewhere' / 'kept.jsonl').write_text('kept\n')
+        (data / 'events.jsonl').symlink_to(root / 'elsewhere' / target)
+    return setup
+
+
+def link_target_kept(root, data, result):
+    assert (root / 'elsewhere' / 'kept.jsonl').read_text() == 'kept\n', 'written through the link'
+    assert not (root / 'elsewhere' / 'new.jsonl').exists(), 'created through the link'
+
+
+def nan_setting(variable):
+    return {'name': f'ad setting {variable} of nan', 'program': 'velmo', 'env': {variable: 'nan'},
+            'args': HEADLESS, 'exit': 0, 'timeout': 30,
+            'message': f'ad network settings: {variable} is not valid, the value from the file is kept'}
+
+
+CASES = [nan_setting(variable) for variable in ('VELMO_ADS_FILL_RATE', 'VELMO_ADS_ERROR_RATE',
+                                                'VELMO_ADS_BANNER_HEIGHT_FRACTION')] + [
+    {
+        'name': 'record to a fifo',
+        'program': 'velmo',
+        'setup': fifo('session.log'),
+        'args': ['--headless', '--frames', '5', '--record', '{root}/session.log', '--data-dir', '{data}'],
+        'exit': 2,
+        'message': r"cannot save the recording .*session\.log: cannot write input log '.*session\.log': "
+                   r"it is not a regular file",
+        'timeout': 20,
+    },
+    {
+        'name': 'rewarded video of a minute under autoplay',
+        'program': 'velmo',
+        'env': {'VELMO_ADS_VIDEO_LENGTH_MS': '60000'},
+        'args': ['--headless', '--autoplay', '12', '--data-dir', '{data}'],
+        'exit': 1,
+        'message': r'autoplay stopped after \d+ of 12 levels: the rewarded video did not end within 50 s of play',
+        'timeout': 120,
+    },
+    {
+        'name': 'analytics key holding a line break',
+        'program': 'velmo',
+        'setup': INJECTING_SERVER[0],
+        'args': ['--headless', '--autoplay', '2', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: upload of \d+ events failed \(a header holds a control character\)',
+        'check': INJECTING_SERVER[1],
+        'timeout': 30,
+    },
+    {
+        'name': 'analytics events file is a symbolic link',
+        'program': 'velmo',
+        'setup': events_linked('kept.jsonl'),
+        'args': ['--headless', '--autoplay', '2', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: cannot write .*/data/events\.jsonl: it is a symbolic link; events are not recorded',
+        'check': link_target_kept,
+        'timeout': 30,
+    },
+    {
+        'name': 'analytics events file is a dangling link',
+        'program': 'velmo',
+        'setup': events_linked('new.jsonl'),
+        'args': ['--headless', '--autoplay', '2', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: cannot write .*/data/events\.jsonl: it is a symbolic link; events are not recorded',
+        'check': link_target_kept,
+        'timeout': 30,
+    },
+    {
+        'name': 'analytics events file on a full disk',
+        'program': 'velmo',
+        'setup': events_near_the_limit,
+        'preexec': events_size_limit,
+        'args': ['--headless', '--autoplay', '5', '--data-dir', '{data}'],
+        'exit': 0,
+        'message': r'Analytics: [0-9]+ event\(s\) of this run could not be written to .*events\.jsonl and are lost',
+        'check': events_lines_whole,
+        'timeout': 60,
+    },
     {
         'name': 'two instances on one folder',
         'program': 'velmo',
@@ -181,6 +333,15 @@ CASES = [
         'message': r'the data folder .*/data is in use by another game \(process \d+\)',
         'check': names_first_process,
         'may_write': ['data/**', 'first.pid'],
+    },
+    {
+        'name': 'second game after the lock file was deleted',
+        'program': 'velmo',
+        'setup': first_game_lock_deleted,
+        'args': HEADLESS,
+        'exit': 2,
+        'message': r'the data folder .*/data is in use by another game',
+        'timeout': 30,
     },
     {
         'name': 'folder locked by another process',

@@ -2,6 +2,7 @@
 of the listing and the rest is shown, and listing a folder where nothing was played makes nothing."""
 
 import json
+import os
 import sqlite3
 
 STORE = "settings.sqlite3"
@@ -40,7 +41,60 @@ def _json_kept(root, data, result):
     assert stats["boardSizes"] == {"3x3": {"levels": 2, "bestMs": 1500, "medianMs": 2000}}, stats
 
 
-CASES = [
+NOBODY = 65534
+
+
+def _store_as(kind):
+    """Setup: in place of the saved game, `kind`: something a listing cannot read."""
+    def setup(root, data):
+        store = data / STORE
+        if kind in ("random bytes", "bad magic", "another schema", "unreadable"):
+            _stored({"stats/levels": 12})(root, data)
+        if kind == "random bytes":
+            store.write_bytes(os.urandom(4096))
+        elif kind == "bad magic":
+            with open(store, "r+b") as f:
+                f.write(b"not a database!\0")
+        elif kind == "another schema":
+            db = sqlite3.connect(str(store), isolation_level=None)
+            db.execute("PRAGMA user_version = 7")
+            db.close()
+        elif kind == "unreadable":
+            os.chmod(root, 0o755)
+            os.chmod(store, 0o000)
+        elif kind == "a folder":
+            store.mkdir()
+        elif kind == "a symbolic link":
+            _stored({"stats/levels": 12})(root, root)
+            store.symlink_to(root / STORE)
+        elif kind == "a FIFO":
+            os.mkfifo(store)
+    return setup
+
+
+def _as_nobody():
+    os.setgid(NOBODY)
+    os.setuid(NOBODY)
+
+
+def _unread_listing(flag, kind, reason):
+    return {"name": "%s: a store that is %s is not listed" % (flag.strip("-"), kind), "program": "velmo",
+            "args": [flag, "--data-dir", "{data}"], "setup": _store_as(kind), "exit": 1,
+            "preexec": _as_nobody if kind == "unreadable" else None,
+            "message": r"cannot read the saved game in .*data: " + reason, "may_write": [], "timeout": 20,
+            "check": _nothing_listed}
+
+
+def _nothing_listed(root, data, result):
+    assert "levels completed" not in result.stdout and "no pending reminders" not in result.stdout, \
+        "an unread store was listed: %r" % result.stdout
+
+
+UNREAD = [("random bytes", r"file is not a database"), ("bad magic", r"file is not a database"),
+          ("another schema", r"it holds another schema"), ("unreadable", r"unable to open database file"), ("a folder", r"it is not a regular file"),
+          ("a symbolic link", r"settings\.sqlite3 is a symbolic link"), ("a FIFO", r"settings\.sqlite3 is a FIFO")]
+
+CASES = [_unread_listing(flag, kind, reason) for flag in ("--stats", "--reminders") for kind, reason in UNREAD] + [
     {"name": "stats: damaged entries are left out, the rest is listed", "program": "velmo",
      "args": ["--stats", "--data-dir", "{data}"], "setup": _stored(DAMAGED), "exit": 0,
      "message": r"levels completed: 12",

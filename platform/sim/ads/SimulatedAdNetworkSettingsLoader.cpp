@@ -23,7 +23,8 @@ using Reader = std::function<std::optional<T>(const json&)>;
 std::optional<double> Share(const json& value) {
     if (!value.is_number()) return std::nullopt;
     const double share = value.get<double>();
-    if (share < 0.0 || share > 1.0) return std::nullopt;
+    // Written so that NaN ("nan" in a variable) falls outside as well.
+    if (!(share >= 0.0 && share <= 1.0)) return std::nullopt;
     return share;
 }
 
@@ -53,7 +54,7 @@ std::optional<std::string> Code(const json& value) {
 std::optional<double> BannerFraction(const json& value) {
     if (!value.is_number()) return std::nullopt;
     const double fraction = value.get<double>();
-    if (fraction <= 0.0 || fraction > 0.5) return std::nullopt;
+    if (!(fraction > 0.0 && fraction <= 0.5)) return std::nullopt;
     return fraction;
 }
 

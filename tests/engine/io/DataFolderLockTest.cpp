@@ -43,4 +43,16 @@ TEST(DataFolderLock, ALockFileThatIsNoRegularFileIsRefused) {
     EXPECT_NE(error.find("cannot lock the data folder " + dir.Path().string()), std::string::npos) << error;
 }
 
+// Deleting the lock file (a cleaner, a player) must not let a second game in beside the first.
+TEST(DataFolderLock, TheHoldOutlivesItsLockFileBeingDeleted) {
+    TempDir dir;
+    std::string error;
+    const std::optional<DataFolderLock> first = DataFolderLock::Acquire(dir.Path(), error);
+    ASSERT_TRUE(first) << error;
+    std::filesystem::remove(dir.Path() / DataFolderLock::FileName);
+    EXPECT_FALSE(DataFolderLock::Acquire(dir.Path(), error));
+    EXPECT_EQ(error,
+              "the data folder " + dir.Path().string() + " is in use by another game (process unknown)");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <functional>
@@ -182,6 +183,56 @@ INSTANTIATE_TEST_SUITE_P(Files, LinkedStoreFile,
                          testing::Values(LinkCase{"Store", ""}, LinkCase{"Journal", "-journal"},
                                          LinkCase{"Log", "-wal"}, LinkCase{"SharedMemory", "-shm"}),
                          [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+
+// A FIFO would block SQLite's open for good; the game must start, refuse it and leave it there.
+TEST_P(LinkedStoreFile, AFifoInItsPlaceIsRefusedWithoutOpeningIt) {
+    TempDir dir;
+    const auto fifo = StoreFile(dir).string() + GetParam().suffix;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    {
+        SqliteSettingsStore store(dir.Path());
+        EXPECT_FALSE(store.IsOnDisk());
+        EXPECT_TRUE(store.FoundFile() || *GetParam().suffix != '\0');
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is a FIFO")) << log.AllText();
+    const SqliteSettingsStore reader(dir.Path(), SqliteSettingsStore::ReadOnly{});
+    EXPECT_FALSE(reader.IsOnDisk());
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A listing reads what is there and changes nothing: a damaged file stays where it is, and a
+// sound one is read without a log or index file made beside it.
+TEST(SqliteSettingsStore, ReadingOnlyNeverMovesAsideOrWrites) {
+    TempDir dir;
+    WriteBytes(StoreFile(dir), "damaged main file");
+    {
+        const SqliteSettingsStore reader(dir.Path(), SqliteSettingsStore::ReadOnly{});
+        EXPECT_TRUE(reader.FoundFile());
+        EXPECT_FALSE(reader.IsOnDisk());
+        EXPECT_NE(reader.Status().reason.find("not a database"), std::string::npos) << reader.Status().reason;
+    }
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    EXPECT_EQ(ReadBytes(StoreFile(dir)), "damaged main file");
+
+    std::filesystem::remove(StoreFile(dir));
+    {
+        SqliteSettingsStore store(dir.Path());
+        store.SetInt("progression", 7);
+    }
+    const auto before = ReadBytes(StoreFile(dir));
+    const SqliteSettingsStore reader(dir.Path(), SqliteSettingsStore::ReadOnly{});
+    EXPECT_TRUE(reader.IsOnDisk());
+    EXPECT_EQ(reader.GetInt("progression"), 7);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "a file was made beside it";
+    EXPECT_TRUE(ReadBytes(StoreFile(dir)) == before);
+
+    TempDir empty;
+    const SqliteSettingsStore none(empty.Path() / "never", SqliteSettingsStore::ReadOnly{});
+    EXPECT_FALSE(none.FoundFile());
+    EXPECT_FALSE(std::filesystem::exists(empty.Path() / "never"));
+}
 
 TEST(SqliteSettingsStore, SecondUnreadableFileDoesNotReplaceTheFirstMovedAside) {
     TempDir dir;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -139,6 +142,18 @@ TEST(InputLog, SavesAndLoadsFiles) {
     const auto missing = LoadInputLog(path);
     EXPECT_EQ(missing.error, "cannot read the input log: " + path.string() +
                                  ": cannot be opened (No such file or directory)");
+}
+
+// A FIFO would block the save until someone read it; a device is no log.
+TEST(InputLog, IsSavedOnlyToARegularFile) {
+    const auto fifo =
+        std::filesystem::temp_directory_path() / ("velmo-input-log-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(SaveInputLog(fifo, {}),
+              "cannot write input log '" + fifo.string() + "': it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(SaveInputLog("/dev/null", {}), "cannot write input log '/dev/null': it is not a regular file");
 }
 
 TEST(InputLog, AnOverlongLineIsRefusedWithoutEchoingIt) {

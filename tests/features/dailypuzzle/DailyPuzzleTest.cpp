@@ -91,6 +91,24 @@ TEST_F(DailyPuzzle, TheOfferFollowsTheMinimumProgressionAndTheWaitingPeriod) {
     }
 }
 
+// Finished with the clock set back to 1970, the puzzle's wait runs from when the clock is put right.
+TEST_F(DailyPuzzle, APuzzleFinishedWithTheClockSetBackWaitsFromWhenTheClockIsRight) {
+    auto user = world.User();
+    user->Progression(12);
+    const std::int64_t in1970 = Ticks::UnixEpoch + 86'400 * Ticks::PerSecond;
+    Velmo::Common::Ticks::SetClock([in1970] { return Ticks::ToTimePoint(in1970); });
+    user->DailyPuzzleDone(0);
+    EXPECT_TRUE(DailyPuzzleData::From(Config(1440, 10), *user, in1970 + Minute).waitingForNextTiming);
+    Velmo::Common::Ticks::SetClock([] { return Ticks::ToTimePoint(NewYearsEve); });
+
+    const auto restored = DailyPuzzleData::From(Config(1440, 10), *user, NewYearsEve);
+    EXPECT_TRUE(restored.waitingForNextTiming);
+    EXPECT_EQ(restored.timeEnd, NewYearsEve + 1440 * Minute);
+    EXPECT_EQ(user->DailyBonusTimingTicks(), NewYearsEve) << "the wait's start is kept";
+    EXPECT_FALSE(
+        DailyPuzzleData::From(Config(1440, 10), *user, NewYearsEve + 1440 * Minute).waitingForNextTiming);
+}
+
 TEST_F(DailyPuzzle, ACompletedDailyPuzzleLocksTheNextOneAndCountsDownAcrossTheDayBoundaryInUtc) {
     world.remoteConfig.Publish([] {
         auto config = DefaultRemoteConfig();

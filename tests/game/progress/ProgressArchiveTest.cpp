@@ -50,7 +50,7 @@ void StorePlayer(MemorySettingsStore& store) {
     store.SetInt(PersistedKeys::LevelTries, 4);
     store.SetString(PersistedKeys::UsedThemes, "1,2");
     store.SetString(PersistedKeys::DailyBonusTime, "638700000000000000");
-    store.SetFloat(PersistedKeys::RatingPromptShown, 1.5F);
+    store.SetInt(PersistedKeys::RatingPromptShown, 2);
     store.SetInt(PersistedKeys::EndOfListShown, 1);
     store.SetInt(std::string(PersistedKeys::StatisticsPrefix) + "levels", 11);
     store.SetString(std::string(PersistedKeys::StatisticsPrefix) + "time/5x5", "12000,9000");
@@ -185,6 +185,51 @@ TEST(ProgressArchive, ADamagedOrForeignFileIsRefusedAndNothingChanges) {
          }),
          "bytes is not Base64"},
         {std::string(ProgressArchive::MaxBytes + 1, ' '), "more than a progress file holds"},
+        {std::string(100'000, '[') + std::string(100'000, ']'), "nests deeper than a progress file"},
+        {R"({"format": "velmo progress", "keys": {"x": ")" + std::string(100'000, '[') + R"("}})",
+         "no format version"},
+        {with([](auto& j) {
+             j["keys"]["ltk"] = {{"int", 18446744073709551615ULL}};
+         }),
+         "\"ltk\" int is not a 32-bit"},
+        {with([](auto& j) {
+             j["keys"]["ltk"] = {{"text", "9"}};
+         }),
+         "\"ltk\" holds an int in the game, not text"},
+        {with([](auto& j) {
+             j["keys"]["ltk"] = {{"float", 1e30}};
+         }),
+         "\"ltk\" holds an int in the game, not float"},
+        {with([](auto& j) {
+             j["keys"]["stats/levels"] = {{"float", 2.5}};
+         }),
+         "\"stats/levels\" holds an int or a text in the game, not float"},
+        {with([](auto& j) {
+             j["keys"]["tlk"] = {{"int", 5}};
+         }),
+         "\"tlk\" holds a text in the game, not int"},
+        {with([&](auto& j) {
+             j["keys"][Player] = {{"int", 5}};
+         }),
+         "holds a text in the game, not int"},
+        {with([&](auto& j) {
+             j["keys"][Player] = {{"text", RecordText(Player, 3, -20, "en")}};
+         }),
+         "the player record's \"credits\" is -20, outside 0 to"},
+        {with([&](auto& j) {
+             j["keys"][Player] = {{"text", RecordText(Player, -1, 20, "en")}};
+         }),
+         "the player record's \"progression\" is -1"},
+        {with([&](auto& j) {
+             j["keys"][Player] = {{"text", RecordText(Player, 2147483644, 20, "en")}};
+         }),
+         "the player record's \"progression\" is 2147483644, outside 0 to 1000000"},
+        {R"({"format": "velmo progress", "version": 1, "keys": {"ltk": {"float": 2e308}}})",
+         "the file holds a number out of range"},
+        {with([&](auto& j) {
+             j["keys"][Player] = {{"text", R"({"guid":"x","version":3,"credits":1e30})"}};
+         }),
+         "the player record does not read"},
     };
     MemorySettingsStore mine;
     StorePlayer(mine);

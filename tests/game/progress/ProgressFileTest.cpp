@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -66,4 +68,38 @@ TEST(ProgressFile, AnExportIsWrittenWholeAndOnlyOverAnEarlierExport) {
     EXPECT_EQ(ProgressFile::WriteWhole(dir.Path(), text), "it is a folder");
     EXPECT_NE(ProgressFile::WriteWhole(dir.Path() / "missing" / "progress.json", text), "");
     EXPECT_FALSE(ProgressFile::Load(notes).Ok());
+}
+
+TEST(ProgressFile, AnExportNeverReplacesALinkADeviceAFifoOrTheGamesOwnFiles) {
+    Velmo::Testing::TempDir dir;
+    const auto data = dir.Path() / "data";
+    std::filesystem::create_directory(data);
+    Velmo::Testing::WriteBytes(data / "settings.sqlite3", "the saved game");
+    Velmo::Testing::WriteBytes(dir.Path() / "earlier.json", "kept");
+    std::filesystem::create_symlink(dir.Path() / "earlier.json", dir.Path() / "link.json");
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.Path() / "elsewhere.json", dir.Path() / "out.json.partial");
+    struct Case {
+        std::filesystem::path file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {dir.Path() / "link.json", "it is a symbolic link"},
+        {dir.Path() / "fifo.json", "it is a FIFO"},
+        {"/dev/null", "it is a character device"},
+        {data / "settings.sqlite3", "it lies in the game's data folder"},
+        {data / "new.json", "it lies in the game's data folder"},
+        {dir.Path() / "." / "data" / ".." / "data" / "x.json", "it lies in the game's data folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        EXPECT_NE(ProgressFile::ExportProblem(c.file, data).find(c.problem), std::string::npos)
+            << ProgressFile::ExportProblem(c.file, data);
+    }
+    EXPECT_EQ(ProgressFile::ExportProblem(dir.Path() / "free.json", data), "");
+    EXPECT_EQ(ProgressFile::WriteWhole(dir.Path() / "link.json", "x"), "it is a symbolic link");
+    EXPECT_EQ(ProgressFile::WriteWhole(dir.Path() / "fifo.json", "x"), "it is a FIFO");
+    EXPECT_NE(ProgressFile::WriteWhole(dir.Path() / "out.json", "x"), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "elsewhere.json")) << "written through a link";
+    EXPECT_EQ(Velmo::Testing::ReadBytes(dir.Path() / "earlier.json"), "kept");
 }

@@ -61,6 +61,9 @@ TEST(SimulatedAdNetworkSettings, ValuesThatCannotBeUsedKeepTheirDefaultAndAreEac
         {"{}", {{"VELMO_ADS_ERROR_RATE", "often"}}},
         {"{}", {{"VELMO_ADS_LOAD_LATENCY_MS", "1.5"}}},
         {"{}", {{"VELMO_ADS_NETWORKS", "A,,B"}}},
+        {"{}", {{"VELMO_ADS_FILL_RATE", "nan"}}},
+        {"{}", {{"VELMO_ADS_ERROR_RATE", "-nan"}}},
+        {"{}", {{"VELMO_ADS_BANNER_HEIGHT_FRACTION", "nan"}}},
     };
     for (const auto& c : cases) {
         const auto loaded =
@@ -73,6 +76,7 @@ TEST(SimulatedAdNetworkSettings, ValuesThatCannotBeUsedKeepTheirDefaultAndAreEac
         EXPECT_EQ(loaded.settings.errorCodes, defaults.errorCodes) << c.file;
         EXPECT_EQ(loaded.settings.networks, defaults.networks) << c.file;
         EXPECT_EQ(loaded.settings.seed, defaults.seed) << c.file;
+        EXPECT_DOUBLE_EQ(loaded.settings.bannerHeightFraction, defaults.bannerHeightFraction) << c.file;
     }
 }
 

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -44,6 +49,65 @@ TEST(JsonLinesAnalyticsSink, TheFileIsRotatedAtItsLimitSoBothFilesStayBounded) {
     EXPECT_EQ(current.size(), 1U);
     EXPECT_EQ(rotated.size(), 3U);
     EXPECT_LE(std::filesystem::file_size(dir.Path() / JsonLinesAnalyticsSink::FileName), 3 * lineBytes);
+}
+
+// A link would send the events out of the data folder, a dangling one would create a file there.
+TEST(JsonLinesAnalyticsSink, ALinkInPlaceOfTheFileIsRefusedAndItsEventsCounted) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling);
+        Velmo::Testing::TempDir dir;
+        Velmo::Testing::TempDir elsewhere;
+        const auto target = elsewhere.Path() / "target";
+        if (!dangling) Velmo::Testing::WriteBytes(target, "kept\n");
+        std::filesystem::create_symlink(target, dir.Path() / JsonLinesAnalyticsSink::FileName);
+        Velmo::Engine::LogCapture log;
+        {
+            JsonLinesAnalyticsSink sink(dir.Path());
+            sink.Write({Record("a"), Record("b")});
+            sink.Write({Record("c")});
+            EXPECT_EQ(sink.Dropped(), 3U);
+        }
+        EXPECT_TRUE(
+            log.Contains(Velmo::Engine::LogLevel::Error, "is a symbolic link; events are not recorded"))
+            << log.AllText();
+        EXPECT_TRUE(
+            log.Contains(Velmo::Engine::LogLevel::Error, "3 event(s) of this run could not be written"))
+            << log.AllText();
+        EXPECT_EQ(dangling ? std::filesystem::exists(target) : Velmo::Testing::ReadBytes(target) != "kept\n",
+                  false);
+    }
+}
+
+// Writes 20 events where 5 and a half lines fit; exit code 0 when the file holds the 5 whole
+// lines, the failure was said once and the 15 others were counted and summed up.
+[[noreturn]] void WriteOnAFullDisk(const std::filesystem::path& folder) {
+    const std::size_t lineBytes = Record("level_end").ToJsonLine().size() + 1;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t limit = 5 * lineBytes + lineBytes / 2;
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    Velmo::Engine::LogCapture log;
+    std::uint64_t dropped = 0;
+    {
+        JsonLinesAnalyticsSink sink(folder);
+        for (int i = 0; i < 20; ++i) sink.Write({Record("level_end")});
+        dropped = sink.Dropped();
+    }
+    const auto text = Velmo::Testing::ReadBytes(folder / JsonLinesAnalyticsSink::FileName);
+    const bool whole = text.size() == 5 * lineBytes && text.back() == '\n';
+    const auto lines = log.Lines();
+    const auto told = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+        return line.text.find("failed: File too large") != std::string::npos;
+    });
+    const bool summed = log.Contains(Velmo::Engine::LogLevel::Error, "15 event(s) of this run");
+    std::_Exit(whole && dropped == 15 && told == 1 && summed ? 0 : 1);
+}
+
+// On a full disk (a file size limit here) the file keeps whole lines. In a child process: the
+// limit is the process's.
+TEST(JsonLinesAnalyticsSink, AFullDiskKeepsTheLinesWholeAndCountsWhatIsDropped) {
+    Velmo::Testing::TempDir dir;
+    EXPECT_EXIT(WriteOnAFullDisk(dir.Path()), testing::ExitedWithCode(0), "");
 }
 
 TEST(JsonLinesAnalyticsSink, TheServiceStampsEachEventWithTheTimeAndTheUserPropertiesOfThatMoment) {

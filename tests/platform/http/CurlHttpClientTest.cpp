@@ -76,6 +76,21 @@ TEST_F(CurlHttpClientTest, AFailureNamesNeitherTheAddressNorItsQueryNorAHeader) 
         EXPECT_EQ(response.error.find(secret), std::string::npos) << secret;
 }
 
+TEST_F(CurlHttpClientTest, AHeaderWithAControlCharacterIsNeverSent) {
+    for (const char* header : {"Authorization: Bearer key\r\nX-Injected: 1", "Authorization: Bearer key\n",
+                               "X-Key: a\x01b", "X-Key: a\x7f"}) {
+        auto request = Get(_server.Url());
+        request.headers = {header};
+        const HttpResponse response = _client.Run(request);
+        EXPECT_FALSE(response.completed);
+        EXPECT_EQ(response.error, "a header holds a control character");
+    }
+    EXPECT_EQ(_server.Requests(), 0);
+    auto request = Get(_server.Url());
+    request.headers = {"X-Key: a\tb"};
+    EXPECT_TRUE(_client.Run(request).completed) << "a tab is allowed in a value";
+}
+
 TEST_F(CurlHttpClientTest, OnlyHttpAndHttpsAreFetched) {
     for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/config"}) {
         const HttpResponse response = _client.Run(Get(url));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 using namespace Velmo::Engine;
 using namespace Velmo::Headless;
@@ -65,4 +66,20 @@ TEST(HeadlessRunner, AStopSignalEndsTheRunBetweenFrames) {
     }
     const StopSignals fresh;
     EXPECT_EQ(StopSignals::Raised(), 0) << "a new run starts without the old request";
+}
+
+// A run stuck where no loop reads the flag still ends: the second signal is not caught.
+TEST(HeadlessRunner, ASecondStopSignalEndsTheProcess) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        EXPECT_EXIT(
+            {
+                const StopSignals stop;
+                std::raise(signal);
+                if (StopSignals::Raised() != signal) std::_Exit(3);
+                std::raise(signal);
+                std::_Exit(4);
+            },
+            testing::KilledBySignal(signal), "")
+            << signal;
+    }
 }
