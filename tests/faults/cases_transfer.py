@@ -74,14 +74,14 @@ CASES = [
         'program': 'velmo',
         'args': ['--open', '100ETGR14TX', '--headless', '--frames', '5', '--data-dir', '{data}'],
         'exit': 2,
-        'message': r'cannot open the level code: the code is mistyped',
+        'message': r'--open wants a level code: the code is mistyped',
     },
     {
         'name': 'open a code with terminal escapes',
         'program': 'velmo',
         'args': ['--open', '1\x1b[2J\x1b[31mA', '--headless', '--frames', '5', '--data-dir', '{data}'],
         'exit': 2,
-        'message': r'cannot open the level code: byte 0x1b at position 2',
+        'message': r'--open wants a level code: byte 0x1b at position 2',
         'check': no_escape_in_output,
     },
 ]
