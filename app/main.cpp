@@ -144,12 +144,12 @@ CheckedOptions Check(const Options& options) {
     if (options.autoplay && !checked.headless)
         throw CLI::ValidationError("--autoplay plays headless: add --headless");
     if (!options.screenshot.empty()) {
-        if (checked.headless)
-            throw CLI::ValidationError(std::string("--screenshot needs a window, and there is ") +
-                                       (options.headless ? "--headless" : "no display"));
         // Refused now, not after the session: a device or folder there is never to be replaced.
         if (const std::string problem = Sdl::PngFile::TargetProblem(options.screenshot); !problem.empty())
             throw CLI::ValidationError("--screenshot", "wants a file it can write: " + problem);
+        if (checked.headless)
+            throw CLI::ValidationError(std::string("--screenshot needs a window, and there is ") +
+                                       (options.headless ? "--headless" : "no display"));
     }
     if (options.open) checked.practice = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open).data;
     std::string error;
@@ -292,7 +292,8 @@ int main(int argc, char** argv) {
         ->check(ValueChecks::Satisfies("FILE",
                                        [](const std::string& file) {
                                            std::error_code error;
-                                           return std::filesystem::is_regular_file(file, error)
+                                           // The log's reader names a device or FIFO itself.
+                                           return std::filesystem::exists(file, error)
                                                       ? ""
                                                       : "wants a recording file that exists";
                                        }))

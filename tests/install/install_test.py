@@ -43,6 +43,15 @@ def main():
             size = (int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"))
             assert size == (n, n), f"{n}px icon is {size}"
 
+        # The validators, where installed, read the entry and the metadata as software centres do.
+        checks = {"desktop-file-validate": ["share/applications/app.velmo.puzzle.desktop"],
+                  "appstreamcli": ["validate", "--no-net", "share/metainfo/app.velmo.puzzle.metainfo.xml"]}
+        for tool_name, args in checks.items():
+            if shutil.which(tool_name):
+                args = [os.path.join(moved, a) if a.startswith("share/") else a for a in args]
+                valid = subprocess.run([tool_name] + args, capture_output=True, text=True, timeout=60)
+                assert valid.returncode == 0, f"{tool_name}: {valid.stdout}{valid.stderr}"
+
         env = {k: v for k, v in os.environ.items() if not k.startswith("VELMO_") and k != "DISPLAY"}
         env["HOME"] = os.path.join(root, "home")
         data = os.path.join(root, "data")

@@ -38,7 +38,7 @@ TEST(WindowShape, TakesASizeOfTwoSidesInRangeAndRefusesEverythingElse) {
         if (c.width == 0) {
             EXPECT_FALSE(shape);
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-            EXPECT_NE(error.find("--window"), std::string::npos) << error;
+            EXPECT_EQ(error.rfind("wants ", 0), 0U) << error;
             continue;
         }
         ASSERT_TRUE(shape) << error;
@@ -69,7 +69,7 @@ TEST(WindowShape, TakesBandsOfUpToAThirdOfTheHeightAndKeepsItsOwnOnARefusal) {
         EXPECT_EQ(shape.SetNotch(c.text, error), c.taken) << error;
         if (!c.taken) {
             EXPECT_EQ(shape.notchTop, 7);
-            EXPECT_NE(error.find("--safe-area"), std::string::npos) << error;
+            EXPECT_EQ(error.rfind("wants ", 0), 0U) << error;
         }
     }
 }

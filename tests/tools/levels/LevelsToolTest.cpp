@@ -214,8 +214,9 @@ TEST(LevelsTool, ScreenTakesTheItemFromADefinitionFile) {
     EXPECT_EQ(fromFile.out, fromFlags.out);
     const auto badItem = RunTool({"screen", "--definition", (folder / "defs.json").string(), "--item", "2",
                                   "--from", "0", "--to", "10"});
-    EXPECT_EQ(badItem.code, 1);
-    EXPECT_NE(badItem.err.find("--item 2"), std::string::npos) << badItem.err;
+    EXPECT_EQ(badItem.code, 2);
+    EXPECT_NE(badItem.err.find("--item wants an item of "), std::string::npos) << badItem.err;
+    EXPECT_NE(badItem.err.find("0 to 1, got '2'"), std::string::npos) << badItem.err;
     std::ofstream(folder / "broken.json") << "{\"items\": [{\"size\": 3}]}";
     const auto broken = RunTool({"screen", "--definition", (folder / "broken.json").string(), "--item", "0",
                                  "--from", "0", "--to", "10"});
