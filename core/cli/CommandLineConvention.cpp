@@ -83,7 +83,11 @@ int CommandLineConvention::Exit(const CLI::App& app, const CLI::Error& error, st
         dynamic_cast<const CLI::CallForVersion*>(&error) != nullptr)
         return app.exit(error, out, err);
     const CLI::App& failing = Failing(app);
-    err << app.get_name() << ": " << Message(failing, error) << '\n'
+    // One line, whatever was typed: a value's line breaks and terminal escapes are not echoed.
+    std::string line = Message(failing, error);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    err << app.get_name() << ": " << line << '\n'
         << CLI::Formatter().make_usage(&failing, FullName(failing));
     return UsageError;
 }
@@ -105,7 +109,7 @@ std::string CommandLineConvention::Message(const CLI::App& failing, const CLI::E
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr &&
         std::regex_match(text, match,
-                         std::regex("The following arguments? (?:was|were) not expected: (.*)"))) {
+                         std::regex("The following arguments? (?:was|were) not expected: ([\\s\\S]*)"))) {
         const std::string extra = match[1].str();
         const std::string first = extra.substr(0, extra.find(' '));
         return first.rfind('-', 0) == 0

@@ -41,6 +41,7 @@ CASES = [
          f"--frames wants 1 to {WEEKS} frames, got '99999999999999999999999'"),
     game(["--headless", "--frames"], "--frames wants a whole number"),
     game(["--bogus"], "--bogus is not an option"),
+    game(["--bogus\nline\x1b[2J"], "--bogus?line?[2J is not an option"),
     game(["stray"], "unexpected argument 'stray'"),
     game(["--json"], "--json goes with --stats"),
     game(["--headless", "--frame-report"], "--frame-report goes with --autoplay"),
