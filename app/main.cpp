@@ -4,13 +4,16 @@
 #include "app/autoplay/ScreenDescription.h"
 #include "app/console/DebugConsole.h"
 #include "app/runtime/GameClock.h"
+#include "app/runtime/GameManual.h"
 #include "app/runtime/GameRuntime.h"
 #include "app/runtime/ProgressTransfer.h"
 #include "app/runtime/ReminderList.h"
 #include "app/runtime/StatisticsReport.h"
-#include "app/scenes/game/GameApplication.h"
+#include "core/cli/CommandLineConvention.h"
+#include "core/cli/ValueChecks.h"
 #include "engine/input/InputLog.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/RaiseChannel.h"
 #include "engine/log/Log.h"
@@ -40,12 +43,14 @@
 #include <string>
 
 using namespace Velmo;
+using Common::Cli::CommandLineConvention;
+using Common::Cli::ValueChecks;
 using Engine::Log;
 
 namespace {
 
-// Exit code for input the game refuses (a bad recording, an unusable data folder).
-constexpr int BadInput = 2;
+// Exit code for input the game refuses (a bad recording, an unusable data folder), as for a usage error.
+constexpr int BadInput = CommandLineConvention::UsageError;
 constexpr int DefaultHeadlessFrames = 600;
 // Counts of frames and levels: a billion frames is half a year of play at 60 frames a second.
 constexpr std::int64_t MaxCount = 1'000'000'000;
@@ -77,6 +82,14 @@ struct Options {
     std::optional<std::string> open;
 };
 
+// What the checks of the options made of their values.
+struct CheckedOptions {
+    bool headless = false;
+    Sdl::WindowShape shape;
+    std::optional<std::chrono::system_clock::time_point> clockStart;
+    std::optional<Velmo::Common::LevelDesign::LevelCodeData> practice;
+};
+
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
@@ -98,10 +111,6 @@ std::filesystem::path RealDataDir(const std::filesystem::path& dir) {
 
 // The data folder, created if missing; empty (with the error logged) when it cannot be used.
 std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>& chosen) {
-    if (chosen && chosen->empty()) {
-        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
-        return {};
-    }
     const std::filesystem::path dir = chosen ? *chosen : Engine::DefaultDataDir();
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -119,12 +128,12 @@ std::filesystem::path PrepareDataDir(const std::optional<std::filesystem::path>&
 std::string PracticeProblem(const Velmo::Common::LevelDesign::LevelCodeData& code) {
     Velmo::Common::LevelDesign::LevelAssetSet levels;
     std::string error;
-    if (!levels.Load(GameApplication::DefaultAssets() / "levels", error)) return {};
+    if (!levels.Load(Engine::AssetFolder::Default() / "levels", error)) return {};
     try {
         (void)Velmo::Common::LevelDesign::LevelSelection::PracticeLevel(code, levels.mainDefinition,
                                                                         levels.dailyDefinition);
     } catch (const std::out_of_range& outOfRange) {
-        return fmt::format("the code names no board of this game: {}", outOfRange.what());
+        return outOfRange.what();
     }
     return {};
 }
@@ -155,14 +164,33 @@ int RunHeadless(GameRuntime& runtime, const Options& options) {
     return 0;
 }
 
-// The window's shape from --window and --safe-area; none, with the reason logged, for a bad value.
-std::optional<Sdl::WindowShape> ChosenWindowShape(const Options& options) {
+// A value the option's own check cannot judge alone; thrown as the usage errors of the parse are.
+[[noreturn]] void Refuse(const std::string& option, const std::string& wants, const std::string& got) {
+    throw CLI::ValidationError(option, wants + ", got '" + got + "'");
+}
+
+// The checks that take more than one option, or the machine's state, into account; they throw
+// CLI::ValidationError before anything starts.
+CheckedOptions Check(const Options& options) {
+    CheckedOptions checked;
+    checked.headless = options.headless || !HasDisplay();
+    if (options.autoplay && !checked.headless)
+        throw CLI::ValidationError("--autoplay plays headless: add --headless");
+    if (!options.screenshot.empty()) {
+        // Refused now, not after the session: a device or folder there is never to be replaced.
+        if (const std::string problem = Sdl::PngFile::TargetProblem(options.screenshot); !problem.empty())
+            throw CLI::ValidationError("--screenshot", "wants a file it can write: " + problem);
+        if (checked.headless)
+            throw CLI::ValidationError(std::string("--screenshot needs a window, and there is ") +
+                                       (options.headless ? "--headless" : "no display"));
+    }
+    if (options.open) checked.practice = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open).data;
     std::string error;
-    std::optional<Sdl::WindowShape> shape =
-        options.window ? Sdl::WindowShape::WithSize(*options.window, error) : Sdl::WindowShape{};
-    if (shape && options.safeArea && !shape->SetNotch(*options.safeArea, error)) shape.reset();
-    if (!shape) Log::Error("{}", error);
-    return shape;
+    if (options.window) checked.shape = *Sdl::WindowShape::WithSize(*options.window, error);
+    if (options.safeArea && !checked.shape.SetNotch(*options.safeArea, error))
+        Refuse("--safe-area", error, *options.safeArea);
+    if (options.clock) checked.clockStart = GameClock::ParseLocal(*options.clock, error);
+    return checked;
 }
 
 // Where the window was when the game last closed: read before the game opens its store, so the
@@ -212,16 +240,9 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     return result;
 }
 
-bool EmptyDataDirFlag(const Options& options) {
-    if (!options.dataDir || !options.dataDir->empty()) return false;
-    Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
-    return true;
-}
-
 // Only reads: a folder that is not there has no reminders, and is not made. A saved game that
 // cannot be read is said so (exit 1), never listed as empty.
 int ListReminders(const Options& options) {
-    if (EmptyDataDirFlag(options)) return BadInput;
     const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
     std::string error;
     const auto reminders = ReminderList::Read(dir, error);
@@ -235,7 +256,6 @@ int ListReminders(const Options& options) {
 
 // Only reads, as the reminder list does.
 int PrintStatistics(const Options& options) {
-    if (EmptyDataDirFlag(options)) return BadInput;
     const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
     std::string error;
     const auto stats = StatisticsReport::Read(dir, error);
@@ -247,7 +267,7 @@ int PrintStatistics(const Options& options) {
     return 0;
 }
 
-int Run(const Options& options) {
+int Run(const Options& options, const CheckedOptions& checked) {
     if (options.reminders) return ListReminders(options);
     if (options.events)
         return Velmo::Platform::EventsSummary::Print(
@@ -255,47 +275,11 @@ int Run(const Options& options) {
                    ? 0
                    : 1;
     if (options.stats) return PrintStatistics(options);
-    const bool headless = options.headless || !HasDisplay();
+    const bool headless = checked.headless;
     // From the start until the recording is saved: a stop signal ends the session, not the save.
     std::optional<Headless::StopSignals> stopSignals;
     if (headless) stopSignals.emplace();
     if (!options.headless && headless) Log::Info("no display: running headless");
-    if (options.autoplay && !headless) {
-        Log::Error("--autoplay plays headless: add --headless");
-        return BadInput;
-    }
-    if (!options.screenshot.empty()) {
-        // Refused now, not after the session: a device or folder there is never to be replaced.
-        if (const std::string problem = Sdl::PngFile::TargetProblem(options.screenshot); !problem.empty()) {
-            Log::Error("cannot write the screenshot: {}", problem);
-            return BadInput;
-        }
-    }
-    std::optional<Velmo::Common::LevelDesign::LevelCodeData> practice;
-    if (options.open) {
-        const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(*options.open);
-        const std::string problem = decoded.data ? PracticeProblem(*decoded.data) : decoded.error;
-        if (!problem.empty()) {
-            Log::Error("cannot open the level code: {}", problem);
-            return BadInput;
-        }
-        practice = decoded.data;
-    }
-    const auto shape = ChosenWindowShape(options);
-    if (!shape) return BadInput;
-    std::optional<std::chrono::system_clock::time_point> clockStart;
-    if (options.clock) {
-        std::string error;
-        if (!(clockStart = GameClock::ParseLocal(*options.clock, error))) {
-            Log::Error("{}", error);
-            return BadInput;
-        }
-    }
-    if (headless && !options.screenshot.empty()) {
-        Log::Error("--screenshot needs a window, and there is {}",
-                   options.headless ? "--headless" : "no display");
-        return BadInput;
-    }
     const std::filesystem::path dataDir = PrepareDataDir(options.dataDir);
     if (dataDir.empty()) return BadInput;
     // Before anything reads the folder: a second game would play from a stale save and overwrite it.
@@ -318,9 +302,9 @@ int Run(const Options& options) {
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     runtime.SetHeadless(headless);
-    if (clockStart) GameClock::StartAt(*clockStart, runtime.Loop(), headless);
+    if (checked.clockStart) GameClock::StartAt(*checked.clockStart, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
-    if (practice) runtime.Practice().Open(*practice);
+    if (checked.practice) runtime.Practice().Open(*checked.practice);
     DebugConsole console(runtime.LevelJump(), std::cout);
     console.SetAdNetwork([&runtime] { return runtime.AdNetwork(); });
     if (options.console) console.Listen(STDIN_FILENO, runtime.Loop().Inbox());
@@ -343,7 +327,7 @@ int Run(const Options& options) {
         runtime.Input().StartRecording(recorder);
     }
 
-    int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options, *shape);
+    int result = headless ? RunHeadless(runtime, options) : RunWindow(runtime, options, checked.shape);
     if (!runtime.FinishSaving() && result == 0) result = 1;
     if (!options.record.empty()) {
         if (const std::string error = Engine::SaveInputLog(options.record, recorder.Inputs());
@@ -362,38 +346,49 @@ int main(int argc, char** argv) {
     // A file size limit then fails the write, which the settings store reports and retries,
     // instead of ending the game with the play unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
-    CLI::App app{"velmo: draw one path through every cell"};
+    CLI::App app{"velmo: draw one path through every cell", "velmo"};
     app.set_version_flag("--version", std::string("velmo ") + VELMO_VERSION);
-    app.footer(
-        "Without a display (no DISPLAY or WAYLAND_DISPLAY) velmo runs headless.\n"
-        "VELMO_FONT names a TrueType font to use instead of DejaVu Sans.\n");
     Options options;
-    const CLI::Range count(std::int64_t{1}, MaxCount);
+    const auto frameCount = ValueChecks::WholeNumber(1, MaxCount, "frames");
     auto* headlessFlag =
         app.add_flag("--headless", options.headless, "Run without a window, on virtual time");
     auto* frames =
         app.add_option("--frames", options.frames,
                        "Run this many frames and exit (headless default: 600); in a window they run "
                        "back to back on virtual time")
-            ->check(count);
+            ->check(frameCount);
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the saved game and of everything else the game writes, one game at a time "
-                   "(default: $XDG_DATA_HOME/velmo)");
+                   "(default: $XDG_DATA_HOME/velmo)")
+        ->check(ValueChecks::Satisfies("FOLDER", [](const std::string& folder) {
+            return folder.empty() ? "wants a folder (leave the flag out for the default one)" : "";
+        }));
     auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                       "Write what the window shows to this PNG file and exit");
     app.add_option("--after-frames", options.afterFrames, "Frames to run before the screenshot (default: 1)")
-        ->check(count)
+        ->check(frameCount)
         ->needs(screenshot)
         ->excludes(frames);
     auto* record = app.add_option("--record", options.record, "Record the player's input to this file");
     app.add_option("--replay", options.replay, "Replay recorded input from this file instead of the player's")
-        ->check(CLI::ExistingFile)
+        ->check(ValueChecks::Satisfies("FILE",
+                                       [](const std::string& file) {
+                                           std::error_code error;
+                                           // The log's reader names a device or FIFO itself.
+                                           return std::filesystem::exists(file, error)
+                                                      ? ""
+                                                      : "wants a recording file that exists";
+                                       }))
         ->excludes(record);
     app.add_option(
-        "--window", options.window,
-        "Open the window at this size in window units, WIDTHxHEIGHT (default: the size it had when the "
-        "game last closed, else the largest 9:16 window the screen holds; 540x960 with --frames "
-        "or --screenshot)");
+           "--window", options.window,
+           "Open the window at this size in window units, WIDTHxHEIGHT (default: the size it had when the "
+           "game last closed, else the largest 9:16 window the screen holds; 540x960 with --frames "
+           "or --screenshot)")
+        ->check(ValueChecks::Satisfies("WIDTHxHEIGHT", [](const std::string& size) {
+            std::string error;
+            return Sdl::WindowShape::WithSize(size, error) ? std::string() : error;
+        }));
     app.add_option(
            "--safe-area", options.safeArea,
            std::string("Simulate a phone's notch and gesture bar: black bands of TOP,BOTTOM window units "
@@ -402,10 +397,20 @@ int main(int argc, char** argv) {
         ->expected(0, 1)
         ->default_str(Sdl::WindowShape::DefaultNotch);
     app.add_option("--clock", options.clock,
-                   "Start the game's clock at this local date and time (2027-01-01T09:00) and let it run on");
+                   "Start the game's clock at this local date and time (2027-01-01T09:00) and let it run on")
+        ->check(ValueChecks::Satisfies("DATE", [](const std::string& text) {
+            std::string error;
+            return GameClock::ParseLocal(text, error) ? std::string() : error;
+        }));
     app.add_option("--open", options.open,
                    "Play the board of this shared level code as a practice level (progress and credits "
-                   "stay as they are)");
+                   "stay as they are)")
+        ->check(ValueChecks::Satisfies("CODE", [](const std::string& code) {
+            const auto decoded = Velmo::Common::LevelDesign::LevelCode::Decode(code);
+            if (!decoded.data) return "wants a level code: " + decoded.error;
+            const std::string problem = PracticeProblem(*decoded.data);
+            return problem.empty() ? problem : "wants the code of a board this game has: " + problem;
+        }));
     auto* exportFile = app.add_option("--export", options.exportFile,
                                       "Write the player's progress and preferences to this file and exit");
     app.add_option("--import", options.importFile,
@@ -425,7 +430,7 @@ int main(int argc, char** argv) {
     app.add_flag("--json", options.json, "With --stats: print the statistics as JSON")->needs(stats);
     auto* autoplay = app.add_option("--autoplay", options.autoplay,
                                     "Play this many levels by itself (headless), printing a line per level")
-                         ->check(count)
+                         ->check(ValueChecks::WholeNumber(1, MaxCount, "levels"))
                          ->excludes(frames);
     app.add_flag("--frame-report", options.frameReport,
                  "With --autoplay: print the median and 99th percentile frame logic time")
@@ -439,10 +444,17 @@ int main(int argc, char** argv) {
     if constexpr (Engine::IsDevelopmentBuild()) {
         app.add_option("--level", options.level,
                        "Development builds: jump to this level once the game has started (it is saved)")
-            ->check(count);
+            ->check(ValueChecks::WholeNumber(1, MaxCount));
         app.add_flag("--console", options.console,
                      "Development builds: read debug commands (\"level N\", \"help\") from standard input");
     }
-    CLI11_PARSE(app, argc, argv);
-    return Run(options);
+    CommandLineConvention::Apply(app, GameManual::Get(), std::cout);
+    CheckedOptions checked;
+    try {
+        app.parse(argc, argv);
+        checked = Check(options);
+    } catch (const CLI::Error& error) {
+        return CommandLineConvention::Exit(app, error, std::cout, std::cerr);
+    }
+    return Run(options, checked);
 }

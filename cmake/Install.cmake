@@ -1,10 +1,25 @@
-# Where an install puts the game: the programs in bin/, the assets in share/velmo/ (the game finds
-# them from its own path, so the whole prefix can be moved), the desktop entry, the icons in the
-# hicolor theme and the AppStream metadata. CPack turns the same install into a .deb.
+# Where an install puts the game: the programs in games/ (where Debian keeps games), the assets in
+# share/velmo/ (the programs find them from their own path, so the whole prefix can be moved), the
+# manual pages, the desktop entry, the icons in the hicolor theme, the AppStream metadata, and the
+# licence and changelog in share/doc/velmo/. CPack turns the same install into a .deb.
 include(GNUInstallDirs)
 
-install(TARGETS velmo velmo-levels RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The manual pages come from the programs' own option tables (their hidden --man-page), so they
+# list what --help lists; the plain page stays in the build folder for the test that compares them.
+set(VELMO_MAN_PAGES)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man)
+foreach(program velmo velmo-levels)
+  set(page ${CMAKE_BINARY_DIR}/man/${program}.6)
+  add_custom_command(OUTPUT ${page} ${page}.gz
+                     COMMAND sh -c "\"$0\" --man-page > \"$1\" && gzip -9nkf \"$1\"" $<TARGET_FILE:${program}> ${page}
+                     DEPENDS ${program} VERBATIM)
+  list(APPEND VELMO_MAN_PAGES ${page}.gz)
+endforeach()
+add_custom_target(velmo_manpages ALL DEPENDS ${VELMO_MAN_PAGES})
+
+install(TARGETS velmo velmo-levels RUNTIME DESTINATION games)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmo)
+install(FILES ${VELMO_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The application's identifier, as the store knows it, names its desktop entry and metadata.
 set(VELMO_APP_ID app.velmo.puzzle)
 # Date of the release PROJECT_VERSION names, for the metadata's release list.
@@ -21,11 +36,37 @@ foreach(size 16 32 48 64 128 256)
           RENAME velmo.png)
 endforeach()
 
+# The changelog names the version it describes first: a release whose changelog lags is refused
+# here rather than shipped with the wrong history.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog VELMO_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT VELMO_CHANGELOG_TOP MATCHES "^velmo \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with '${VELMO_CHANGELOG_TOP}', not version ${PROJECT_VERSION}")
+endif()
+set(VELMO_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
+# -n: no name or time stamp in the header, so the same changelog packs to the same bytes.
+add_custom_command(OUTPUT ${VELMO_CHANGELOG_GZ}
+                   COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/packaging/changelog ${VELMO_CHANGELOG_GZ}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
+add_custom_target(velmo_changelog ALL DEPENDS ${VELMO_CHANGELOG_GZ})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${VELMO_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Path-drawing puzzle: draw one path through every cell")
-set(CPACK_PACKAGE_CONTACT "velmo developers <velmo@localhost>")
+# The lines under the summary (CPACK_PACKAGE_DESCRIPTION_SUMMARY), which CPack puts first.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Each board is a grid of cells with holes; one drag from the start cell
+must pass through every playable cell exactly once. Boards are generated
+from seeds, so a board can be shared as a short code.
+.
+Hints cost credits, earned by finishing levels, from a daily bonus and
+from videos of a simulated ad network; a daily puzzle, colour themes that
+change as the player progresses, reminders, and six languages. The
+package also holds velmo-levels, the tool that authors and checks the
+level lists.")
+set(CPACK_PACKAGE_CONTACT "Velmo maintainers <maintainers@velmo.app>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velmo.app)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

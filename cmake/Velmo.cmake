@@ -17,6 +17,18 @@ target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(velmo_options INTERFACE VELMO_VERSION="${PROJECT_VERSION}"
                                                    VELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
+# Hardened as Debian builds its packages: position-independent executables, stack protector,
+# relocations read-only and bound at start, and the checked libc calls where optimisation lets the
+# compiler see buffer sizes. The sanitizers bring their own run-time checks instead.
+if(NOT VELMO_SANITIZE AND NOT VELMO_FUZZ_ONLY)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(velmo_options INTERFACE -fstack-protector-strong
+                                                 $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+  target_link_options(velmo_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
+
 if(VELMO_SANITIZE)
   add_compile_options(-fsanitize=${VELMO_SANITIZE} -fno-omit-frame-pointer -g)
   add_link_options(-fsanitize=${VELMO_SANITIZE})

@@ -26,17 +26,17 @@ std::optional<std::chrono::system_clock::time_point> GameClock::ParseLocal(std::
         if (std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &year, &month, &day, &hour, &minute, &used) !=
                 5 ||
             used != static_cast<int>(value.size())) {
-            error = "--clock '" + value + "' is not a local date and time like 2027-01-01T09:00";
+            error = "wants a local date and time like 2027-01-01T09:00";
             return std::nullopt;
         }
     }
     if (year < MinYear || year > MaxYear) {
-        error = "--clock '" + value + "': the year must be between 1970 and 9999";
+        error = "wants a year from 1970 to 9999";
         return std::nullopt;
     }
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
         minute > 59 || second < 0 || second > 59) {
-        error = "--clock '" + value + "' names a date or time that does not exist";
+        error = "wants a date and time that exist";
         return std::nullopt;
     }
     std::tm local{};
@@ -51,7 +51,7 @@ std::optional<std::chrono::system_clock::time_point> GameClock::ParseLocal(std::
     // mktime rolls a day past the month's end over (February 30th): refuse it instead. An hour
     // that a change to summer time skips moves on to the hour after it.
     if (seconds == static_cast<std::time_t>(-1) || local.tm_mon != month - 1 || local.tm_mday != day) {
-        error = "--clock '" + value + "' names a date or time that does not exist";
+        error = "wants a date and time that exist";
         return std::nullopt;
     }
     return std::chrono::system_clock::from_time_t(seconds);

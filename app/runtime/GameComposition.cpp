@@ -3,6 +3,7 @@
 #include "app/scenes/game/GameSceneBuilder.h"
 #include "app/scenes/loading/Startup.h"
 #include "core/storage/DataStorage.h"
+#include "engine/io/AssetFolder.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "features/sound/SoundManagerBuilder.h"
@@ -45,9 +46,9 @@ GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std:
                                  PracticeRequest* practice, Velmo::Platform::IClipboard* clipboard)
     : _scenes(scenes),
       _headless(headless),
-      _ads(GameApplication::DefaultAssets(), Velmo::Engine::FrameLoop::Current()),
+      _ads(Velmo::Engine::AssetFolder::Default(), Velmo::Engine::FrameLoop::Current()),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
-      _application(GameApplication::DefaultAssets(), RefuseUnopenedSave(_store), cacheDir,
+      _application(Velmo::Engine::AssetFolder::Default(), RefuseUnopenedSave(_store), cacheDir,
                    &_startupAnalytics),
       _openAddress(openAddress ? std::move(openAddress)
                                : std::make_shared<Velmo::Platform::LogOpenAddress>()),

@@ -32,7 +32,7 @@ void SoundManager::PlaySingle(const std::string& clip) {
     if (idle == efxSource.end()) {
         // Once per busy spell: a burst of effects in one frame would otherwise flood the log.
         if (_droppedWhileBusy++ == 0)
-            Log::Warning("Cannot find availabble audioSource, maybe you should add 1 ({})", Owner().Path());
+            Log::Warning("Cannot find available audioSource, maybe you should add 1 ({})", Owner().Path());
         return;
     }
     if (_droppedWhileBusy > 1)

@@ -51,7 +51,7 @@ void AnalyticsService::Drain() {
 
 void AnalyticsService::SetUserProperty(std::string_view key, std::string_view value) {
     if (key.empty()) {
-        Log::Warning("Emtpy user propery key");
+        Log::Warning("Empty user property key");
         return;
     }
     _userProperties[std::string(key)] = std::string(value);
@@ -59,7 +59,7 @@ void AnalyticsService::SetUserProperty(std::string_view key, std::string_view va
 
 void AnalyticsService::SetUserId(std::string_view userId) {
     if (userId.empty()) {
-        Log::Warning("Emtpy userId");
+        Log::Warning("Empty userId");
         return;
     }
     _userId = std::string(userId);
@@ -67,7 +67,7 @@ void AnalyticsService::SetUserId(std::string_view userId) {
 
 void AnalyticsService::LogEvent(const Telemetry::Analytics::TelemetryEvent& event) {
     if (event.name.empty()) {
-        Log::Warning("Emtpy eventName");
+        Log::Warning("Empty eventName");
         return;
     }
     AnalyticsRecord record = AnalyticsRecord::Of(event, event.utcTicks.value_or(Common::Ticks::UtcNow()),

@@ -21,13 +21,12 @@ bool ParsePair(const std::string& text, char separator, int& first, int& second)
 std::optional<WindowShape> WindowShape::WithSize(const std::string& size, std::string& error) {
     WindowShape shape;
     if (!ParsePair(size, 'x', shape.width, shape.height)) {
-        error = "--window " + size + ": give the size as WIDTHxHEIGHT, for example 540x960";
+        error = "wants WIDTHxHEIGHT, for example 540x960";
         return std::nullopt;
     }
     for (const int side : {shape.width, shape.height}) {
         if (side < MinSide || side > MaxSide) {
-            error = "--window " + size + ": each side must be from " + std::to_string(MinSide) + " to " +
-                    std::to_string(MaxSide);
+            error = "wants sides from " + std::to_string(MinSide) + " to " + std::to_string(MaxSide);
             return std::nullopt;
         }
     }
@@ -38,13 +37,12 @@ bool WindowShape::SetNotch(const std::string& bands, std::string& error) {
     int top = 0;
     int bottom = 0;
     if (!ParsePair(bands, ',', top, bottom)) {
-        error = "--safe-area " + bands + ": give the bands as TOP,BOTTOM, for example " + DefaultNotch;
+        error = std::string("wants TOP,BOTTOM, for example ") + DefaultNotch;
         return false;
     }
     const int most = height / 3;
     if (top < 0 || bottom < 0 || top > most || bottom > most) {
-        error = "--safe-area " + bands + ": each band must be from 0 to a third of the window's height (" +
-                std::to_string(most) + ")";
+        error = "wants bands from 0 to a third of the window's height (" + std::to_string(most) + ")";
         return false;
     }
     notchTop = top;

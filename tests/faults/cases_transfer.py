@@ -152,22 +152,22 @@ CASES = [
         # `velmo-levels code --seed 5 --item 200`: the shipped list has 15 design items.
         'args': ['--open', '1106V4R3MYF', '--headless', '--frames', '5', '--data-dir', '{data}'],
         'exit': 2,
-        'message': r'cannot open the level code: the code names no board of this game: difficulty index 200 '
-                   r'is outside the 15 design items',
+        'message': r'--open wants the code of a board this game has: difficulty index 200 is outside the 15 '
+                   r'design items',
     },
     {
         'name': 'open a mistyped code',
         'program': 'velmo',
         'args': ['--open', '100ETGR14TX', '--headless', '--frames', '5', '--data-dir', '{data}'],
         'exit': 2,
-        'message': r'cannot open the level code: the code is mistyped',
+        'message': r'--open wants a level code: the code is mistyped',
     },
     {
         'name': 'open a code with terminal escapes',
         'program': 'velmo',
         'args': ['--open', '1\x1b[2J\x1b[31mA', '--headless', '--frames', '5', '--data-dir', '{data}'],
         'exit': 2,
-        'message': r'cannot open the level code: byte 0x1b at position 2',
+        'message': r'--open wants a level code: byte 0x1b at position 2',
         'check': no_escape_in_output,
     },
 ]

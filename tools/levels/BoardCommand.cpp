@@ -1,5 +1,6 @@
 #include "tools/levels/BoardCommand.h"
 
+#include "core/cli/ValueChecks.h"
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/BoardText.h"
 #include "tools/levels/BoardShape.h"
@@ -7,11 +8,16 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <ostream>
+
+using Velmo::Common::Cli::ValueChecks;
 
 BoardCommand::BoardCommand(CLI::App& app)
     : _command(app.add_subcommand("board", "Print the board of a seed.")) {
-    _command->add_option("--seed", _seed, "Seed of the walk")->required();
+    _command->add_option("--seed", _seed, "Seed of the walk")
+        ->required()
+        ->check(ValueChecks::WholeNumber(INT32_MIN, INT32_MAX));
     _command->add_option("--size", _size, "Columns x rows, e.g. 5x6")->required();
     _command->add_option("--holes", _holes, "Fewest and most holes, e.g. 2,5")->required();
     _command->add_flag("--enumerate", _enumerate, "Print every candidate board, separated by a blank line");
@@ -20,10 +26,7 @@ BoardCommand::BoardCommand(CLI::App& app)
 int BoardCommand::Run(ToolStreams& streams) const {
     const auto size = PairArgument::Require("--size", _size, 'x', "5x6");
     const auto holes = PairArgument::Require("--holes", _holes, ',', "2,5");
-    if (const auto problem = BoardShape::Problem(size, holes)) {
-        streams.err << "error: " << *problem << '\n';
-        return 1;
-    }
+    BoardShape::RequireFlags(size, holes);
     int printed = 0;
     const auto print = [&](Board& board) {
         if (printed++ > 0) streams.out << '\n';

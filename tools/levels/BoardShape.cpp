@@ -3,6 +3,7 @@
 #include "game/levels/BoardGeneration.h"
 
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdint>
 
@@ -16,4 +17,15 @@ std::optional<std::string> BoardShape::Problem(IntPair size, IntPair holes) {
         return fmt::format("holes {},{}: invalid range (the fewest must be 0 to the most)", holes.x, holes.y);
     }
     return std::nullopt;
+}
+
+void BoardShape::RequireFlags(IntPair size, IntPair holes) {
+    if (size.x < 1 || size.y < 1 ||
+        static_cast<std::int64_t>(size.x) * size.y > BoardGeneration::MaxGridCells)
+        throw CLI::ValidationError("--size", fmt::format("wants 1 to {} cells, got '{}x{}'",
+                                                         BoardGeneration::MaxGridCells, size.x, size.y));
+    if (holes.x < 0 || holes.x > holes.y)
+        throw CLI::ValidationError(
+            "--holes",
+            fmt::format("wants the fewest holes from 0 to the most, got '{},{}'", holes.x, holes.y));
 }

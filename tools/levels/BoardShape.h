@@ -11,4 +11,6 @@ class BoardShape {
 public:
     // What is wrong with them, or nullopt when a walk can be asked for them.
     static std::optional<std::string> Problem(IntPair size, IntPair holes);
+    // For a shape given as --size and --holes: throws CLI::ValidationError naming the flag at fault.
+    static void RequireFlags(IntPair size, IntPair holes);
 };

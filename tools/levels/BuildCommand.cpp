@@ -1,5 +1,6 @@
 #include "tools/levels/BuildCommand.h"
 
+#include "core/cli/ValueChecks.h"
 #include "tools/levels/DesignRamp.h"
 #include "tools/levels/LevelListBuilder.h"
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <ostream>
 #include <thread>
+
+using Velmo::Common::Cli::ValueChecks;
 
 namespace {
 
@@ -34,9 +37,10 @@ bool CanWrite(const std::filesystem::path& folder, std::string& error) {
 
 BuildCommand::BuildCommand(CLI::App& app)
     : _command(app.add_subcommand("build", "Screen seeds for the design ramp and write the level assets.")) {
-    _command->add_option("--dir", _folder, "Folder to write the four level assets to")->capture_default_str();
+    _command->add_option("--dir", _folder, "Folder to write the four level lists to (default: the game's)")
+        ->capture_default_str();
     _command->add_option("--threads", _threads, "Worker threads (default: all cores)")
-        ->check(CLI::Range(0, 1024));
+        ->check(ValueChecks::WholeNumber(0, 1024, "threads"));
 }
 
 int BuildCommand::Run(ToolStreams& streams) const {

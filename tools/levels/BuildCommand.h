@@ -1,6 +1,7 @@
 // "build": screens seeds for the design ramp and writes the four level assets.
 #pragma once
 
+#include "tools/levels/LevelsFolder.h"
 #include "tools/levels/ToolStreams.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,6 @@ public:
 
 private:
     CLI::App* _command;
-    std::string _folder = "assets/levels";
+    std::string _folder = LevelsFolder::Default();
     int _threads = 0;
 };

@@ -1,5 +1,6 @@
 #include "tools/levels/CheckCommand.h"
 
+#include "core/cli/ValueChecks.h"
 #include "game/levels/LevelAssetCheck.h"
 #include "game/levels/LevelAssetSet.h"
 
@@ -7,15 +8,17 @@
 
 #include <ostream>
 
+using Velmo::Common::Cli::ValueChecks;
 using Velmo::Common::LevelDesign::LevelAssetCheck;
 using Velmo::Common::LevelDesign::LevelAssetSet;
 
 CheckCommand::CheckCommand(CLI::App& app)
     : _command(app.add_subcommand("check", "Verify the level lists and design definitions of a folder.")) {
-    _command->add_option("--dir", _folder, "Folder of the four level assets")->capture_default_str();
+    _command->add_option("--dir", _folder, "Folder of the four level lists (default: the game's)")
+        ->capture_default_str();
     _command->add_option("--pool", _cellPool, "Path cells the board scene can lay out")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->check(ValueChecks::WholeNumber(1, INT32_MAX, "cells"));
     _command->add_flag("--screen", _screen, "Also screen every level again with its item's screening fields");
 }
 

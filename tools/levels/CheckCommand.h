@@ -1,6 +1,7 @@
 // "check": verifies the shipped level assets and names the first bad entry.
 #pragma once
 
+#include "tools/levels/LevelsFolder.h"
 #include "tools/levels/ToolStreams.h"
 
 #include <CLI/CLI.hpp>
@@ -17,7 +18,7 @@ public:
 
 private:
     CLI::App* _command;
-    std::string _folder = "assets/levels";
+    std::string _folder = LevelsFolder::Default();
     std::int32_t _cellPool = 99;
     bool _screen = false;
 };

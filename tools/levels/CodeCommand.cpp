@@ -1,5 +1,6 @@
 #include "tools/levels/CodeCommand.h"
 
+#include "core/cli/ValueChecks.h"
 #include "game/levels/LevelAssetSet.h"
 #include "game/levels/LevelCode.h"
 
@@ -7,6 +8,7 @@
 
 #include <ostream>
 
+using Velmo::Common::Cli::ValueChecks;
 using Velmo::Common::LevelDesign::GameDesign;
 using Velmo::Common::LevelDesign::LevelAssetSet;
 using Velmo::Common::LevelDesign::LevelCode;
@@ -36,14 +38,17 @@ CodeCommand::CodeCommand(CLI::App& app)
           "Print the shareable code of a board (--seed, --item), of every level (--list), or "
           "decode codes.")) {
     _command->add_option("codes", _codes, "Codes to decode");
-    auto* seed = _command->add_option("--seed", _seed, "Seed of the board to encode");
+    auto* seed = _command->add_option("--seed", _seed, "Seed of the board to encode")
+                     ->check(ValueChecks::WholeNumber(INT32_MIN, INT32_MAX));
     _command->add_option("--item", _item, "Design item of the board to encode")
         ->capture_default_str()
         ->needs(seed)
-        ->check(CLI::Range(0, LevelCode::MaxDifficultyIndex));
+        ->check(ValueChecks::WholeNumber(0, LevelCode::MaxDifficultyIndex));
     _command->add_flag("--daily", _daily, "The item is one of the daily-puzzle definition")->needs(seed);
     auto* list = _command->add_flag("--list", _list, "Print the code of every level of the folder's lists");
-    _command->add_option("--dir", _folder, "Folder of the four level assets, for --list and decoding")
+    _command
+        ->add_option("--dir", _folder,
+                     "Folder of the four level lists, for --list and decoding (default: the game's)")
         ->capture_default_str();
     seed->excludes(list);
 }
@@ -51,10 +56,8 @@ CodeCommand::CodeCommand(CLI::App& app)
 int CodeCommand::Run(ToolStreams& streams) const {
     if (_seed) return Encode(streams);
     if (_list) return List(streams);
-    if (_codes.empty()) {
-        streams.err << "error: give codes to decode, --seed to encode one, or --list\n";
-        return 1;
-    }
+    if (_codes.empty())
+        throw CLI::ValidationError("code wants codes to decode, --seed to encode one, or --list");
     return Decode(streams);
 }
 

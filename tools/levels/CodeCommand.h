@@ -1,6 +1,7 @@
 // "code": prints the shareable code of a board, of every shipped level, or decodes codes.
 #pragma once
 
+#include "tools/levels/LevelsFolder.h"
 #include "tools/levels/ToolStreams.h"
 
 #include <CLI/CLI.hpp>
@@ -28,5 +29,5 @@ private:
     std::int32_t _item = 0;
     bool _daily = false;
     bool _list = false;
-    std::string _folder = "assets/levels";
+    std::string _folder = LevelsFolder::Default();
 };

@@ -1,5 +1,6 @@
 #include "tools/levels/CountCommand.h"
 
+#include "core/cli/ValueChecks.h"
 #include "game/levels/BacktrackingSolutionCounter.h"
 #include "game/levels/BoardText.h"
 #include "game/levels/SolutionCounter.h"
@@ -11,14 +12,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <cstdint>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
 #include <vector>
+
+using Velmo::Common::Cli::ValueChecks;
 
 namespace {
 
@@ -64,12 +67,12 @@ CountCommand::CountCommand(CLI::App& app)
     _command->add_option("--start", _start, "Start cell X,Y of --full (default 0,0)")->needs(full);
     _command->add_option("--memory", _memoryMB, "Most memory a count may take, in MB")
         ->capture_default_str()
-        ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 30U));
+        ->check(ValueChecks::WholeNumber(1, std::int64_t{1} << 30U, "MB"));
     _command->add_option("--threads", _threads, "Threads a count runs on (default: every core)")
         ->capture_default_str()
-        ->check(CLI::Range(1, 1024));
+        ->check(ValueChecks::WholeNumber(1, 1024, "threads"));
     _command->add_option("--method", _method, "frontier (default) or backtrack (the slow reference)")
-        ->check(CLI::IsMember({"frontier", "backtrack"}));
+        ->check(ValueChecks::OneOf({"frontier", "backtrack"}));
 }
 
 int CountCommand::Run(ToolStreams& streams) const {
@@ -78,27 +81,24 @@ int CountCommand::Run(ToolStreams& streams) const {
         cutoff = ParseUInt128(_max);
         if (!cutoff)
             throw CLI::ValidationError("--max",
-                                       fmt::format("expected a non-negative integer, got '{}'", _max));
+                                       fmt::format("wants a whole number from 0 up, got '{}'", _max));
     }
     std::vector<Board> boards;
     std::vector<std::optional<IntPair>> starts;
     if (!_full.empty()) {
         const auto size = PairArgument::Require("--full", _full, 'x', "7x7");
-        if (size.x < 1 || size.y < 1 || static_cast<std::int64_t>(size.x) * size.y > BoardText::MaxCells) {
-            streams.err << fmt::format("error: --full: a board needs 1 to {} cells\n", BoardText::MaxCells);
-            return 1;
-        }
+        if (size.x < 1 || size.y < 1 || static_cast<std::int64_t>(size.x) * size.y > BoardText::MaxCells)
+            throw CLI::ValidationError(
+                "--full", fmt::format("wants 1 to {} cells, got '{}'", BoardText::MaxCells, _full));
         Board board(size.x, size.y);
         for (std::int32_t x = 0; x < size.x; ++x) {
             for (std::int32_t y = 0; y < size.y; ++y) board.at(x, y) = 1;
         }
         const auto start =
             _start.empty() ? IntPair{0, 0} : PairArgument::Require("--start", _start, ',', "0,0");
-        if (!_anyStart && !board.Contains(start)) {
-            streams.err << fmt::format("error: --start {} is outside the {}x{} board\n", start.ToString(),
-                                       size.x, size.y);
-            return 1;
-        }
+        if (!_anyStart && !board.Contains(start))
+            throw CLI::ValidationError(
+                "--start", fmt::format("wants a cell of the {}x{} board, got '{}'", size.x, size.y, _start));
         boards.push_back(board);
         starts.push_back(_anyStart ? std::nullopt : std::optional(start));
     } else {

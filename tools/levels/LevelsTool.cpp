@@ -1,10 +1,12 @@
 #include "tools/levels/LevelsTool.h"
 
+#include "core/cli/CommandLineConvention.h"
 #include "tools/levels/BoardCommand.h"
 #include "tools/levels/BuildCommand.h"
 #include "tools/levels/CheckCommand.h"
 #include "tools/levels/CodeCommand.h"
 #include "tools/levels/CountCommand.h"
+#include "tools/levels/LevelsToolManual.h"
 #include "tools/levels/ScreenCommand.h"
 #include "tools/levels/report/ReportCommand.h"
 
@@ -24,8 +26,10 @@ int LevelsTool::Run(int argc, const char* const* argv) {
 }
 
 int LevelsTool::Run(const std::vector<std::string>& args) {
+    using Velmo::Common::Cli::CommandLineConvention;
     CLI::App app("Level-design tool: boards, solution counts, seed screening and the shipped level lists.",
                  "velmo-levels");
+    app.set_version_flag("--version", std::string("velmo-levels ") + VELMO_VERSION);
     app.require_subcommand(1);
     BoardCommand board(app);
     CountCommand count(app);
@@ -34,6 +38,7 @@ int LevelsTool::Run(const std::vector<std::string>& args) {
     CheckCommand check(app);
     CodeCommand code(app);
     ReportCommand report(app);
+    CommandLineConvention::Apply(app, LevelsToolManual::Get(), _streams.out);
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -45,7 +50,7 @@ int LevelsTool::Run(const std::vector<std::string>& args) {
         if (report.Chosen()) return report.Run(_streams);
         return check.Run(_streams);
     } catch (const CLI::Error& e) {
-        return app.exit(e, _streams.out, _streams.err);
+        return CommandLineConvention::Exit(app, e, _streams.out, _streams.err);
     } catch (const std::exception& e) {
         _streams.err << "error: " << e.what() << '\n';
         return 1;

@@ -31,7 +31,7 @@ IntPair PairArgument::Require(const std::string& option, std::string_view text, 
     const auto pair = Parse(text, separator);
     if (!pair) {
         throw CLI::ValidationError(
-            option, fmt::format("expected two integers joined by '{}' (e.g. {}), got '{}'", separator,
+            option, fmt::format("wants two whole numbers joined by '{}' (e.g. {}), got '{}'", separator,
                                 example, text));
     }
     return *pair;

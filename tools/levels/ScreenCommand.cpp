@@ -1,5 +1,6 @@
 #include "tools/levels/ScreenCommand.h"
 
+#include "core/cli/ValueChecks.h"
 #include "engine/io/BoundedFileReader.h"
 #include "game/levels/BoardGeneration.h"
 #include "game/levels/LevelAssetJson.h"
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <thread>
 
+using Velmo::Common::Cli::ValueChecks;
 using Velmo::Common::LevelDesign::GameDesignDefinition;
 using Velmo::Common::LevelDesign::LevelAssetJson;
 
@@ -43,7 +45,9 @@ ScreenCommand::ScreenCommand(CLI::App& app)
     : _command(app.add_subcommand("screen",
                                   "Screen a range of seeds for a design item and print the accepted ones.")) {
     auto* definition = _command->add_option("--definition", _definition, "Design definition file (JSON)");
-    _command->add_option("--item", _itemIndex, "Index of the item in --definition")->needs(definition);
+    _command->add_option("--item", _itemIndex, "Index of the item in --definition")
+        ->needs(definition)
+        ->check(ValueChecks::WholeNumber(0, INT32_MAX));
     definition->needs(_command->get_option("--item"));
     auto* size = _command->add_option("--size", _size, "Columns x rows, e.g. 7x8 (instead of --definition)");
     _command->add_option("--holes", _holes, "Fewest and most holes, e.g. 6,12")->needs(size);
@@ -57,25 +61,25 @@ ScreenCommand::ScreenCommand(CLI::App& app)
     _command->add_flag("--ignore-simple-path", _flags.ignoreSimplePath)->needs(size);
     _command->add_flag("--ignore-empty-check", _flags.ignoreEmptyCheck)->needs(size);
     _command->add_flag("--ignore-resolution", _flags.ignoreResolutionTest)->needs(size);
-    _command->add_option("--from", _from, "First seed")->required();
-    _command->add_option("--to", _to, "Seed after the last one")->required();
+    const auto seed = ValueChecks::WholeNumber(INT64_MIN, INT64_MAX);
+    _command->add_option("--from", _from, "First seed")->required()->check(seed);
+    _command->add_option("--to", _to, "Seed after the last one")->required()->check(seed);
     _command->add_option("--threads", _threads, "Worker threads (default: all cores)")
-        ->check(CLI::Range(0, 1024));
+        ->check(ValueChecks::WholeNumber(0, 1024, "threads"));
     _command->add_option("--limit", _limit, "Stop after this many accepted seeds")
-        ->check(CLI::NonNegativeNumber);
+        ->check(ValueChecks::WholeNumber(0, INT64_MAX, "seeds"));
     _command->add_flag("--details", _details, "Also print solutions, holes and the largest hole group");
     _command->add_option("--out", _outPath, "Write the seeds to this file instead of standard output");
 }
 
 bool ScreenCommand::ResolveItem(GameDesignDefinition::Item& item, ToolStreams& streams) const {
     if (_definition.empty()) {
-        if (_size.empty()) {
-            streams.err << "error: give --definition and --item, or --size and --holes\n";
-            return false;
-        }
+        if (_size.empty())
+            throw CLI::ValidationError("screen wants --definition and --item, or --size and --holes");
         item = _flags;
         item.size = PairArgument::Require("--size", _size, 'x', "7x8");
         item.emtpyCellBounds = PairArgument::Require("--holes", _holes, ',', "6,12");
+        BoardShape::RequireFlags(item.size, item.emtpyCellBounds);
         return true;
     }
     const auto read = Velmo::Engine::BoundedFileReader::Read(_definition, MaxDefinitionBytes);
@@ -89,11 +93,10 @@ bool ScreenCommand::ResolveItem(GameDesignDefinition::Item& item, ToolStreams& s
         streams.err << "error: " << error << '\n';
         return false;
     }
-    if (_itemIndex < 0 || static_cast<std::size_t>(_itemIndex) >= definition.items.size()) {
-        streams.err << fmt::format("error: --item {}: {} has items 0 to {}\n", _itemIndex, _definition,
-                                   static_cast<int>(definition.items.size()) - 1);
-        return false;
-    }
+    if (_itemIndex < 0 || static_cast<std::size_t>(_itemIndex) >= definition.items.size())
+        throw CLI::ValidationError("--item",
+                                   fmt::format("wants an item of {}, 0 to {}, got '{}'", _definition,
+                                               static_cast<int>(definition.items.size()) - 1, _itemIndex));
     item = definition.items[static_cast<std::size_t>(_itemIndex)];
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -49,19 +48,4 @@ GameApplication::~GameApplication() {
     _container.Dispose();
     _installer.Shutdown();
     _disposable.Dispose();
-}
-
-std::filesystem::path GameApplication::DefaultAssets() {
-    if (const char* chosen = std::getenv("VELMO_ASSETS"); chosen != nullptr && *chosen != '\0') return chosen;
-    if (auto installed = InstalledAssets(); !installed.empty()) return installed;
-    return std::filesystem::path(VELMO_SOURCE_DIR) / "assets";
-}
-
-std::filesystem::path GameApplication::InstalledAssets() {
-    std::error_code error;
-    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    const std::filesystem::path assets = binary.parent_path().parent_path() / "share" / "velmo";
-    if (!std::filesystem::is_directory(assets / "levels", error)) return {};
-    return assets;
 }

@@ -30,12 +30,6 @@ public:
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
-    // $VELMO_ASSETS when set, else the installed assets, else the source tree's assets/.
-    static std::filesystem::path DefaultAssets();
-    // <prefix>/share/velmo for a game installed as <prefix>/bin/velmo, found from the running
-    // binary so that a moved install still finds its data; empty when there is none.
-    static std::filesystem::path InstalledAssets();
-
     const Velmo::Common::ApplicationConfig& Config() const { return _config; }
     Velmo::Common::DI::Container& Container() { return _container; }
     // The settings store the player's progress is kept in.

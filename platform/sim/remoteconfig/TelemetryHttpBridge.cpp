@@ -95,7 +95,7 @@ void TelemetryHttpBridge::SetDefaults(const TelemetryDefaults& defaults) {
 }
 
 void TelemetryHttpBridge::OnFetchCompleted(const std::string&) {
-    Log::Info("Remote config fetch succeded");
+    Log::Info("Remote config fetch succeeded");
     RaiseFetchCompleted(true);
 }
 

@@ -23,7 +23,7 @@ void CompleteAfterFrames(Scheduler& scheduler, std::weak_ptr<bool> alive, int fr
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(scheduler.Now()).count();
         const bool succeeded = seconds % 2 == 0;
         if (succeeded) {
-            Log::Info("Remote config fetch succeded");
+            Log::Info("Remote config fetch succeeded");
         } else {
             Log::Warning("Remote config fetch failed: {0}", "simulated failure on an odd second");
         }

@@ -52,7 +52,7 @@ TEST_F(GameClockFlag, AnythingButALocalDateAndTimeIsRefusedWithTheReason) {
           "10000-01-01T00:00", "2027-01-01T09:00:00junk"}) {
         std::string error;
         EXPECT_FALSE(GameClock::ParseLocal(text, error)) << text;
-        EXPECT_NE(error.find("--clock"), std::string::npos) << text << ": " << error;
+        EXPECT_EQ(error.rfind("wants ", 0), 0U) << text << ": " << error;
     }
 }
 

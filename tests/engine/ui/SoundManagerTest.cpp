@@ -63,7 +63,7 @@ TEST(SoundManager, AFourthEffectOverThreeBusyPlayersIsDroppedAndTheFirstPlayerTo
     world.manager->PlaySingle("b");
     world.manager->PlaySingle("dropped");
     EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "Cannot find availabble audioSource, maybe you should add 1"));
+        log.Contains(LogLevel::Warning, "Cannot find available audioSource, maybe you should add 1"));
     EXPECT_EQ(world.Played(), (std::vector<std::string>{"long", "a", "b"}));
 
     world.loop.Advance(250ms, 50ms);

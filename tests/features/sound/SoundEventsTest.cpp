@@ -188,7 +188,7 @@ TEST(SoundEvents, AQuickDragReusesThePoolsPlayersAndDropsOnlyWhatIsBeyondIt) {
     GameSoundPlayer player;
     for (int i = 0; i <= SoundManagerBuilder::EffectVoices; ++i) player.Play(GameSound::GameSelection);
     EXPECT_EQ(world.Played().size(), static_cast<std::size_t>(SoundManagerBuilder::EffectVoices));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot find availabble audioSource"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot find available audioSource"));
 
     world.loop.Advance(100ms, 20ms);
     for (int i = 0; i < SoundManagerBuilder::EffectVoices; ++i) player.Play(GameSound::GameSelection);

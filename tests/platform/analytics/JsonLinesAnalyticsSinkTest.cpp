@@ -141,9 +141,9 @@ TEST(JsonLinesAnalyticsSink, TheServiceRefusesEmptyNamesWithTheBridgeWarnings) {
     service.SetUserProperty("", "v");
     service.SetUserId("");
     service.LogEvent({"", {}});
-    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Emtpy user propery key"));
-    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Emtpy userId"));
-    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Emtpy eventName"));
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Empty user property key"));
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Empty userId"));
+    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Empty eventName"));
 }
 
 TEST(EventsSummary, CountsPerNameAndPerDayAcrossTheRotatedFileAndSkipsBadLines) {

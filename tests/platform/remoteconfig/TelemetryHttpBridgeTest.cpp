@@ -90,7 +90,7 @@ TEST_F(TelemetryHttpBridgeTest, ASuccessfulFetchIsReadOnceActivated) {
 
     LogCapture log;
     EXPECT_EQ(FetchAndWait(*bridge, 0), true);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Remote config fetch succeded"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Remote config fetch succeeded"));
     EXPECT_TRUE(
         log.Contains(LogLevel::Warning, "ignored 1 fetched values that are not texts (first: ignored)"));
     EXPECT_EQ(RemoteConfig(*bridge, defaults), defaults) << "fetched values wait for activation";

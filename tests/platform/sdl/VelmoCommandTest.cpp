@@ -122,10 +122,10 @@ TEST(VelmoCommand, RefusesWhatItCannotUseWithAClearMessage) {
           "--data-dir", dir},
          2,
          "cannot save the recording"},
-        {{"--window", "540x20000", "--data-dir", dir}, 2, "--window 540x20000: each side must be from"},
+        {{"--window", "540x20000", "--data-dir", dir}, 2, "--window wants sides from 100 to 10000, got '540x20000'"},
         {{"--window", "540x960", "--safe-area=400,0", "--data-dir", dir},
          2,
-         "--safe-area 400,0: each band must be from 0 to a third"},
+         "--safe-area wants bands from 0 to a third"},
     };
     for (const Case& c : cases) {
         const auto result = RunVelmo(c.arguments);
@@ -139,7 +139,7 @@ TEST(VelmoCommand, RefusesWhatItCannotUseWithAClearMessage) {
                                                       {"--replay", (data.Path() / "none.txt").string()},
                                                       {"--bogus"}}) {
         const auto result = RunVelmo(arguments);
-        EXPECT_NE(result.exitCode, 0) << arguments.front() << "\n" << result.output;
+        EXPECT_EQ(result.exitCode, 2) << arguments.front() << "\n" << result.output;
         EXPECT_FALSE(Contains(result.output, "headless:")) << "it must not run: " << arguments.front();
     }
 }

@@ -20,10 +20,10 @@ TEST(WindowShape, TakesASizeOfTwoSidesInRangeAndRefusesEverythingElse) {
         {"540x960", 540, 960, ""},
         {"100x10000", 100, 10000, ""},
         {"2560x1440", 2560, 1440, ""},
-        {"99x960", 0, 0, "each side must be from 100 to 10000"},
-        {"540x10001", 0, 0, "each side must be from 100 to 10000"},
-        {"0x0", 0, 0, "each side must be from"},
-        {"-540x960", 0, 0, "each side must be from"},
+        {"99x960", 0, 0, "wants sides from 100 to 10000"},
+        {"540x10001", 0, 0, "wants sides from 100 to 10000"},
+        {"0x0", 0, 0, "wants sides from"},
+        {"-540x960", 0, 0, "wants sides from"},
         {"540X960", 0, 0, "WIDTHxHEIGHT"},
         {"540x", 0, 0, "WIDTHxHEIGHT"},
         {"540x960x2", 0, 0, "WIDTHxHEIGHT"},
@@ -38,7 +38,7 @@ TEST(WindowShape, TakesASizeOfTwoSidesInRangeAndRefusesEverythingElse) {
         if (c.width == 0) {
             EXPECT_FALSE(shape);
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-            EXPECT_NE(error.find("--window"), std::string::npos) << error;
+            EXPECT_EQ(error.rfind("wants ", 0), 0U) << error;
             continue;
         }
         ASSERT_TRUE(shape) << error;
@@ -69,7 +69,7 @@ TEST(WindowShape, TakesBandsOfUpToAThirdOfTheHeightAndKeepsItsOwnOnARefusal) {
         EXPECT_EQ(shape.SetNotch(c.text, error), c.taken) << error;
         if (!c.taken) {
             EXPECT_EQ(shape.notchTop, 7);
-            EXPECT_NE(error.find("--safe-area"), std::string::npos) << error;
+            EXPECT_EQ(error.rfind("wants ", 0), 0U) << error;
         }
     }
 }

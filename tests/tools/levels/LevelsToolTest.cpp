@@ -81,42 +81,66 @@ TEST(LevelsTool, FailingSeedSaysSoAndExitsOne) {
     EXPECT_NE(result.err.find("seed 1: the walk dead-ends"), std::string::npos) << result.err;
 }
 
-TEST(LevelsTool, BadArgumentsGetAMessageAndANonZeroExit) {
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{}, "A subcommand is required"},
+TEST(LevelsTool, BadArgumentsGetAMessageAndTheirExitCode) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;  // 2: a usage error, 1: input that will not do
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, 2, "a command is missing: board, count"},
         {{"board", "--seed", "1", "--size", "5by5", "--holes", "2,5"},
-         "--size: expected two integers joined by 'x'"},
+         2,
+         "--size wants two whole numbers joined by 'x'"},
         {{"board", "--seed", "1", "--size", "5x5", "--holes", "2"},
-         "--holes: expected two integers joined by ','"},
-        {{"board", "--seed", "x", "--size", "5x5", "--holes", "2,5"}, "--seed"},
-        {{"board", "--seed", "1", "--size", "0x5", "--holes", "2,5"}, "a board needs 1 to"},
-        {{"board", "--size", "5x5", "--holes", "2,5"}, "--seed is required"},
-        {{"board", "--seed", "1", "--size", "3x3", "--holes", "5,2"}, "holes 5,2: invalid range"},
-        {{"board", "--seed", "1", "--size", "3x3", "--holes", "-1,2"}, "holes -1,2: invalid range"},
-        {{"screen", "--size", "0x0", "--holes", "0,1", "--from", "0", "--to", "10"},
-         "size 0x0: a board needs 1 to"},
-        {{"screen", "--size", "3x3", "--holes", "5,2", "--from", "0", "--to", "10"},
-         "holes 5,2: invalid range"},
-        {{"count", "--max", "-3"}, "--max: expected a non-negative integer"},
-        {{"count", "--full", "4x4", "--start", "9,9"}, "outside the 4x4 board"},
-        {{"count", "--start", "0,0"}, "--start requires --full"},
-        {{"count", "--method", "guess"}, "--method"},
-        {{"count", "--full", "4x4", "--memory", "0"}, "--memory"},
-        {{"count", "--full", "4x4", "--threads", "0"}, "--threads"},
-        {{"screen", "--from", "0", "--to", "10"}, "give --definition and --item, or --size and --holes"},
+         2,
+         "--holes wants two whole numbers joined by ','"},
+        {{"board", "--seed", "x", "--size", "5x5", "--holes", "2,5"}, 2, "--seed wants a whole number"},
+        {{"board", "--seed", "1", "--size", "0x5", "--holes", "2,5"}, 2, "--size wants 1 to"},
+        {{"board", "--size", "5x5", "--holes", "2,5"}, 2, "--seed is required"},
+        {{"board", "--seed", "1", "--size", "3x3", "--holes", "5,2"},
+         2,
+         "--holes wants the fewest holes from 0"},
+        {{"board", "--seed", "1", "--size", "3x3", "--holes", "-1,2"}, 2, "got '-1,2'"},
+        {{"screen", "--size", "0x0", "--holes", "0,1", "--from", "0", "--to", "10"}, 2, "got '0x0'"},
+        {{"screen", "--size", "3x3", "--holes", "5,2", "--from", "0", "--to", "10"}, 2, "got '5,2'"},
+        {{"count", "--max", "-3"}, 2, "--max wants a whole number from 0 up"},
+        {{"count", "--full", "4x4", "--start", "9,9"}, 2, "--start wants a cell of the 4x4 board"},
+        {{"count", "--start", "0,0"}, 2, "--start goes with --full"},
+        {{"count", "--method", "guess"}, 2, "--method wants frontier or backtrack"},
+        {{"count", "--full", "4x4", "--memory", "0"}, 2, "--memory wants 1 to"},
+        {{"count", "--full", "4x4", "--threads", "0"}, 2, "--threads wants 1 to 1024 threads"},
+        {{"screen", "--from", "0", "--to", "10"},
+         2,
+         "screen wants --definition and --item, or --size and --holes"},
         {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
+         1,
          "/nonexistent/defs.json: cannot be opened"},
         {{"screen", "--definition", "/dev/zero", "--item", "0", "--from", "0", "--to", "10"},
+         1,
          "/dev/zero is not a regular file (it is a character device)"},
         {{"screen", "--size", "5x5", "--holes", "2,5", "--from", "10", "--to", "0"},
+         1,
          "is not a range of 32-bit seeds"},
-        {{"check", "--dir", "/nonexistent"}, "gameDesign.levels.json: cannot be opened"},
+        {{"check", "--dir", "/nonexistent"}, 1, "gameDesign.levels.json: cannot be opened"},
     };
-    for (const auto& [args, expected] : cases) {
-        const auto result = RunTool(args);
-        EXPECT_NE(result.code, 0) << expected;
-        EXPECT_NE(result.err.find(expected), std::string::npos) << expected << "\n" << result.err;
+    for (const auto& c : cases) {
+        const auto result = RunTool(c.args);
+        EXPECT_EQ(result.code, c.code) << c.expected << "\n" << result.err;
+        EXPECT_NE(result.err.find(c.expected), std::string::npos) << c.expected << "\n" << result.err;
     }
+}
+
+TEST(LevelsTool, TellsItsVersionWithoutACommand) {
+    const auto result = RunTool({"--version"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, std::string("velmo-levels ") + VELMO_VERSION + "\n");
+}
+
+TEST(LevelsTool, ReadsTheGamesLevelListsWithoutDir) {
+    const auto result = RunTool({"check"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("ok: ", 0), 0U) << result.out;
 }
 
 TEST(LevelsTool, CountReadsBoardsAndPrintsTheirSolutions) {
@@ -190,8 +214,9 @@ TEST(LevelsTool, ScreenTakesTheItemFromADefinitionFile) {
     EXPECT_EQ(fromFile.out, fromFlags.out);
     const auto badItem = RunTool({"screen", "--definition", (folder / "defs.json").string(), "--item", "2",
                                   "--from", "0", "--to", "10"});
-    EXPECT_EQ(badItem.code, 1);
-    EXPECT_NE(badItem.err.find("--item 2"), std::string::npos) << badItem.err;
+    EXPECT_EQ(badItem.code, 2);
+    EXPECT_NE(badItem.err.find("--item wants an item of "), std::string::npos) << badItem.err;
+    EXPECT_NE(badItem.err.find("0 to 1, got '2'"), std::string::npos) << badItem.err;
     std::ofstream(folder / "broken.json") << "{\"items\": [{\"size\": 3}]}";
     const auto broken = RunTool({"screen", "--definition", (folder / "broken.json").string(), "--item", "0",
                                  "--from", "0", "--to", "10"});

@@ -1,0 +1,7 @@
+#include "tools/levels/LevelsFolder.h"
+
+#include "engine/io/AssetFolder.h"
+
+std::string LevelsFolder::Default() {
+    return (Velmo::Engine::AssetFolder::Default() / "levels").string();
+}
