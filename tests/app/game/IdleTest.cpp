@@ -1,0 +1,129 @@
+// A still game asks for no frame: once a view has settled, the loop has nothing to do until its
+// next timer or the player's input, and a post from another thread wakes it. The frames are run
+// as the window runs them: one while a frame is wanted, otherwise one when the next timer is due.
+#include "app/scenes/game/GameServices.h"
+#include "core/storage/PlayerPrefsStream.h"
+#include "engine/ui/Button.h"
+#include "features/board/BoardBehaviour.h"
+#include "game/flow/ViewConstants.h"
+#include "game/storage/PersistedKeys.h"
+#include "tests/app/game/GameSession.h"
+#include "tests/support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Velmo::Engine::Duration;
+
+namespace {
+
+// Every ad load fills, so the banner shows on the board.
+struct FilledAds {
+    Velmo::Testing::ScopedEnvironment fill{"VELMO_ADS_FILL_RATE", "1"};
+    Velmo::Testing::ScopedEnvironment errors{"VELMO_ADS_ERROR_RATE", "0"};
+    Velmo::Testing::ScopedEnvironment latency{"VELMO_ADS_LOAD_LATENCY_MS", "300"};
+};
+
+class IdleGame : public GameSession {
+public:
+    // The fifth level pays the credits reward, so its end shows the reward view.
+    IdleGame() : GameSession({.level = 4, .frameLimit = 900}) {
+        runtime.Loop().Inbox().SetWakeUp([this] { ++wakeUps; });
+    }
+    ~IdleGame() { runtime.Loop().Inbox().SetWakeUp({}); }
+
+    // The frames a window that sleeps while nothing moves runs over `span` of engine time.
+    int FramesOver(Duration span) {
+        auto& loop = runtime.Loop();
+        const Duration end = loop.GetScheduler().Now() + span;
+        int frames = 0;
+        while (loop.GetScheduler().Now() < end) {
+            if (loop.WantsFrame()) {
+                loop.Step();
+            } else {
+                const auto due = loop.GetScheduler().NextTimerDue();
+                if (!due || *due > end) break;
+                loop.Step(std::max(*due - loop.GetScheduler().Now(), Duration{1}));
+            }
+            ++frames;
+        }
+        return frames;
+    }
+
+    // Lets the view's animations and loads end, then expects the loop to sleep: no frame at all
+    // over the next 20 s of engine time, and none wanted now.
+    void ExpectIdle(const std::string& view) {
+        SCOPED_TRACE(view);
+        FramesOver(10s);
+        EXPECT_FALSE(runtime.Loop().WantsFrame()) << view << " still wants frames once settled";
+        EXPECT_EQ(FramesOver(20s), 0) << view << " runs frames while nothing changes";
+    }
+
+    // A task posted from another thread wakes the sleeping loop and runs in the next frame.
+    void ExpectWokenByPost() {
+        const int before = wakeUps;
+        std::atomic<bool> ran = false;
+        std::thread([this, &ran] { runtime.Loop().Inbox().Post([&ran] { ran = true; }); }).join();
+        EXPECT_EQ(wakeUps, before + 1);
+        EXPECT_TRUE(runtime.Loop().WantsFrame());
+        runtime.Loop().Step();
+        EXPECT_TRUE(ran);
+    }
+
+    bool Open(std::string_view path, int view) {
+        if (!TapUntilShown(path, view)) return false;
+        return Shown() == view;
+    }
+
+    std::atomic<int> wakeUps = 0;
+};
+
+}  // namespace
+
+TEST(Idle, EveryViewSleepsOnceSettledAndAWorkerPostWakesIt) {
+    FilledAds ads;
+    IdleGame game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    // The daily bonus popup and the rating prompt are other tests' business.
+    Velmo::Common::PlayerPrefsStream::GetInstance().SetIntValue(
+        Velmo::Common::PersistedKeys::RatingPromptLevel, -1);
+    ASSERT_TRUE(game.StepUntil([&] {
+        if (game.Shown() == ViewConstants::Popups) game.Tap(GameSession::Middle(*scene->bonusCollectButton));
+        return game.Shown() == ViewConstants::Splash;
+    }));
+
+    game.ExpectIdle("the start screen");
+    game.ExpectWokenByPost();
+
+    ASSERT_TRUE(game.Open("SplashView/SettingsButton", ViewConstants::Settings));
+    game.ExpectIdle("the settings");
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
+
+    ASSERT_TRUE(game.Open("SplashView/LevelListButton", ViewConstants::LevelList));
+    game.ExpectIdle("the level list");
+    ASSERT_TRUE(game.Open("LevelListView/Content/StatisticsButton", ViewConstants::Statistics));
+    game.ExpectIdle("the statistics");
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::LevelList; }));
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Splash; }));
+
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    ASSERT_TRUE(game.StepUntil([&] { return scene->board->IsInputEnabled(); }));
+    game.FramesOver(2s);
+    EXPECT_GT(game.runtime.AdNetwork()->BannerHeight(), 0) << "the banner shows on the board";
+    game.ExpectIdle("the board with the banner");
+    game.ExpectWokenByPost();
+
+    game.Drag(scene->board->Hints());
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::DiamondReward; }));
+    game.ExpectIdle("the reward view");
+}
