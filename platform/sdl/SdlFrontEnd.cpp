@@ -18,6 +18,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
+#include <cstdint>
 #include <utility>
 
 namespace Velmo::Sdl {
@@ -34,6 +36,21 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 }  // namespace
+
+// The event a post from another thread sends to wake the loop sleeping in SDL_WaitEventTimeout;
+// one at a time is enough, since the frame it wakes drains every post. Shared with the inbox,
+// so a late post after the window's end still finds it.
+struct SdlFrontEnd::WakeUp {
+    std::uint32_t type = SDL_RegisterEvents(1);
+    std::atomic<bool> pending = false;
+
+    void Send() {
+        if (type == static_cast<std::uint32_t>(-1) || pending.exchange(true)) return;
+        SDL_Event event{};
+        event.type = type;
+        if (SDL_PushEvent(&event) != 1) pending = false;
+    }
+};
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const SdlWindowSettings& settings, std::string& error) {
     std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd(settings));
@@ -124,6 +141,10 @@ void SdlFrontEnd::Pump(int waitMs, InputSystem& input) {
 }
 
 void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
+    if (_wakeUp && event.type == _wakeUp->type) {
+        _wakeUp->pending = false;
+        return;
+    }
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -222,7 +243,10 @@ void SdlFrontEnd::Present() {
 int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
     _audio = std::make_unique<Engine::AudioDeviceOpener>(
         loop.Inbox(), [](std::string& error) { return SdlAudioDevice::Open(error); });
+    _wakeUp = std::make_shared<WakeUp>();
+    loop.Inbox().SetWakeUp([wakeUp = _wakeUp] { wakeUp->Send(); });
     const int result = _settings.frames > 0 ? RunFrames(loop, input, scenes) : RunLive(loop, input, scenes);
+    loop.Inbox().SetWakeUp({});
     Log::Info("window: {}", _timings.Summary());
     return result;
 }
