@@ -18,6 +18,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <utility>
@@ -192,9 +193,13 @@ void SdlFrontEnd::ToggleFullScreen() {
     _redraw = true;
 }
 
-void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds delta) {
+void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds delta, bool afterSleep) {
     const auto start = Clock::now();
-    loop.Step(delta);
+    if (afterSleep) {
+        loop.StepAfterSleep(delta, microseconds{1'000'000 / std::max(Screen::TargetFrameRate(), 1)});
+    } else {
+        loop.Step(delta);
+    }
     // After the frame, so events queued before the focus went are handled first.
     if (std::exchange(_cancelPointers, false)) input.Dispatcher().CancelAll();
     // Text comes (and an input method shows) only while a text field is typed in.
@@ -254,7 +259,7 @@ int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scene
 int SdlFrontEnd::RunFrames(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
     for (std::int64_t frame = 1; frame <= _settings.frames; ++frame) {
         Pump(0, input);
-        StepFrame(loop, input, FrameLoop::DefaultFrame);
+        StepFrame(loop, input, FrameLoop::DefaultFrame, false);
         Draw(scenes);
         // A quit (from a replay, say) ends the run early; the screenshot shows where it ended.
         const bool last = frame == _settings.frames || input.QuitRequested();
@@ -281,9 +286,11 @@ int SdlFrontEnd::RunLive(FrameLoop& loop, InputSystem& input, const SceneList& s
         return now;
     };
     while (true) {
+        // Nothing animated while the loop slept, so nothing may jump by the time it slept.
+        const bool asleep = !demand().wantsFrame;
         Pump(_redraw ? 0 : pacer.WaitMilliseconds(Clock::now(), demand()), input);
         if (const auto now = Clock::now(); pacer.FrameDue(now, demand())) {
-            StepFrame(loop, input, pacer.Stepped(now));
+            StepFrame(loop, input, pacer.Stepped(now), asleep);
             if (input.QuitRequested()) return 0;
             pacer.SetFrameRate(Screen::TargetFrameRate());
         }

@@ -83,7 +83,8 @@ private:
     void Handle(const SDL_Event& event, Engine::InputSystem& input);
     // F11: full screen on the desktop and back.
     void ToggleFullScreen();
-    void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta);
+    void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta,
+                   bool afterSleep);
     void Draw(const SceneList& scenes);
     void DrawNotch();
     void Present();
