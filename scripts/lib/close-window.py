@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Sends the window manager's close message (WM_DELETE_WINDOW) to an X window, as a click on its
-close button does, through libX11 alone. Usage: close-window.py WINDOW_ID (DISPLAY from the
+close button does, through libX11 alone, and prints the wall-clock time (microseconds since the
+epoch) at which the message left. Usage: close-window.py WINDOW_ID (DISPLAY from the
 environment)."""
 import ctypes
-import ctypes.util
 import sys
+import time
 
 
 class ClientMessage(ctypes.Structure):
@@ -19,7 +20,7 @@ class Event(ctypes.Union):
 
 
 def main():
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XInternAtom.restype = ctypes.c_ulong
@@ -42,6 +43,7 @@ def main():
     if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
         sys.exit("close-window: the message was not sent")
     x11.XFlush(display)
+    print(time.time_ns() // 1000, flush=True)
     x11.XCloseDisplay(display)
 
 
