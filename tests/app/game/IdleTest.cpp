@@ -4,7 +4,9 @@
 #include "app/scenes/game/GameServices.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "features/board/BoardBehaviour.h"
+#include "features/dailypuzzle/DailyPuzzleTimingBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "game/storage/PersistedKeys.h"
 #include "tests/app/game/GameSession.h"
@@ -33,7 +35,9 @@ struct FilledAds {
 class IdleGame : public GameSession {
 public:
     // The fifth level pays the credits reward, so its end shows the reward view.
-    IdleGame() : GameSession({.level = 4, .frameLimit = 900}) {
+    // The wall clock runs on the loop's time, so that a countdown counts the seconds stepped.
+    explicit IdleGame(int level = 4)
+        : GameSession({.level = level, .clockStart = std::chrono::system_clock::now(), .frameLimit = 900}) {
         runtime.Loop().Inbox().SetWakeUp([this] { ++wakeUps; });
     }
     ~IdleGame() { runtime.Loop().Inbox().SetWakeUp({}); }
@@ -126,4 +130,45 @@ TEST(Idle, EveryViewSleepsOnceSettledAndAWorkerPostWakesIt) {
     game.Drag(scene->board->Hints());
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::DiamondReward; }));
     game.ExpectIdle("the reward view");
+}
+
+// The countdown to the next daily puzzle changes every second where it shows, and behind the board
+// it wakes nothing.
+TEST(Idle, AFinishedDailyPuzzlesCountdownTicksOnTheStartScreenAndNeverBehindTheBoard) {
+    IdleGame game(10);
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    Velmo::Common::PlayerPrefsStream::GetInstance().SetIntValue(
+        Velmo::Common::PersistedKeys::RatingPromptLevel, -1);
+    auto* daily = scene->dailyPuzzleButton;
+    ASSERT_TRUE(game.StepUntil([&] {
+        if (game.Shown() == ViewConstants::Popups) game.Tap(GameSession::Middle(*scene->bonusCollectButton));
+        return game.Shown() == ViewConstants::Splash && daily->Owner().ActiveInHierarchy() &&
+               game.Reaches(*daily, GameSession::Middle(*daily));
+    }));
+    ASSERT_TRUE(game.TapUntilShown(*daily, ViewConstants::Gameboard));
+    ASSERT_TRUE(game.StepUntil([&] { return scene->board->IsInputEnabled(); }));
+    game.Drag(scene->board->Hints());
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (game.Shown() == ViewConstants::DiamondReward)
+                game.Tap("CreditsRewardView/Card/ContinueButton");
+            return game.Shown() == ViewConstants::Splash;
+        },
+        1800));
+    auto timings = game.runtime.Game()
+                       ->viewManager->GetView(ViewConstants::Splash)
+                       .canvas->Owner()
+                       .GetComponentsInChildren<DailyPuzzleTimingBehaviour>(true);
+    ASSERT_EQ(timings.size(), 1U);
+    ASSERT_FALSE(timings.front()->text.empty());
+    const Velmo::Engine::Label& countdown = *timings.front()->text.front();
+    game.FramesOver(10s);
+    ASSERT_TRUE(countdown.Owner().ActiveInHierarchy()) << "the next puzzle waits";
+    const std::string before = countdown.Text();
+    EXPECT_EQ(game.FramesOver(1s), 1) << "one frame for the second that passed";
+    EXPECT_NE(countdown.Text(), before);
+
+    ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
+    game.ExpectIdle("the board over a waiting daily puzzle");
 }
