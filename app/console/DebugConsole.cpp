@@ -1,17 +1,21 @@
 #include "app/console/DebugConsole.h"
 
+#include "engine/log/Log.h"
+
 #include <fmt/format.h>
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 
 namespace {
-
-constexpr int PollMilliseconds = 200;
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -30,11 +34,20 @@ std::optional<int> ParseInt(std::string_view text) {
 }  // namespace
 
 DebugConsole::~DebugConsole() {
-    _stop = true;
+    if (_stop >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = write(_stop, &one, sizeof one);
+    }
     if (_reader.joinable()) _reader.join();
+    if (_stop >= 0) close(_stop);
 }
 
 void DebugConsole::Listen(int fd, Velmo::Engine::MainThreadInbox& inbox) {
+    _stop = eventfd(0, EFD_CLOEXEC);
+    if (_stop < 0) {
+        Velmo::Engine::Log::Error("debug console: cannot make its stop signal: {}", std::strerror(errno));
+        return;
+    }
     _reader = std::thread([this, fd, &inbox] { Read(fd, inbox); });
 }
 
@@ -93,15 +106,16 @@ void DebugConsole::ShowAd(std::string_view format) {
     _out << fmt::format("showing a{} {}\n", format == "interstitial" ? "n" : "", format);
 }
 
-// Polls so that the destructor can stop the thread without closing the descriptor.
+// Waits on the stop signal too, so that the destructor stops the thread at once without closing
+// the descriptor.
 void DebugConsole::Read(int fd, Velmo::Engine::MainThreadInbox& inbox) {
     std::string pending;
     char buffer[256];
-    while (!_stop) {
-        pollfd request{fd, POLLIN, 0};
-        const int ready = poll(&request, 1, PollMilliseconds);
-        if (ready < 0) return;
-        if (ready == 0) continue;
+    while (true) {
+        pollfd requests[] = {{fd, POLLIN, 0}, {_stop, POLLIN, 0}};
+        const int ready = poll(requests, 2, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || requests[1].revents != 0) return;
         const ssize_t count = read(fd, buffer, sizeof buffer);
         if (count <= 0) return;
         pending.append(buffer, static_cast<std::size_t>(count));

@@ -9,7 +9,6 @@
 #include "engine/loop/MainThreadInbox.h"
 #include "game/flow/LevelJumpOptions.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -43,7 +42,8 @@ private:
     LevelJumpOptions& _options;
     std::ostream& _out;
     std::function<Velmo::Platform::IAdNetworkSdk*()> _adNetwork;
-    std::atomic<bool> _stop = false;
+    // Written once to stop the reader: it waits on the input and on this together.
+    int _stop = -1;
     // Lines still in the inbox when the console goes are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::thread _reader;

@@ -68,6 +68,8 @@ bool InputSystem::Step() {
         if (_replayer->IsFinished()) _replayer.reset();
     }
     _backTaken = GetKeyDown(Key::Escape) ? _backKey.Press() : BackKeyLayer::View;
+    for (const Key key : std::exchange(_wentDown, {}))
+        if (GetKeyDown(key)) _keyDown.Emit(key);
     return _replayer.has_value() || !_queue.empty();
 }
 
@@ -75,7 +77,10 @@ void InputSystem::Handle(const InputEvent& event) {
     if (_recorder != nullptr) _recorder->Record(_loop.GetScheduler().FrameCount() - _recordingStart, event);
     switch (event.type) {
         case InputEventType::KeyDown:
-            if (!_held.test(Index(event.key))) _down.set(Index(event.key));
+            if (!_held.test(Index(event.key))) {
+                if (!_down.test(Index(event.key))) _wentDown.push_back(event.key);
+                _down.set(Index(event.key));
+            }
             _typing.push_back({event, _held.test(Index(Key::Ctrl)), _held.test(Index(Key::Shift))});
             _held.set(Index(event.key));
             break;

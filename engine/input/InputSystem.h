@@ -13,6 +13,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplayer.h"
+#include "engine/scene/Signal.h"
 
 #include <bitset>
 #include <cstdint>
@@ -67,6 +68,9 @@ public:
     // goes back.
     const TypedInput* Pressed(Key key) const;
     const std::vector<std::string>& DroppedFiles() const { return _dropped; }
+    // Raised once a frame's input is handled, with each key that went down in it (as GetKeyDown
+    // reports them), in the order they came: what waits for a key need not look every frame.
+    Connection OnKeyDown(Signal<Key>::Listener listener) { return _keyDown.Connect(std::move(listener)); }
 
     // While a text field takes the keyboard, every key but Escape (back) is its own: the GetKey
     // calls report them up, so that typing never plays, presses or shortcuts, and the field
@@ -104,6 +108,8 @@ private:
     bool _quit = false;
     std::vector<TypedInput> _typing;
     std::vector<std::string> _dropped;
+    std::vector<Key> _wentDown;
+    Signal<Key> _keyDown;
     const void* _textEntry = nullptr;
     bool _entryEnding = false;
     InputRecorder* _recorder = nullptr;

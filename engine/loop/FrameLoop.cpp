@@ -37,8 +37,16 @@ void FrameLoop::RemoveSystem(SystemId id) {
 }
 
 void FrameLoop::Step(Duration delta) {
+    Run(delta, std::nullopt);
+}
+
+void FrameLoop::StepAfterSleep(Duration slept, Duration frame) {
+    Run(slept, frame);
+}
+
+void FrameLoop::Run(Duration delta, std::optional<Duration> frameDelta) {
     _inbox.Drain();
-    _scheduler.BeginFrame(_scheduler.Now() + delta);
+    _scheduler.BeginFrame(_scheduler.Now() + delta, frameDelta);
     bool busy = false;
     // A snapshot: systems may add or remove systems (a scene built from a hook) while running.
     const auto systems = _systems;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -39,6 +40,11 @@ public:
 
     // Runs one frame that lasted `delta`.
     void Step(Duration delta = DefaultFrame);
+    // The first frame after the front end slept for `slept` with nothing to animate: engine time
+    // moves on by all of it, so timers fall due, but the frame's delta, which animations and
+    // tweens advance by, is one frame of `frame`, so that what starts now (a press, an ad posted
+    // from another thread) starts from its beginning instead of skipping the time slept.
+    void StepAfterSleep(Duration slept, Duration frame = DefaultFrame);
     void StepFrames(int frames, Duration delta = DefaultFrame);
     // Runs frames of `delta` until `total` has passed.
     void Advance(Duration total, Duration delta = DefaultFrame);
@@ -47,6 +53,8 @@ public:
     bool WantsFrame() const;
 
 private:
+    void Run(Duration delta, std::optional<Duration> frameDelta);
+
     Scheduler _scheduler;
     MainThreadInbox _inbox;
     std::vector<std::pair<SystemId, std::shared_ptr<System>>> _systems;

@@ -29,8 +29,8 @@ std::optional<Duration> Scheduler::NextTimerDue() const {
     return _timers.begin()->first.first;
 }
 
-void Scheduler::BeginFrame(Duration now) {
-    _delta = now - _now;
+void Scheduler::BeginFrame(Duration now, std::optional<Duration> frameDelta) {
+    _delta = frameDelta ? std::min(*frameDelta, now - _now) : now - _now;
     _now = now;
     ++_frameCount;
     // Only tasks that existed when the frame began; one queued now for "0 ms" waits a frame.

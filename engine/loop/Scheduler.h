@@ -37,7 +37,8 @@ public:
 
     // Called by the frame loop: moves time to `now`, then runs next-frame tasks queued before this
     // frame and timers that are due, in the order they fall due. Tasks queued while running wait.
-    void BeginFrame(Duration now);
+    // `frameDelta`, when given, is what DeltaSeconds reports instead of the time that passed.
+    void BeginFrame(Duration now, std::optional<Duration> frameDelta = std::nullopt);
 
 private:
     std::int64_t _frameCount = 0;

@@ -1,9 +1,8 @@
 // Base of the rewarded event streams: the SDK event moved to the main thread at once. Some of them
-// also take a key press in development builds as the event (checked once a frame), so a video's
-// outcome can be played by hand.
+// also take a key press in development builds as the event, so a video's outcome can be played
+// by hand.
 #pragma once
 
-#include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "features/adnetwork/SdkEventStream.h"
 
@@ -24,9 +23,7 @@ private:
         auto event = this->SdkEvent();
         if (!_key) return event | Reactive::ObserveOnMainThread();
         auto pressed =
-            Reactive::EveryFrame() |
-            Reactive::Where([key = _key->first](Unit) { return Velmo::Engine::Input::GetKeyDown(key); }) |
-            Reactive::Select([value = _key->second](Unit) { return value; });
+            Reactive::KeyDown(_key->first) | Reactive::Select([value = _key->second](Unit) { return value; });
         return Reactive::Merge(event, pressed) | Reactive::ObserveOnMainThread();
     }
 

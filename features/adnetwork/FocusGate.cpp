@@ -25,9 +25,28 @@ Disposable FocusGate::Hold(std::function<void()> release) {
     }
     const std::uint64_t id = state.nextId++;
     state.held.push_back({id, std::move(release)});
-    if (!state.releasing && state.poll.IsDisposed())
-        state.poll = Reactive::EveryFrame().Subscribe([](Unit) { ReleaseWhileFocused(); });
+    if (!state.releasing) WaitForTurn();
     return Disposable::Create([id] { Drop(id); });
+}
+
+void FocusGate::WaitForTurn() {
+    State& state = Get();
+    if (!ApplicationFocus::HasFocus()) {
+        if (!state.focus.Connected())
+            state.focus = ApplicationFocus::OnChanged([](bool focused) {
+                if (focused) WaitForTurn();
+            });
+        return;
+    }
+    state.focus.Disconnect();
+    if (state.frame.IsDisposed())
+        state.frame = Reactive::NextFrame().Subscribe([](Unit) { ReleaseWhileFocused(); });
+}
+
+void FocusGate::StopWaiting() {
+    State& state = Get();
+    state.frame.Dispose();
+    state.focus.Disconnect();
 }
 
 void FocusGate::ReleaseWhileFocused() {
@@ -39,13 +58,18 @@ void FocusGate::ReleaseWhileFocused() {
         release();
     }
     state.releasing = false;
-    if (state.held.empty()) state.poll.Dispose();
+    state.frame.Dispose();
+    if (state.held.empty()) {
+        StopWaiting();
+    } else {
+        WaitForTurn();
+    }
 }
 
 void FocusGate::Drop(std::uint64_t id) {
     State& state = Get();
     std::erase_if(state.held, [id](const Entry& entry) { return entry.id == id; });
-    if (state.held.empty() && !state.releasing) state.poll.Dispose();
+    if (state.held.empty() && !state.releasing) StopWaiting();
 }
 
 }  // namespace Plugins::AdNetwork::Rx

@@ -16,16 +16,31 @@ void DailyPuzzleTimingBehaviour::Init(IDailyPuzzleStream& dailyPuzzleStream,
                                       Velmo::Engine::Localization& localization) {
     _localization = &localization;
     _subscription = Rx::ScopedDisposable(
-        (dailyPuzzleStream |
-         Rx::DoOnNext([this](const DailyPuzzleData& data) { Owner().SetActive(data.waitingForNextTiming); }) |
-         Rx::Select([](const DailyPuzzleData& data) {
-             if (!data.waitingForNextTiming) return Rx::Empty<DailyPuzzleData>();
-             return Rx::Interval(std::chrono::seconds(1)) |
-                    Rx::Select([data](std::int64_t) { return data; }) | Rx::StartWith(data);
-         }) |
-         Rx::Switch() | Rx::DoOnNext([this](const DailyPuzzleData& data) {
-             Write(data);
-         })).Subscribe(Rx::IgnoreValues<DailyPuzzleData>()));
+        dailyPuzzleStream.Subscribe([this](const DailyPuzzleData& data) { Show(data); }));
+}
+
+void DailyPuzzleTimingBehaviour::Show(const DailyPuzzleData& data) {
+    _data = data;
+    _seconds.Set({});
+    _ticking = false;
+    Owner().SetActive(data.waitingForNextTiming);
+    Update();
+}
+
+bool DailyPuzzleTimingBehaviour::Shown() const {
+    return _data.waitingForNextTiming && (canvas == nullptr || canvas->IsActiveAndEnabled());
+}
+
+void DailyPuzzleTimingBehaviour::Update() {
+    const bool shown = Shown();
+    if (shown == _ticking) return;
+    _ticking = shown;
+    if (!shown) {
+        _seconds.Set({});
+        return;
+    }
+    Write(_data);
+    _seconds.Set(Rx::Interval(std::chrono::seconds(1)).Subscribe([this](std::int64_t) { Write(_data); }));
 }
 
 void DailyPuzzleTimingBehaviour::Write(const DailyPuzzleData& data) {

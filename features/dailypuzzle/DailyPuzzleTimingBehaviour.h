@@ -1,9 +1,12 @@
 // The daily puzzle's lock: shown exactly while a waiting period runs, with every label of `text`
 // counting down to its end each second ("DailyPuzzle/timeLeftTimer"), while `canvas` is live.
-// Follows the states from its injection on, since it waits hidden for the first one.
+// Follows the states from its injection on, since it waits hidden for the first one. The seconds
+// tick only while the canvas shows, which the frames that run anyway look at: a hidden countdown
+// never wakes the game.
 #pragma once
 
 #include "core/rx/disposables/Disposable.h"
+#include "core/rx/disposables/SerialDisposable.h"
 #include "engine/scene/Component.h"
 #include "features/dailypuzzle/DailyPuzzleData.h"
 
@@ -27,11 +30,17 @@ public:
     void Init(IDailyPuzzleStream& dailyPuzzleStream, Velmo::Engine::Localization& localization);
 
 protected:
+    void Update() override;
     void OnDestroy() override { _subscription = {}; }
 
 private:
-    Velmo::Common::Rx::ScopedDisposable _subscription;
+    bool Shown() const;
+    void Show(const DailyPuzzleData& data);
     void Write(const DailyPuzzleData& data);
 
+    Velmo::Common::Rx::ScopedDisposable _subscription;
+    Velmo::Common::Rx::SerialDisposable _seconds;
     Velmo::Engine::Localization* _localization = nullptr;
+    DailyPuzzleData _data;
+    bool _ticking = false;
 };

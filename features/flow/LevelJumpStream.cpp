@@ -31,8 +31,11 @@ void LevelJumpStream::Init(LevelJumpOptions& options,
                            Velmo::Common::User::IUserLoggedStream& userLoggedStream,
                            Velmo::Common::User::IUserProgressStream& userProgressStream,
                            IGameViewNavigator& viewNavigator) {
+    // Looked at in the frame after each request or log-in, not in every frame.
+    auto checks =
+        Rx::Merge(options.Requested(), userLoggedStream | Rx::AsUnitObservable()) | Rx::DelayFrame(1);
     SetObservable(
-        Rx::EveryFrame() |
+        checks |
         Rx::WithLatestFrom(userLoggedStream,
                            [](Rx::Unit, const std::shared_ptr<User>& user) { return user != nullptr; }) |
         Rx::Where([&options](bool logged) { return logged && options.changeLevel; }) |

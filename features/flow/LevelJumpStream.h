@@ -1,6 +1,7 @@
-// Carries out the developer level jump: every frame, while a jump is asked and a player is
-// logged, moves the player's progression to the target, goes back to the start screen and emits
-// a unit, so the level loop builds the target level. Shared: one check per frame whoever listens.
+// Carries out the developer level jump: in the frame after a jump is asked (or a player logs in
+// while one is asked), with a player logged, moves the player's progression to the target, goes
+// back to the start screen and emits a unit, so the level loop builds the target level. Shared:
+// one check whoever listens.
 #pragma once
 
 #include "core/streams/SharedStream.h"

@@ -44,9 +44,12 @@ void PracticeLevelStream::Init(PracticeRequest& request,
     const GameDesignDefinition* main = &definition.Get();
     const GameDesignDefinition* daily = &dailyPuzzle.Get();
     const GameDesign* design = &gameDesign.Get();
+    auto logged = userLoggedStream | Rx::DelayFrame(FramesAfterLogIn);
+    // Looked at in the frame after each request, or after the log-in's level, not in every frame.
+    auto checks = Rx::Merge(request.Opened(), logged | Rx::AsUnitObservable()) | Rx::DelayFrame(1);
     auto codes =
-        Rx::EveryFrame() |
-        Rx::WithLatestFrom(userLoggedStream | Rx::DelayFrame(FramesAfterLogIn),
+        checks |
+        Rx::WithLatestFrom(logged,
                            [](Rx::Unit, const std::shared_ptr<User>& user) { return user != nullptr; }) |
         Rx::Where([&request](bool logged) { return logged && request.Pending(); }) |
         Rx::Select([&request, main, daily, &viewNavigator](bool) -> MaybeLevel {

@@ -1,6 +1,6 @@
 // Levels played for practice, which the level loop builds in place of the player's level until
-// they end. Boards of shared codes: once the player's own level is built, every frame that finds
-// a request takes it and goes straight to the board, as a level of the list does; a code whose design item
+// they end. Boards of shared codes: once the player's own level is built, the frame after a request
+// takes it and goes straight to the board, as a level of the list does; a code whose design item
 // the shipped definitions lack is dropped with an error. Replays: a completed main level asked for from the
 // level list; any other request is refused with a warning.
 #pragma once

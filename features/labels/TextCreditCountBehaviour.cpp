@@ -38,8 +38,7 @@ void TextCreditCountBehaviour::Init(Velmo::Common::User::IUserLoggedStream& user
                       Rx::DoOnNext([this](int count) { SetValue(count); }));
         return;
     }
-    auto percents = Rx::EveryFrame() | Rx::Select([this](Rx::Unit) { return _applyNextPercent; }) |
-                    Rx::DistinctUntilChanged() | Rx::Share();
+    auto percents = _percents.AsObservable();
     // A finished count re-reads the balance, so the label settles on the true one.
     auto settled = Rx::Merge(userLoggedStream | Rx::Select(credits),
                              percents | Rx::Where([](float percent) { return percent >= 1; }) |
@@ -61,11 +60,17 @@ void TextCreditCountBehaviour::Init(Velmo::Common::User::IUserLoggedStream& user
                       const bool keepsStart = balance.animate && previous.first >= 0 && previous.second >= 0;
                       return Count{keepsStart ? previous.first : balance.credits, balance.credits};
                   });
-    // The percent is read when drawing: a new count restarts it at 0 before the next sample.
+    // The percent is read as it is combined: a new count restarts it at 0 before the next change.
     SetObservable(
-        Rx::CombineLatest(counts, percents,
+        Rx::CombineLatest(counts, percents | Rx::StartWith(0.0F),
                           [this](const Count& count, float) { return Shown(count, _applyNextPercent); }) |
         Rx::DoOnNext([this](int count) { SetValue(count); }));
+}
+
+void TextCreditCountBehaviour::SetApplyNextPercent(float percent) {
+    if (percent == _applyNextPercent) return;
+    _applyNextPercent = percent;
+    _percents.OnNext(percent);
 }
 
 void TextCreditCountBehaviour::SetValue(int count) {

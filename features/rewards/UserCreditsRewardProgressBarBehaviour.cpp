@@ -43,10 +43,8 @@ void UserCreditsRewardProgressBarBehaviour::Init(Velmo::Common::User::IUserProgr
                      return previous.first < 0 || previous.second < 0 ? Span{target, target}
                                                                       : Span{previous.second, target};
                  });
-    auto ratios = Rx::EveryFrame() | Rx::Select([this](Rx::Unit) { return _progressRatio; }) |
-                  Rx::DistinctUntilChanged();
-    // The ratio is read at the time of drawing: a new span restarts it at 0 before the next sample.
-    SetObservable(Rx::CombineLatest(spans, ratios,
+    // The ratio is read as it is combined: a new span restarts it at 0 before the next change.
+    SetObservable(Rx::CombineLatest(spans, _ratios.AsObservable() | Rx::StartWith(0.0F),
                                     [this](const Span& span, float) {
                                         const float ratio = _progressRatio;
                                         const float to =
@@ -58,6 +56,12 @@ void UserCreditsRewardProgressBarBehaviour::Init(Velmo::Common::User::IUserProgr
                                         return span.first + (to - span.first) * ratio;
                                     }) |
                   Rx::DoOnNext([this](float value) { SetProgression(value); }));
+}
+
+void UserCreditsRewardProgressBarBehaviour::SetProgressRatio(float ratio) {
+    if (ratio == _progressRatio) return;
+    _progressRatio = ratio;
+    _ratios.OnNext(ratio);
 }
 
 void UserCreditsRewardProgressBarBehaviour::SetProgression(float progress) {

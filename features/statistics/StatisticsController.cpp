@@ -49,12 +49,22 @@ void StatisticsController::Init(ILevelInitializedStream& levelInitialized,
 }
 
 void StatisticsController::Initialize() {
-    _lastFrame = Rx::ResolveScheduler(nullptr).Now();
-    _disposable.Add(Rx::EveryFrame().Subscribe([this](Rx::Unit) { Frame(); }));
+    _since = Rx::ResolveScheduler(nullptr).Now();
+    _focused = Velmo::Engine::ApplicationFocus::HasFocus();
+    _focus = Velmo::Engine::ApplicationFocus::OnChanged([this](bool focused) {
+        Settle();
+        _focused = focused;
+    });
+    _disposable.Add(Rx::Disposable::Create([this] { _focus.Disconnect(); }));
+    // Each change settles the stretch before it, with the state that stretch had.
     _disposable.Add(_viewChanged->Subscribe([this](const Velmo::ViewManager::ViewChangeData& change) {
+        Settle();
         _onBoard = change.viewIn == ViewConstants::Gameboard;
     }));
-    _disposable.Add(_levelInitialized->Subscribe([this](const LevelStartData&) { _active = {}; }));
+    _disposable.Add(_levelInitialized->Subscribe([this](const LevelStartData&) {
+        Settle();
+        _active = {};
+    }));
     _disposable.Add(_levelComplete->Subscribe([this](const LevelStartData& level) { Completed(level); }));
     _disposable.Add(Velmo::Common::User::User::GetCreditMovement().Subscribe(
         [this](const Velmo::Common::User::CreditMovement& movement) {
@@ -62,13 +72,22 @@ void StatisticsController::Initialize() {
         }));
 }
 
-void StatisticsController::Frame() {
+Velmo::Engine::Duration StatisticsController::ActiveTime() const {
     const auto now = Rx::ResolveScheduler(nullptr).Now();
-    if (_onBoard && Velmo::Engine::ApplicationFocus::HasFocus()) _active += now - _lastFrame;
-    _lastFrame = now;
+    return Counting() ? _active + (now - _since) : _active;
+}
+
+bool StatisticsController::Counting() const {
+    return _onBoard && _focused;
+}
+
+void StatisticsController::Settle() {
+    _active = ActiveTime();
+    _since = Rx::ResolveScheduler(nullptr).Now();
 }
 
 void StatisticsController::Completed(const LevelStartData& level) {
+    Settle();
     std::string size = "unknown";
     try {
         const auto& item = LevelSelection::BoardDesignItem(level, *_main, *_daily);

@@ -23,6 +23,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -58,6 +61,21 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 }  // namespace
+
+// The event a post from another thread sends to wake the loop sleeping in SDL_WaitEventTimeout;
+// one at a time is enough, since the frame it wakes drains every post. Shared with the inbox,
+// so a late post after the window's end still finds it.
+struct SdlFrontEnd::WakeUp {
+    std::uint32_t type = SDL_RegisterEvents(1);
+    std::atomic<bool> pending = false;
+
+    void Send() {
+        if (type == static_cast<std::uint32_t>(-1) || pending.exchange(true)) return;
+        SDL_Event event{};
+        event.type = type;
+        if (SDL_PushEvent(&event) != 1) pending = false;
+    }
+};
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const SdlWindowSettings& settings, std::string& error) {
     std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd(settings));
@@ -227,6 +245,10 @@ void SdlFrontEnd::Pump(int waitMs, InputSystem& input) {
 }
 
 void SdlFrontEnd::Handle(const SDL_Event& event, InputSystem& input) {
+    if (_wakeUp && event.type == _wakeUp->type) {
+        _wakeUp->pending = false;
+        return;
+    }
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -280,9 +302,13 @@ void SdlFrontEnd::ToggleFullScreen() {
     _redraw = true;
 }
 
-void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds delta) {
+void SdlFrontEnd::StepFrame(FrameLoop& loop, InputSystem& input, microseconds delta, bool afterSleep) {
     const auto start = Clock::now();
-    loop.Step(delta);
+    if (afterSleep) {
+        loop.StepAfterSleep(delta, microseconds{1'000'000 / std::max(Screen::TargetFrameRate(), 1)});
+    } else {
+        loop.Step(delta);
+    }
     // After the frame, so events queued before the focus went are handled first.
     if (std::exchange(_cancelPointers, false)) input.Dispatcher().CancelAll();
     // Text comes (and an input method shows) only while a text field is typed in.
@@ -331,7 +357,10 @@ void SdlFrontEnd::Present() {
 int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
     _audio = std::make_unique<Engine::AudioDeviceOpener>(
         loop.Inbox(), [](std::string& error) { return SdlAudioDevice::Open(error); });
+    _wakeUp = std::make_shared<WakeUp>();
+    loop.Inbox().SetWakeUp([wakeUp = _wakeUp] { wakeUp->Send(); });
     const int result = _settings.frames > 0 ? RunFrames(loop, input, scenes) : RunLive(loop, input, scenes);
+    loop.Inbox().SetWakeUp({});
     if (X11WindowGuard::WindowLost())
         Log::Warning("window: destroyed by another program; the game ends as when closed");
     Log::Info("window: {}", _timings.Summary());
@@ -341,7 +370,7 @@ int SdlFrontEnd::Run(FrameLoop& loop, InputSystem& input, const SceneList& scene
 int SdlFrontEnd::RunFrames(FrameLoop& loop, InputSystem& input, const SceneList& scenes) {
     for (std::int64_t frame = 1; frame <= _settings.frames; ++frame) {
         Pump(0, input);
-        StepFrame(loop, input, FrameLoop::DefaultFrame);
+        StepFrame(loop, input, FrameLoop::DefaultFrame, false);
         Draw(scenes);
         // A quit (from a replay, say) ends the run early; the screenshot shows where it ended.
         const bool last = frame == _settings.frames || input.QuitRequested();
@@ -368,9 +397,11 @@ int SdlFrontEnd::RunLive(FrameLoop& loop, InputSystem& input, const SceneList& s
         return now;
     };
     while (true) {
+        // Nothing animated while the loop slept, so nothing may jump by the time it slept.
+        const bool asleep = !demand().wantsFrame;
         Pump(_redraw ? 0 : pacer.WaitMilliseconds(Clock::now(), demand()), input);
         if (const auto now = Clock::now(); pacer.FrameDue(now, demand())) {
-            StepFrame(loop, input, pacer.Stepped(now));
+            StepFrame(loop, input, pacer.Stepped(now), asleep);
             if (input.QuitRequested()) return 0;
             pacer.SetFrameRate(Screen::TargetFrameRate());
         }

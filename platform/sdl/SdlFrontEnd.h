@@ -4,7 +4,8 @@
 // HiDPI-aware window, the scene drawn after every frame, the player's mouse, fingers and keys fed to the
 // input system. The loop sleeps in SDL_WaitEventTimeout whenever the engine has nothing to animate, waking
 // for input, for the next timer or when the window must be drawn again; while something moves it runs frames
-// at the screen's target frame rate on the real clock.
+// at the screen's target frame rate on the real clock. A post from another thread to the loop's
+// inbox wakes it at once.
 #pragma once
 
 #include "game/feedback/IHaptics.h"
@@ -87,6 +88,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    struct WakeUp;
 
     explicit SdlFrontEnd(const SdlWindowSettings& settings);
     std::string Initialise();
@@ -103,7 +105,8 @@ private:
     void Handle(const SDL_Event& event, Engine::InputSystem& input);
     // F11: full screen on the desktop and back.
     void ToggleFullScreen();
-    void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta);
+    void StepFrame(Engine::FrameLoop& loop, Engine::InputSystem& input, std::chrono::microseconds delta,
+                   bool afterSleep);
     void Draw(const SceneList& scenes);
     void DrawNotch();
     void Present();
@@ -123,6 +126,7 @@ private:
     std::shared_ptr<SdlControllerRumble> _rumble;
     std::unique_ptr<SdlControllers> _controllers;
     std::unique_ptr<SdlEventTranslator> _translator;
+    std::shared_ptr<WakeUp> _wakeUp;
     FrameTimings _timings;
     FrameCost _cost;
     bool _inputPending = false;

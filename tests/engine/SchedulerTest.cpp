@@ -92,6 +92,23 @@ TEST(FrameLoop, WantsAFrameOnlyWhileSomethingIsPending) {
     EXPECT_TRUE(loop.WantsFrame());
 }
 
+TEST(FrameLoop, AFrameAfterASleepMovesTimeByTheSleepButAnimatesOneFrame) {
+    FrameLoop loop;
+    bool fired = false;
+    loop.GetScheduler().After(5s, [&] { fired = true; });
+    double seen = -1;
+    loop.AddSystem([&] {
+        seen = loop.GetScheduler().DeltaSeconds();
+        return false;
+    });
+    loop.StepAfterSleep(10s, 16ms);
+    EXPECT_TRUE(fired) << "a timer due while the loop slept";
+    EXPECT_EQ(loop.GetScheduler().Now(), Duration{10s});
+    EXPECT_DOUBLE_EQ(seen, 0.016) << "what starts in the frame starts from its beginning";
+    loop.StepAfterSleep(4ms, 16ms);
+    EXPECT_DOUBLE_EQ(seen, 0.004) << "never more than the time that passed";
+}
+
 TEST(FrameLoop, SystemsAddedDuringAFrameRunFromTheNextAndRemovedOnesStopAtOnce) {
     FrameLoop loop;
     std::vector<std::string> order;

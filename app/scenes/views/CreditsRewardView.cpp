@@ -50,7 +50,7 @@ AnimationClip EntryAnimation(TextCreditCountBehaviour& balance) {
             [&balance](GameObject& card, float time) {
                 const float pop = EaseOut(Progress(time, 0, PopLength));
                 Pose(card, Lerp(0.7F, 1, pop), pop);
-                balance._applyNextPercent = Progress(time, PopLength, CountLength);
+                balance.SetApplyNextPercent(Progress(time, PopLength, CountLength));
             }};
 }
 
@@ -58,7 +58,7 @@ AnimationClip EntryAnimation(TextCreditCountBehaviour& balance) {
 AnimationClip ClosingClip(const char* name, TextCreditCountBehaviour* bonusCount) {
     const float count = bonusCount != nullptr ? CountLength : 0;
     return {name, count + CloseLength, WrapMode::Once, [bonusCount, count](GameObject& card, float time) {
-                if (bonusCount != nullptr) bonusCount->_applyNextPercent = Progress(time, 0, count);
+                if (bonusCount != nullptr) bonusCount->SetApplyNextPercent(Progress(time, 0, count));
                 const float close = Progress(time, count, CloseLength);
                 Pose(card, Lerp(1, 0.85F, close), 1 - close);
             }};

@@ -59,7 +59,7 @@ AnimationClip RewardGauge::FillAfter(AnimationClip intro, float fillLength) cons
             [bar, introLength, fillLength, pose = std::move(intro.sample)](GameObject& object, float time) {
                 if (pose) pose(object, std::min(time, introLength));
                 const float t = std::clamp((time - introLength) / fillLength, 0.0F, 1.0F);
-                bar->_progressRatio = 1 - (1 - t) * (1 - t);
+                bar->SetProgressRatio(1 - (1 - t) * (1 - t));
             }};
 }
 

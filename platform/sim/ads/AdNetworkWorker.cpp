@@ -31,6 +31,12 @@ bool AdNetworkWorker::HasPending() const {
     return !_jobs.empty();
 }
 
+std::optional<Engine::Duration> AdNetworkWorker::NextDue() const {
+    std::lock_guard lock(_mutex);
+    if (_jobs.empty()) return std::nullopt;
+    return _jobs.begin()->first;
+}
+
 void AdNetworkWorker::Stop() {
     {
         std::lock_guard lock(_mutex);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Velmo::Platform {
@@ -30,6 +31,8 @@ public:
     // those jobs added included. Main thread; never from a job.
     void AdvanceTo(Engine::Duration now);
     bool HasPending() const;
+    // The worker time at which its next job falls due; none when no job waits.
+    std::optional<Engine::Duration> NextDue() const;
     // Ends the thread; the jobs left are dropped. Idempotent.
     void Stop();
 

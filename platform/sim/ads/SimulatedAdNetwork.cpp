@@ -49,13 +49,29 @@ SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdNetworkSettings settings, Engi
     _state->random.seed(_settings.seed);
     _system = _loop.AddSystem([this] {
         _worker.AdvanceTo(_loop.GetScheduler().Now());
-        return _worker.HasPending();
+        WakeForNextJob();
+        return false;
     });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
     _worker.Stop();
     _loop.RemoveSystem(_system);
+    _loop.GetScheduler().Cancel(_wake);
+}
+
+void SimulatedAdNetwork::Later(Duration delay, AdNetworkWorker::Job job) {
+    _worker.After(delay, std::move(job));
+    // The worker's own jobs add theirs while the loop's system waits for them; it wakes for them.
+    if (std::this_thread::get_id() == _mainThread) WakeForNextJob();
+}
+
+void SimulatedAdNetwork::WakeForNextJob() {
+    auto& scheduler = _loop.GetScheduler();
+    scheduler.Cancel(_wake);
+    _wake = 0;
+    // The frame at that time runs the job: the system advances the worker in every frame.
+    if (const auto due = _worker.NextDue()) _wake = scheduler.After(*due - scheduler.Now(), [] {});
 }
 
 void SimulatedAdNetwork::SetScreen(IAdScreen* screen) {
@@ -137,7 +153,7 @@ void SimulatedAdNetwork::RewardedFetch() {
         if (_state->rewardedFetching) return;
         _state->rewardedFetching = true;
     }
-    _worker.After(_settings.loadLatency, [this] {
+    Later(_settings.loadLatency, [this] {
         const Draw draw = DrawLoad();
         {
             std::lock_guard lock(_state->mutex);
@@ -199,7 +215,7 @@ void SimulatedAdNetwork::BannerLoad(BannerSize /*size*/, BannerPosition /*positi
         if (_state->bannerLoading) return;
         _state->bannerLoading = true;
     }
-    _worker.After(_settings.loadLatency, [this] {
+    Later(_settings.loadLatency, [this] {
         const Draw draw = DrawLoad();
         {
             std::lock_guard lock(_state->mutex);
@@ -317,11 +333,11 @@ void SimulatedAdNetwork::Raise(AdNetworkEvent event, const std::string& code) {
 }
 
 void SimulatedAdNetwork::RaiseLater(AdNetworkEvent event, std::string code) {
-    _worker.After(Duration{0}, [this, event, code = std::move(code)] { Raise(event, code); });
+    Later(Duration{0}, [this, event, code = std::move(code)] { Raise(event, code); });
 }
 
 void SimulatedAdNetwork::CacheInterstitial() {
-    _worker.After(_settings.loadLatency, [this] {
+    Later(_settings.loadLatency, [this] {
         const Draw draw = DrawLoad();
         if (draw.outcome != Outcome::Filled) {
             Raise(AdNetworkEvent::InterstitialLoadFailed, draw.code);

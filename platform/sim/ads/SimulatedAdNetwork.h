@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace Velmo::Engine {
 class FrameLoop;
@@ -77,6 +78,10 @@ private:
     std::optional<std::string> DrawShowError();
     void Raise(AdNetworkEvent event, const std::string& code = {});
     void RaiseLater(AdNetworkEvent event, std::string code = {});
+    // A job for the worker; asked on the main thread, the loop also wakes when it falls due.
+    void Later(Engine::Duration delay, AdNetworkWorker::Job job);
+    // Keeps one engine timer at the worker's next job, so the loop sleeps until then.
+    void WakeForNextJob();
     void CacheInterstitial();
     void OnInterstitialClosed();
     IAdScreen::VideoCallbacks RewardedCallbacks();
@@ -87,6 +92,8 @@ private:
     const SimulatedAdNetworkSettings _settings;
     Engine::FrameLoop& _loop;
     std::uint64_t _system = 0;
+    std::thread::id _mainThread = std::this_thread::get_id();
+    std::uint64_t _wake = 0;
     IAdScreen* _screen = nullptr;
     std::unique_ptr<State> _state;
     mutable std::mutex _handlersMutex;

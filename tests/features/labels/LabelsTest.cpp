@@ -114,16 +114,16 @@ TEST(TextCreditCount, CountsUpInStepWithItsPercentAndSettlesOnTheBalance) {
     EXPECT_EQ(label->Text(), "50") << "nothing counts until the percent rises";
     const std::pair<float, const char*> steps[] = {{0.25F, "52"}, {0.5F, "55"}, {0.75F, "58"}, {1, "60"}};
     for (const auto& [percent, shown] : steps) {
-        count->_applyNextPercent = percent;
+        count->SetApplyNextPercent(percent);
         world.Frame();
         EXPECT_EQ(label->Text(), shown) << percent;
     }
-    EXPECT_EQ(count->_applyNextPercent, 0) << "a finished count settles and waits for the next one";
+    EXPECT_EQ(count->ApplyNextPercent(), 0) << "a finished count settles and waits for the next one";
 
     world.user->CreditRewardReceived(10);
     world.Frame();
     EXPECT_EQ(label->Text(), "60") << "the next count starts from the settled balance";
-    count->_applyNextPercent = 0.5F;
+    count->SetApplyNextPercent(0.5F);
     world.Frame();
     EXPECT_EQ(label->Text(), "65");
 }

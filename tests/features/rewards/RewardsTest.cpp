@@ -247,7 +247,7 @@ struct GaugeWorld {
     }
     // Poses the animation at `ratio` and draws the next frame.
     float At(float ratio) {
-        gauge->_progressRatio = ratio;
+        gauge->SetProgressRatio(ratio);
         loop.Step();
         return bar->Progression();
     }
