@@ -48,7 +48,7 @@ bool CountModuli::IsPrime(std::uint64_t n) {
 std::vector<std::uint64_t> CountModuli::Covering(int bits) {
     std::vector<std::uint64_t> primes;
     std::uint64_t candidate = (std::uint64_t{1} << 62U) - 1;
-    for (int covered = 0; covered < bits; covered += BitsPerPrime) {
+    for (int covered = 0; primes.empty() || covered < bits; covered += BitsPerPrime) {
         while (!IsPrime(candidate)) candidate -= 2;
         primes.push_back(candidate);
         candidate -= 2;

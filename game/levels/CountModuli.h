@@ -11,7 +11,7 @@ public:
     // Each prime lies above 2^61, so k of them multiply past 2^(61 k).
     static constexpr int BitsPerPrime = 61;
 
-    // Primes whose product exceeds 2^bits: ceil(bits / 61) of them.
+    // Primes whose product exceeds 2^bits: ceil(bits / 61) of them, and at least one.
     static std::vector<std::uint64_t> Covering(int bits);
     // The k-th of n groups (1 <= k <= n): every n-th modulus from the k-th on, so that the groups
     // are as even as can be. Empty when there are fewer moduli than k.
