@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -123,51 +124,55 @@ private:
     // A round steps the states of a run of shards: at least RoundStates per thread, and a step
     // takes at most about MaxRounds rounds, so the buffers stay a small share of the states.
     static constexpr std::size_t RoundStates = std::size_t{1} << 16U;
-    static constexpr std::size_t MaxRounds = 16;
+    static constexpr std::size_t MaxRounds = 8;
 
     struct Entry {
         Key key;
         Value value;
     };
 
-    // Entries kept for a while, their bytes taken from the count's budget.
+    // Entries kept for a while, their bytes taken from the count's budget. Not a vector: growing
+    // it to a size does not write every entry first.
     class EntryBuffer {
     public:
         explicit EntryBuffer(MemoryBudget& budget) : _budget(&budget) {}
         EntryBuffer(EntryBuffer&& other) noexcept
             : _budget(other._budget),
               _entries(std::move(other._entries)),
-              _bytes(std::exchange(other._bytes, 0)) {}
+              _size(std::exchange(other._size, 0)),
+              _capacity(std::exchange(other._capacity, 0)) {}
         EntryBuffer(const EntryBuffer&) = delete;
         EntryBuffer& operator=(const EntryBuffer&) = delete;
         EntryBuffer& operator=(EntryBuffer&&) = delete;
-        ~EntryBuffer() { _budget->Release(_bytes); }
+        ~EntryBuffer() { _budget->Release(_capacity * sizeof(Entry)); }
 
         void Push(Key key, const Value& value) {
-            if (_entries.size() == _entries.capacity())
-                Reserve(std::max<std::size_t>(_entries.capacity() * 2, 256));
-            _entries.push_back({key, value});
+            if (_size == _capacity) Reserve(std::max<std::size_t>(_capacity * 2, 256));
+            _entries[_size++] = {key, value};
         }
         // Makes it hold `size` entries, whatever they are.
         void Resize(std::size_t size) {
-            if (size > _entries.capacity()) Reserve(size);
-            _entries.resize(size);
+            if (size > _capacity) Reserve(size);
+            _size = size;
         }
-        void Clear() { _entries.clear(); }
-        std::vector<Entry>& Entries() { return _entries; }
-        const std::vector<Entry>& Entries() const { return _entries; }
+        void Clear() { _size = 0; }
+        std::size_t Size() const { return _size; }
+        Entry* Data() { return _entries.get(); }
+        const Entry* Data() const { return _entries.get(); }
 
     private:
         void Reserve(std::size_t capacity) {
-            const std::size_t bytes = capacity * sizeof(Entry);
-            _budget->Reserve(bytes);
-            _entries.reserve(capacity);
-            _budget->Release(std::exchange(_bytes, bytes));
+            _budget->Reserve(capacity * sizeof(Entry));
+            std::unique_ptr<Entry[]> grown(new Entry[capacity]);
+            std::copy(_entries.get(), _entries.get() + _size, grown.get());
+            _entries = std::move(grown);
+            _budget->Release(std::exchange(_capacity, capacity) * sizeof(Entry));
         }
 
         MemoryBudget* _budget;
-        std::vector<Entry> _entries;
-        std::size_t _bytes = 0;
+        std::unique_ptr<Entry[]> _entries;
+        std::size_t _size = 0;
+        std::size_t _capacity = 0;
     };
 
     // One thread's transitions of one round, then the same sorted by the shard they go to.
@@ -175,7 +180,8 @@ private:
         explicit MemberBuffer(MemoryBudget& budget) : made(budget), sorted(budget) {}
         EntryBuffer made;
         EntryBuffer sorted;
-        // After sorting, shard s holds sorted[s == 0 ? 0 : ends[s - 1], ends[s]).
+        // Transitions per shard while they are made; after sorting, shard s holds
+        // sorted[s == 0 ? 0 : ends[s - 1], ends[s]).
         std::vector<std::size_t> ends;
     };
 
@@ -191,7 +197,11 @@ private:
     struct BufferedSink {
         FrontierCount& count;
         std::size_t member;
-        void Add(Key key, const Value& value) { count._buffers[member].made.Push(key, value); }
+        void Add(Key key, const Value& value) {
+            auto& buffer = count._buffers[member];
+            ++buffer.ends[count.ShardOf(key)];
+            buffer.made.Push(key, value);
+        }
     };
 
     static int Plug(Key key, int i) { return static_cast<int>((key >> (2 * i)) & 3U); }
@@ -255,10 +265,14 @@ private:
         const std::size_t states = States();
         Shard(states);
         if (_shardBits == 0) {
+            // Small steps keep their tables' slots: allocating them again costs more than the step.
             DirectSink sink{*this, 0};
             for (auto& table : _current) {
                 table.ForEach([&](Key key, const Value& value) { Step(r, c, key, value, sink); });
-                table.Free();
+                if (_current.size() == 1)
+                    table.Clear();
+                else
+                    table.Free();
             }
             return;
         }
@@ -280,6 +294,7 @@ private:
         _team.Run([&](int member) {
             const auto m = static_cast<std::size_t>(member);
             _buffers[m].made.Clear();
+            _buffers[m].ends.assign(_next.size(), 0);
             BufferedSink sink{*this, m};
             for (std::size_t shard = from + m; shard < to; shard += members)
                 _current[shard].ForEach([&](Key key, const Value& value) { Step(r, c, key, value, sink); });
@@ -288,8 +303,9 @@ private:
         _team.Run([&](int member) {
             const auto m = static_cast<std::size_t>(member);
             for (std::size_t shard = m; shard < _next.size(); shard += members) {
+                _next[shard].Prefetch();
                 for (const auto& buffer : _buffers) {
-                    const auto& sorted = buffer.sorted.Entries();
+                    const Entry* sorted = buffer.sorted.Data();
                     const std::size_t begin = shard == 0 ? 0 : buffer.ends[shard - 1];
                     for (std::size_t i = begin; i < buffer.ends[shard]; ++i)
                         _next[shard].Add(sorted[i].key, sorted[i].value, _counts[m]);
@@ -300,15 +316,14 @@ private:
 
     // A counting sort of a thread's transitions by the shard they go to.
     void SortByShard(MemberBuffer& buffer) const {
-        const auto& made = buffer.made.Entries();
         auto& ends = buffer.ends;
-        ends.assign(_next.size(), 0);
-        for (const auto& entry : made) ++ends[ShardOf(entry.key)];
         std::size_t begin = 0;
         for (auto& end : ends) begin += std::exchange(end, begin);
-        buffer.sorted.Resize(made.size());
-        auto& sorted = buffer.sorted.Entries();
-        for (const auto& entry : made) sorted[ends[ShardOf(entry.key)]++] = entry;
+        const std::size_t size = buffer.made.Size();
+        buffer.sorted.Resize(size);
+        const Entry* made = buffer.made.Data();
+        Entry* sorted = buffer.sorted.Data();
+        for (std::size_t i = 0; i < size; ++i) sorted[ends[ShardOf(made[i].key)]++] = made[i];
     }
 
     int EndsPlaced(Key key, int index) const {

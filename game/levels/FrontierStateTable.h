@@ -37,7 +37,7 @@ public:
 
     // Adds value to the key's count.
     void Add(Key key, const Value& value, Counts& counts) {
-        if ((_size + 1) * 4 > _slots.size() * 3) Grow();
+        if ((_size + 1) * 4 > _slots.size() * 3) Grow(_slots.empty() ? FirstSlots : _slots.size() * 2);
         const std::size_t mask = _slots.size() - 1;
         auto at = SlotOf(key);
         while (_slots[at].key != NoKey) {
@@ -49,6 +49,20 @@ public:
         }
         _slots[at] = {key, counts.Start(value)};
         ++_size;
+    }
+
+    // Asks for every slot to be brought into the cache, ahead of a run of additions.
+    void Prefetch() const {
+        const auto* bytes = reinterpret_cast<const char*>(_slots.data());
+        for (std::size_t at = 0; at < _slots.size() * sizeof(Slot); at += 64)
+            __builtin_prefetch(bytes + at, 1);
+    }
+
+    // Empties the table but keeps its slots, for a next step about as large.
+    void Clear() {
+        if (_size == 0) return;
+        for (auto& slot : _slots) slot.key = NoKey;
+        _size = 0;
     }
 
     // Gives its memory back, leaving the table empty.
@@ -79,8 +93,7 @@ private:
 
     // Entries stay below three quarters of the slots. The old and new slots live at once while
     // they move.
-    void Grow() {
-        const std::size_t slots = _slots.empty() ? FirstSlots : _slots.size() * 2;
+    void Grow(std::size_t slots) {
         const std::size_t grownBytes = slots * sizeof(Slot);
         _budget->Reserve(grownBytes);
         std::vector<Slot> grown(slots, Slot{NoKey, Value{}});
