@@ -1,15 +1,19 @@
 #include "tools/levels/CountJoin.h"
 
+#include "engine/io/BoundedFileReader.h"
 #include "game/levels/ResidueJoin.h"
 #include "tools/levels/ResidueLine.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 namespace {
+
+// Far more than the lines of any count: a residue line is about a hundred bytes.
+constexpr std::size_t MaxFileBytes = std::size_t{16} << 20U;
 
 struct BoardResidues {
     ResidueLine about;
@@ -44,11 +48,12 @@ std::string Take(const ResidueLine& line, std::map<int, BoardResidues>& boards) 
 int CountJoin::Run(const std::vector<std::string>& files, ToolStreams& streams) {
     std::map<int, BoardResidues> boards;
     for (const auto& file : files) {
-        std::ifstream in(file);
-        if (!in) {
-            streams.err << fmt::format("error: {}: cannot be read\n", file);
+        const auto read = Velmo::Engine::BoundedFileReader::Read(file, MaxFileBytes);
+        if (!read.Ok()) {
+            streams.err << "error: " << read.error << '\n';
             return 1;
         }
+        std::istringstream in(read.text);
         std::string text;
         for (int number = 1; std::getline(in, text); ++number) {
             if (text.empty() || text[0] == '#') continue;
