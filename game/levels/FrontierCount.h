@@ -41,9 +41,11 @@
 // one: the smaller key stands for both. A fixed start off the mirror axis breaks the symmetry
 // until it has been passed.
 //
-// Each step keeps its states once: the current step's shards are freed as soon as their
-// transitions have been added into the next step's, and the transitions wait in per-thread
-// buffers for one round of shards only, so a step holds little more than its own states.
+// A step that has room to spare is taken in one round, each next table sized at once and filled
+// while it stays in the cache. Past that, each step keeps its states once: the current step's
+// shards are freed as soon as their transitions have been added into the next step's, and the
+// transitions wait in per-thread buffers for one round of shards only, so a step holds little
+// more than its own states.
 template <typename Counts>
 class FrontierCount {
 public:
@@ -156,6 +158,12 @@ private:
             _size = size;
         }
         void Clear() { _size = 0; }
+        // Gives its memory back.
+        void Free() {
+            _entries.reset();
+            _size = 0;
+            _budget->Release(std::exchange(_capacity, 0) * sizeof(Entry));
+        }
         std::size_t Size() const { return _size; }
         Entry* Data() { return _entries.get(); }
         const Entry* Data() const { return _entries.get(); }
@@ -276,20 +284,59 @@ private:
             }
             return;
         }
+        // Next step's states per shard, if they change as they did in the last step.
+        const std::size_t previous = std::clamp(_previousStates, states / 4, states * 4);
+        const std::size_t expected = (previous == 0 ? states : states / previous * states) / _next.size();
+        _previousStates = states;
+        if (StepRoomy(states)) {
+            const auto completed = _completed;
+            try {
+                _quickBuffers = true;
+                StepRound(r, c, 0, _current.size(), expected);
+                for (auto& table : _current) table.Free();
+                return;
+            } catch (const MemoryBudget::Exhausted&) {
+                // It did not fit after all: start the step again the lean way.
+                _completed = completed;
+                for (auto& table : _next) table.Free();
+                FreeBuffers();
+            }
+        }
+        // The buffers of a quick step would hold far more than a round needs.
+        if (std::exchange(_quickBuffers, false)) FreeBuffers();
         const auto members = static_cast<std::size_t>(_team.Members());
         const std::size_t perRound = std::max(members * RoundStates, states / MaxRounds);
         for (std::size_t from = 0; from < _current.size();) {
             std::size_t to = from;
             for (std::size_t taken = 0; to < _current.size() && taken < perRound; ++to)
                 taken += _current[to].Size();
-            StepRound(r, c, from, to);
+            StepRound(r, c, from, to, 0);
             for (std::size_t shard = from; shard < to; ++shard) _current[shard].Free();
             from = to;
         }
     }
 
+    void FreeBuffers() {
+        for (auto& buffer : _buffers) {
+            buffer.made.Free();
+            buffer.sorted.Free();
+        }
+    }
+
+    // Whether a step can be taken the quick way: in one round, its next tables sized at once, so
+    // that each table is filled while it stays in the cache. That holds every transition in the
+    // buffers at once (about two per state, twice over while they are sorted), so it is kept
+    // for steps with room to spare; the others go in rounds that free the current tables as
+    // they go, for the fewest bytes per state.
+    bool StepRoomy(std::size_t states) const {
+        const std::size_t need = states * sizeof(Entry) * 8;
+        const std::size_t limit = _budget.Limit() / 10 * 9;
+        return _budget.Used() <= limit && need <= limit - _budget.Used();
+    }
+
     // Steps the states of the current shards [from, to) into the next step's shards.
-    void StepRound(int r, int c, std::size_t from, std::size_t to) {
+    // Next tables are sized for `expected` states each first, unless it is 0.
+    void StepRound(int r, int c, std::size_t from, std::size_t to, std::size_t expected) {
         const auto members = static_cast<std::size_t>(_team.Members());
         _team.Run([&](int member) {
             const auto m = static_cast<std::size_t>(member);
@@ -303,7 +350,7 @@ private:
         _team.Run([&](int member) {
             const auto m = static_cast<std::size_t>(member);
             for (std::size_t shard = m; shard < _next.size(); shard += members) {
-                _next[shard].Prefetch();
+                if (expected != 0) _next[shard].Reserve(expected);
                 for (const auto& buffer : _buffers) {
                     const Entry* sorted = buffer.sorted.Data();
                     const std::size_t begin = shard == 0 ? 0 : buffer.ends[shard - 1];
@@ -458,6 +505,9 @@ private:
     int _mirrorFrom = std::numeric_limits<int>::max();
     std::vector<Table> _current;
     std::vector<Table> _next;
+    std::size_t _previousStates = 0;
+    // The buffers were last sized for a quick step.
+    bool _quickBuffers = false;
     // Per thread.
     std::vector<Counts> _counts;
     std::vector<Value> _completed;

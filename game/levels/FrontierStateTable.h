@@ -51,6 +51,13 @@ public:
         ++_size;
     }
 
+    // Makes room for `states` entries at once, so that the table does not grow by steps.
+    void Reserve(std::size_t states) {
+        std::size_t slots = FirstSlots;
+        while (states * 4 > slots * 3) slots *= 2;
+        if (slots > _slots.size()) Grow(slots);
+    }
+
     // Asks for every slot to be brought into the cache, ahead of a run of additions.
     void Prefetch() const {
         const auto* bytes = reinterpret_cast<const char*>(_slots.data());

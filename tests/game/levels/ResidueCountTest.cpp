@@ -190,3 +190,17 @@ TEST(ResidueCount, RejectsModuliOutOfRangeAndStopsAtTheMemoryBound) {
     EXPECT_THROW(SolutionCounter::CountExact(Full(14, 14), std::nullopt, options),
                  SolutionCounter::MemoryExceeded);
 }
+
+// With room to spare a step runs in one round; under a tight bound it runs in rounds that free
+// what they have stepped, or falls back to them when the quick way does not fit after all.
+TEST(ResidueCount, TightMemoryBoundsGiveTheSameCount) {
+    for (const int threads : {1, 3}) {
+        for (const std::size_t megabytes : {12U, 24U}) {
+            SolutionCounter::Options options;
+            options.threads = threads;
+            options.memoryLimit = megabytes << 20U;
+            EXPECT_EQ(SolutionCounter::CountExact(Full(11, 11), std::nullopt, options), "786671485270308848")
+                << threads << " threads, " << megabytes << " MB";
+        }
+    }
+}
