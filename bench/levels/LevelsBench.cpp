@@ -130,6 +130,25 @@ void FrontierCountFullSquare(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(mostBytes >> 20U);
 }
 
+// The exact count of a full square as the large counts run it: residues modulo enough primes,
+// joined. Side (range 0), from a corner (range 1 = 0) or with any start (1), on every core.
+void FrontierCountExactSquare(benchmark::State& state) {
+    const auto side = static_cast<std::int32_t>(state.range(0));
+    const auto board = Full(side, side);
+    const auto start = state.range(1) == 0 ? std::optional(IntPair{0, 0}) : std::nullopt;
+    SolutionCounter::Options options;
+    options.threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    std::size_t mostBytes = 0;
+    std::size_t mostStates = 0;
+    options.progress = [&](const SolutionCounter::Progress& progress) {
+        mostBytes = std::max(mostBytes, progress.bytes);
+        mostStates = std::max(mostStates, progress.states);
+    };
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionCounter::CountExact(board, start, options));
+    state.counters["peak_MB"] = static_cast<double>(mostBytes >> 20U);
+    state.counters["bytes_per_state"] = static_cast<double>(mostBytes) / static_cast<double>(mostStates);
+}
+
 void FrontierCountScreenedBoard(benchmark::State& state) {
     std::optional<Board> board;
     for (int seed = 0; !board; ++seed) BoardGeneration::GetBoardArray(seed, LargeItem(), board);
@@ -166,6 +185,13 @@ BENCHMARK(FrontierCountFullSquare)
     ->ArgsProduct({{10, 12}, {0, 1}, {1, 8, 0}})
     ->Args({14, 0, 1})
     ->Args({14, 0, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+// 16 from a corner should stay under 1 GB; 16 with any start takes tens of seconds.
+BENCHMARK(FrontierCountExactSquare)
+    ->ArgsProduct({{12, 14}, {0, 1}})
+    ->Args({16, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -2,6 +2,8 @@
 // cell once. A frontier ("broken profile") dynamic programme over the grid, one cell at a time,
 // so the cost grows with the board's area and exponentially with its narrower side only. The
 // states of one step can be split over threads; the count is the same for any number of them.
+// Counts of any size are exact as residues modulo a few primes joined by the Chinese remainder
+// theorem.
 #pragma once
 
 #include "game/levels/Board.h"
@@ -14,11 +16,15 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 class SolutionCounter {
 public:
     // Widest narrower side the frontier encoding holds.
     static constexpr std::int32_t MaxFrontierWidth = 30;
+    // Largest modulus of CountResidues: the sum of two residues still fits 64 bits.
+    static constexpr std::uint64_t MaxModulus = std::uint64_t{1} << 63U;
 
     // Thrown when the count would need more memory than it was given.
     class MemoryExceeded : public std::runtime_error {
@@ -54,6 +60,16 @@ public:
                                std::optional<UInt128> cutoff = std::nullopt,
                                std::size_t memoryLimit = std::numeric_limits<std::size_t>::max());
     static SolutionCount Count(const Board& board, std::optional<IntPair> start, const Options& options);
+
+    // The number of paths modulo each of `moduli` (2 to MaxModulus), one pass for every four;
+    // the options' cut-off does not apply. Throws as Count does, and std::invalid_argument for a
+    // modulus out of range.
+    static std::vector<std::uint64_t> CountResidues(const Board& board, std::optional<IntPair> start,
+                                                    const std::vector<std::uint64_t>& moduli,
+                                                    const Options& options);
+    // The exact number of paths in decimal, however large: residues modulo as many primes as
+    // SolutionBound says the count needs, joined.
+    static std::string CountExact(const Board& board, std::optional<IntPair> start, const Options& options);
 
     // Where the player's path starts: the one cell holding 1, or the single playable cell of a
     // one-cell board (whose start was overwritten by the end marker). nullopt otherwise.

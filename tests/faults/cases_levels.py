@@ -182,4 +182,14 @@ CASES = [
         "may_write": [],
         "timeout": 60,
     },
+    {
+        "name": "count --join of a device",
+        "program": "velmo-levels",
+        "args": ["count", "--join", "/dev/zero"],
+        "exit": 1,
+        "message": r"/dev/zero is not a regular file \(it is a character device\)",
+        "check": check_single_line_error,
+        "may_write": [],
+        "timeout": 10,
+    },
 ]

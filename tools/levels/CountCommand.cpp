@@ -3,10 +3,14 @@
 #include "core/cli/ValueChecks.h"
 #include "game/levels/BacktrackingSolutionCounter.h"
 #include "game/levels/BoardText.h"
+#include "game/levels/CountModuli.h"
+#include "game/levels/SolutionBound.h"
 #include "game/levels/SolutionCounter.h"
 #include "game/levels/SolutionSearch.h"
+#include "tools/levels/CountJoin.h"
 #include "tools/levels/CountProgressLine.h"
 #include "tools/levels/PairArgument.h"
+#include "tools/levels/ResidueLine.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -71,20 +75,29 @@ CountCommand::CountCommand(CLI::App& app)
     _command->add_option("--threads", _threads, "Threads a count runs on (default: every core)")
         ->capture_default_str()
         ->check(ValueChecks::WholeNumber(1, 1024, "threads"));
-    _command->add_option("--method", _method, "frontier (default) or backtrack (the slow reference)")
-        ->check(ValueChecks::OneOf({"frontier", "backtrack"}));
+    auto* method =
+        _command->add_option("--method", _method, "frontier (default) or backtrack (the slow reference)")
+            ->check(ValueChecks::OneOf({"frontier", "backtrack"}));
+    auto* modulus =
+        _command->add_option("--modulus", _modulus, "Print the count modulo P (2 to 2^63) instead")
+            ->check(CLI::Range(std::uint64_t{2}, SolutionCounter::MaxModulus));
+    auto* residues = _command
+                         ->add_option("--residues", _residues,
+                                      "Print the K-th of N groups of the residues an exact count is joined "
+                                      "from (K/N), for --join")
+                         ->excludes(modulus);
+    _command
+        ->add_option("--join", _join, "Join the residue lines of --residues runs in these files into counts")
+        ->expected(1, -1)
+        ->excludes(full, modulus, residues, method, _command->get_option("--max"),
+                   _command->get_option("--any-start"), _command->get_option("--memory"),
+                   _command->get_option("--threads"));
+    modulus->excludes(_command->get_option("--max"));
+    residues->excludes(_command->get_option("--max"));
 }
 
-int CountCommand::Run(ToolStreams& streams) const {
-    std::optional<UInt128> cutoff;
-    if (!_max.empty()) {
-        cutoff = ParseUInt128(_max);
-        if (!cutoff)
-            throw CLI::ValidationError("--max",
-                                       fmt::format("wants a whole number from 0 up, got '{}'", _max));
-    }
-    std::vector<Board> boards;
-    std::vector<std::optional<IntPair>> starts;
+int CountCommand::ReadBoards(ToolStreams& streams, std::vector<Board>& boards,
+                             std::vector<std::optional<IntPair>>& starts) const {
     if (!_full.empty()) {
         const auto size = PairArgument::Require("--full", _full, 'x', "7x7");
         if (size.x < 1 || size.y < 1 || static_cast<std::int64_t>(size.x) * size.y > BoardText::MaxCells)
@@ -101,23 +114,58 @@ int CountCommand::Run(ToolStreams& streams) const {
                 "--start", fmt::format("wants a cell of the {}x{} board, got '{}'", size.x, size.y, _start));
         boards.push_back(board);
         starts.push_back(_anyStart ? std::nullopt : std::optional(start));
-    } else {
-        const std::string text{std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>()};
-        std::string error;
-        if (!BoardText::Parse(text, boards, error)) {
-            streams.err << "error: standard input: " << error << '\n';
+        return 0;
+    }
+    const std::string text{std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>()};
+    std::string error;
+    if (!BoardText::Parse(text, boards, error)) {
+        streams.err << "error: standard input: " << error << '\n';
+        return 1;
+    }
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const auto start = SolutionCounter::PlayerStart(boards[i]);
+        if (!_anyStart && !start) {
+            streams.err << fmt::format(
+                "error: board {}: no start cell (no cell holds 1, or several do); "
+                "use --any-start\n",
+                i + 1);
             return 1;
         }
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            const auto start = SolutionCounter::PlayerStart(boards[i]);
-            if (!_anyStart && !start) {
-                streams.err << fmt::format(
-                    "error: board {}: no start cell (no cell holds 1, or several do); "
-                    "use --any-start\n",
-                    i + 1);
-                return 1;
-            }
-            starts.push_back(_anyStart ? std::nullopt : start);
+        starts.push_back(_anyStart ? std::nullopt : start);
+    }
+    return 0;
+}
+
+int CountCommand::Run(ToolStreams& streams) const {
+    if (!_join.empty()) return CountJoin::Run(_join, streams);
+    if (!_residues.empty()) {
+        const auto group = PairArgument::Require("--residues", _residues, '/', "1/3");
+        if (group.x < 1 || group.x > group.y)
+            throw CLI::ValidationError("--residues",
+                                       fmt::format("wants K/N with 1 <= K <= N, got '{}'", _residues));
+    }
+    if (!_max.empty() && !ParseUInt128(_max))
+        throw CLI::ValidationError("--max", fmt::format("wants a whole number from 0 up, got '{}'", _max));
+    std::vector<Board> boards;
+    std::vector<std::optional<IntPair>> starts;
+    if (const int code = ReadBoards(streams, boards, starts); code != 0) return code;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        if (const int code = CountBoard(streams, static_cast<int>(i) + 1, boards[i], starts[i]); code != 0)
+            return code;
+    }
+    return 0;
+}
+
+int CountCommand::CountBoard(ToolStreams& streams, int number, const Board& board,
+                             std::optional<IntPair> start) const {
+    const auto cutoff = _max.empty() ? std::nullopt : ParseUInt128(_max);
+    const bool backtrack = _method == "backtrack";
+    if (cutoff && !backtrack) {
+        const auto found = SolutionSearch::Search(board, start, *cutoff, SearchSteps);
+        if (found.finished) {
+            streams.out << (found.exceeded ? "more than " + ToString(*cutoff) : ToString(found.paths))
+                        << '\n';
+            return 0;
         }
     }
     SolutionCounter::Options options;
@@ -125,33 +173,69 @@ int CountCommand::Run(ToolStreams& streams) const {
     options.memoryLimit = _memoryMB << 20U;
     options.threads = _threads;
     CountProgressLine line(streams.err, streams.interactive);
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        if (cutoff && _method == "frontier") {
-            const auto found = SolutionSearch::Search(boards[i], starts[i], *cutoff, SearchSteps);
-            if (found.finished) {
-                streams.out << (found.exceeded ? "more than " + ToString(*cutoff) : ToString(found.paths))
-                            << '\n';
-                continue;
-            }
+    options.progress = [&line, number](const SolutionCounter::Progress& progress) {
+        line.Show(number, progress);
+    };
+    // The residues of this board's exact count that were asked for, by modulus.
+    std::vector<std::uint64_t> moduli;
+    std::optional<ResidueLine> about;
+    if (_modulus != 0) moduli.push_back(_modulus);
+    if (!_residues.empty()) {
+        const auto group = PairArgument::Require("--residues", _residues, '/', "1/3");
+        const int bits = SolutionBound::Bits(board, start);
+        const auto all = CountModuli::Covering(bits);
+        moduli = CountModuli::Group(all, group.x, group.y);
+        about = ResidueLine::About(number, board, start, bits);
+        if (moduli.empty()) {
+            streams.out << fmt::format("# board {}: the count needs {} residues, none in group {}\n", number,
+                                       all.size(), _residues);
+            return 0;
         }
-        SolutionCount count;
-        options.progress = [&line, i](const SolutionCounter::Progress& progress) {
-            line.Show(static_cast<int>(i) + 1, progress);
-        };
-        try {
-            count = _method == "backtrack" ? BacktrackingSolutionCounter::Count(boards[i], starts[i], cutoff)
-                                           : SolutionCounter::Count(boards[i], starts[i], options);
-        } catch (const SolutionCounter::MemoryExceeded& error) {
+    }
+    try {
+        std::vector<std::uint64_t> residues;
+        if (backtrack) {
+            const auto count = BacktrackingSolutionCounter::Count(board, start, cutoff);
+            if (moduli.empty()) {
+                streams.out << (count.exceeded ? "more than " + ToString(*cutoff) : ToString(count.paths))
+                            << '\n';
+                return 0;
+            }
+            for (const auto modulus : moduli)
+                residues.push_back(static_cast<std::uint64_t>(count.paths % modulus));
+        } else if (!moduli.empty()) {
+            residues = SolutionCounter::CountResidues(board, start, moduli, options);
+        } else if (!cutoff) {
+            const auto count = SolutionCounter::CountExact(board, start, options);
             line.Finish();
-            streams.err << fmt::format("error: board {}: {}\n", i + 1, error.what());
-            return 2;
+            streams.out << count << '\n';
+            return 0;
+        } else {
+            const auto count = SolutionCounter::Count(board, start, options);
+            line.Finish();
+            if (count.overflow) {
+                streams.err << fmt::format("error: board {}: more than 2^128 - 1 solutions\n", number);
+                return 1;
+            }
+            streams.out << (count.exceeded ? "more than " + ToString(*cutoff) : ToString(count.paths))
+                        << '\n';
+            return 0;
         }
         line.Finish();
-        if (count.overflow) {
-            streams.err << fmt::format("error: board {}: more than 2^128 - 1 solutions\n", i + 1);
-            return 1;
+        for (std::size_t i = 0; i < moduli.size(); ++i) {
+            if (!about) {
+                streams.out << residues[i] << '\n';
+                continue;
+            }
+            auto residue = *about;
+            residue.modulus = moduli[i];
+            residue.residue = residues[i];
+            streams.out << residue.Format() << '\n';
         }
-        streams.out << (count.exceeded ? "more than " + ToString(*cutoff) : ToString(count.paths)) << '\n';
+    } catch (const SolutionCounter::MemoryExceeded& error) {
+        line.Finish();
+        streams.err << fmt::format("error: board {}: {}\n", number, error.what());
+        return 2;
     }
     return 0;
 }

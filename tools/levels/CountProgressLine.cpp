@@ -17,17 +17,21 @@ CountProgressLine::CountProgressLine(std::ostream& err, bool interactive, Clock 
 
 void CountProgressLine::Show(int board, const SolutionCounter::Progress& progress) {
     if (!_interactive) return;
+    const auto peak = _estimate.Add(progress);
     const auto now = _clock();
     if (now - _began < Quiet || (_shown && now - _shownAt < Between)) return;
     _shown = true;
     _shownAt = now;
     _err << '\r'
-         << fmt::format("board {}: row {}/{}, column {}/{}, {} states, {} MB", board, progress.row + 1,
-                        progress.rows, progress.column + 1, progress.columns, progress.states,
-                        progress.bytes >> 20U)
+         << fmt::format(
+                "board {}: row {}/{}, column {}/{}, {} states, {} bytes per state, {} MB, peak about {} MB",
+                board, progress.row + 1, progress.rows, progress.column + 1, progress.columns,
+                progress.states, progress.states == 0 ? 0 : progress.bytes / progress.states,
+                progress.bytes >> 20U, peak >> 20U)
          << "\x1b[K" << std::flush;
 }
 
 void CountProgressLine::Finish() {
+    _estimate = {};
     if (std::exchange(_shown, false)) _err << "\r\x1b[K" << std::flush;
 }

@@ -1,9 +1,11 @@
 // The line a long count keeps rewriting on a terminal's standard error: where the frontier has
-// reached, how many states it holds and the memory they take. Quiet for the first second, so
+// reached, how many states it holds, the memory they take (in all and per state) and where that
+// memory is heading. Quiet for the first second, so
 // quick counts print nothing, and always quiet when standard error is not a terminal.
 #pragma once
 
 #include "game/levels/SolutionCounter.h"
+#include "tools/levels/CountPeakEstimate.h"
 
 #include <chrono>
 #include <functional>
@@ -26,4 +28,5 @@ private:
     std::chrono::steady_clock::time_point _began;
     std::chrono::steady_clock::time_point _shownAt;
     bool _shown = false;
+    CountPeakEstimate _estimate;
 };

@@ -37,10 +37,14 @@ TEST(CountProgressLine, QuietForTheFirstSecondThenRewrittenAtMostTenTimesASecond
     EXPECT_EQ(err.str(), "");
     clock.now += 200ms;
     line.Show(1, At(3, 0));
-    EXPECT_EQ(err.str(), "\rboard 1: row 4/14, column 1/14, 1234 states, 5 MB\x1b[K");
+    EXPECT_EQ(
+        err.str(),
+        "\rboard 1: row 4/14, column 1/14, 1234 states, 4248 bytes per state, 5 MB, peak about 5 MB\x1b[K");
     clock.now += 50ms;
     line.Show(1, At(3, 1));
-    EXPECT_EQ(err.str(), "\rboard 1: row 4/14, column 1/14, 1234 states, 5 MB\x1b[K")
+    EXPECT_EQ(
+        err.str(),
+        "\rboard 1: row 4/14, column 1/14, 1234 states, 4248 bytes per state, 5 MB, peak about 5 MB\x1b[K")
         << "shown twice within 100 ms";
     line.Finish();
     EXPECT_TRUE(err.str().ends_with("\r\x1b[K"));

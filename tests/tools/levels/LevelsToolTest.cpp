@@ -113,6 +113,17 @@ TEST(LevelsTool, BadArgumentsGetAMessageAndTheirExitCode) {
         {{"screen", "--from", "0", "--to", "10"},
          2,
          "screen wants --definition and --item, or --size and --holes"},
+        {{"count", "--full", "4x4", "--modulus", "1"}, 2, "--modulus"},
+        {{"count", "--full", "4x4", "--modulus", "9223372036854775809"}, 2, "--modulus"},
+        {{"count", "--full", "4x4", "--residues", "0/3"}, 2, "--residues wants K/N with 1 <= K <= N"},
+        {{"count", "--full", "4x4", "--residues", "4/3"}, 2, "--residues wants K/N with 1 <= K <= N"},
+        {{"count", "--full", "4x4", "--residues", "1-3"},
+         2,
+         "--residues wants two whole numbers joined by '/'"},
+        {{"count", "--full", "4x4", "--residues", "1/3", "--max", "5"}, 2, "--max"},
+        {{"count", "--full", "4x4", "--join", "a.txt"}, 2, "--join"},
+        {{"count", "--join", "/nonexistent/a.txt"}, 1, "/nonexistent/a.txt: cannot be opened"},
+        {{"count", "--join", "/dev/zero"}, 1, "/dev/zero is not a regular file"},
         {{"screen", "--definition", "/nonexistent/defs.json", "--item", "0", "--from", "0", "--to", "10"},
          1,
          "/nonexistent/defs.json: cannot be opened"},
@@ -154,6 +165,50 @@ TEST(LevelsTool, CountReadsBoardsAndPrintsTheirSolutions) {
     EXPECT_EQ(RunTool({"count", "--full", "4x4"}).out, "52\n");
     EXPECT_EQ(RunTool({"count", "--full", "3x3", "--start", "1,0"}).out, "0\n");
     EXPECT_EQ(RunTool({"count", "--full", "7x7", "--any-start", "--threads", "3"}).out, "13535280\n");
+}
+
+TEST(LevelsTool, CountPrintsResiduesAndJoinsThemIntoTheExactCount) {
+    EXPECT_EQ(RunTool({"count", "--full", "7x7", "--any-start", "--modulus", "1000"}).out, "280\n");
+    const std::string boards = "1 2 3\n6 5 4\n7 8 99\n\n0 1 2\n5 4 3\n99 7 6\n";
+    EXPECT_EQ(RunTool({"count", "--modulus", "3"}, boards).out, "2\n1\n");
+    const auto folder = TemporaryFolder("residues");
+    // A count past 2^128 split into three groups of its residues, with holes read from
+    // standard input (two boards), and the two boards counted whole for comparison.
+    const std::string holes =
+        "1 1 1 1 1 1\n1 0 1 1 1 1\n1 1 1 1 0 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n";
+    std::string input;
+    for (int row = 0; row < 130; ++row) input += "1 1 1 1 1 1\n";
+    input += "\n" + holes;
+    std::vector<std::string> files;
+    for (int k = 1; k <= 3; ++k) {
+        const auto part = RunTool({"count", "--any-start", "--residues", std::to_string(k) + "/3"}, input);
+        ASSERT_EQ(part.code, 0) << part.err;
+        // The holed board needs one residue only.
+        EXPECT_EQ(part.out.find("board=2 size=6x6 start=any") != std::string::npos, k == 1) << part.out;
+        files.push_back((folder / ("part" + std::to_string(k))).string());
+        std::ofstream(files.back()) << part.out;
+    }
+    const auto whole = RunTool({"count", "--any-start"}, input);
+    ASSERT_EQ(whole.code, 0) << whole.err;
+    EXPECT_GT(whole.out.find('\n'), 39U) << "the first count is not above 2^128";
+    auto joined = RunTool({"count", "--join", files[2], files[0], files[1]});
+    EXPECT_EQ(joined.code, 0) << joined.err;
+    EXPECT_EQ(joined.out, whole.out);
+    // A group left out.
+    const auto missing = RunTool({"count", "--join", files[0], files[1]});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("a residue group is missing"), std::string::npos) << missing.err;
+    // The residues of another board.
+    const auto other = (folder / "other").string();
+    std::ofstream(other) << RunTool({"count", "--full", "6x131", "--any-start", "--residues", "3/3"}).out;
+    const auto mixed = RunTool({"count", "--join", files[0], files[1], other});
+    EXPECT_EQ(mixed.code, 1);
+    EXPECT_NE(mixed.err.find("board 1: the files describe different boards"), std::string::npos) << mixed.err;
+    const auto garbled = (folder / "garbled").string();
+    std::ofstream(garbled) << "board=1 size=6x6 start=any\n";
+    const auto bad = RunTool({"count", "--join", garbled});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find(garbled + ": line 1: expected board=N"), std::string::npos) << bad.err;
 }
 
 TEST(LevelsTool, CountStopsPastMaxAndFailsPastItsMemory) {

@@ -51,6 +51,10 @@ TEST(SolutionCounterThreads, EveryThreadCountGivesTheSameCount) {
             options.threads = threads;
             const auto many = SolutionCounter::Count(c.board, c.start, options);
             EXPECT_EQ(ToString(many.paths), ToString(one.paths)) << threads;
+            EXPECT_EQ(SolutionCounter::CountResidues(c.board, c.start, {1000000007, 998244353}, options),
+                      (std::vector<std::uint64_t>{static_cast<std::uint64_t>(one.paths % 1000000007),
+                                                  static_cast<std::uint64_t>(one.paths % 998244353)}))
+                << threads;
         }
     }
 }
