@@ -87,7 +87,7 @@ struct DbusNotificationSender::Bus {
         for (const auto& [member, handler] :
              {std::pair{"ActionInvoked", &Bus::OnInvoked}, std::pair{"NotificationClosed", &Bus::OnClosed}})
             if (const int error =
-                    matchSignal(bus, nullptr, nullptr, kPath, kInterface, member, handler, this);
+                    matchSignal(bus, nullptr, kService, kPath, kInterface, member, handler, this);
                 error < 0)
                 return fmt::format("the game cannot hear the notification service ({})",
                                    std::strerror(-error));
