@@ -25,6 +25,8 @@
 #include "platform/analytics/EventsSummary.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/StopSignals.h"
+#include "platform/notifications/ChildProcess.h"
+#include "platform/notifications/ClosedGameDelivery.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFrontEnd.h"
@@ -73,6 +75,7 @@ struct Options {
     std::optional<std::string> window;
     std::optional<std::string> safeArea;
     bool reminders = false;
+    bool deliverReminders = false;
     bool stats = false;
     bool json = false;
     std::optional<std::string> clock;
@@ -136,6 +139,21 @@ std::string PracticeProblem(const Velmo::Common::LevelDesign::LevelCodeData& cod
         return outOfRange.what();
     }
     return {};
+}
+
+// This program with the data folder of this run, if one was chosen, then `extra`; empty when the
+// program cannot be found again.
+std::vector<std::string> VelmoCommand(const Options& options, const std::filesystem::path& dataDir,
+                                      std::vector<std::string> extra = {}) {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    std::vector<std::string> command{program.string()};
+    command.insert(command.end(), extra.begin(), extra.end());
+    // Absolute: the user manager runs it from another folder.
+    if (options.dataDir)
+        command.insert(command.end(), {"--data-dir", std::filesystem::absolute(dataDir).string()});
+    return command;
 }
 
 bool StartScene(GameRuntime& runtime, const Options& options) {
@@ -231,6 +249,9 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
     static Sdl::SdlClipboard clipboard;
     runtime.SetClipboard(clipboard);
+    // A player's game, not a scripted run: its reminders reach the desktop once it is closed.
+    if (settings.frames == 0)
+        runtime.SetReminderCommand(VelmoCommand(options, runtime.DataDir(), {"--deliver-reminders"}));
     const Engine::RaiseChannel raise(runtime.DataDir(), runtime.Loop().Inbox(),
                                      [frontEnd = frontEnd.get()] { frontEnd->Raise(); });
     if (!StartScene(runtime, options)) return 1;
@@ -254,6 +275,21 @@ int ListReminders(const Options& options) {
     return 0;
 }
 
+// Run by the reminder timer while the game is closed; makes no folder.
+int DeliverReminders(const Options& options) {
+    if (options.dataDir && options.dataDir->empty()) {
+        Log::Error("--data-dir names no folder: give a folder, or leave the flag out for the default one");
+        return BadInput;
+    }
+    const auto dataDir = options.dataDir.value_or(Engine::DefaultDataDir());
+    return Velmo::Platform::ClosedGameDelivery::Run(
+        dataDir, VelmoCommand(options, dataDir, {"--deliver-reminders"}), [&options, &dataDir] {
+            std::string error;
+            if (!Velmo::Platform::ChildProcess::Start(VelmoCommand(options, dataDir), error))
+                Log::Error("Reminders: cannot start the game: {}", error);
+        });
+}
+
 // Only reads, as the reminder list does.
 int PrintStatistics(const Options& options) {
     const auto dir = RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir()));
@@ -269,6 +305,7 @@ int PrintStatistics(const Options& options) {
 
 int Run(const Options& options, const CheckedOptions& checked) {
     if (options.reminders) return ListReminders(options);
+    if (options.deliverReminders) return DeliverReminders(options);
     if (options.events)
         return Velmo::Platform::EventsSummary::Print(
                    RealDataDir(options.dataDir.value_or(Engine::DefaultDataDir())), std::cout)
@@ -421,6 +458,10 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--reminders", options.reminders,
         "Print the pending reminders of the saved game (identifier, local due time, message) and exit");
+    app.add_flag("--deliver-reminders", options.deliverReminders,
+                 "Show the reminders now due as desktop notifications, set the timer for the next one and "
+                 "exit (run by the user manager's timer while the game is closed; a click on a "
+                 "notification starts the game)");
     app.add_flag(
         "--events", options.events,
         "Print the analytics events recorded in the data folder, counted per name and per day, and exit");

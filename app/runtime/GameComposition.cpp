@@ -88,7 +88,13 @@ void GameComposition::ShowNoticesOn(const GameScene& game) {
                                 false);
 }
 
+void GameComposition::DeliverRemindersWhenClosed(std::vector<std::string> deliverCommand) {
+    _closedGameTimer.emplace(_store, _gameServices.dataFolder, std::move(deliverCommand));
+    _reminderWatcher.SetClosedGameTimer(&*_closedGameTimer);
+}
+
 bool GameComposition::FinishSaving() {
+    _reminderWatcher.ArmClosedGameTimer();
     if (_store.Flush(kExitSaveWait)) return true;
     Velmo::Engine::Log::Error("Exiting with changes that are not saved: {}", _store.Status().reason);
     return false;

@@ -18,12 +18,14 @@
 #include "platform/notifications/DbusNotificationSender.h"
 #include "platform/notifications/ReminderRegistry.h"
 #include "platform/notifications/ReminderWatcher.h"
+#include "platform/notifications/SystemdReminderTimer.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class GameComposition {
 public:
@@ -50,6 +52,9 @@ public:
     void TellOnStart(std::function<std::string(const Velmo::Engine::Localization&)> notice) {
         _startNotice = std::move(notice);
     }
+    // Keeps a timer of the user manager set for the next reminder, which runs `deliverCommand` while
+    // the game is closed; before Start.
+    void DeliverRemindersWhenClosed(std::vector<std::string> deliverCommand);
     // Registers the loading scene (0) and the game scene (1) and loads the loading scene.
     void Start();
     // Waits briefly for the last saves; false (logged) when some changes could not be saved.
@@ -81,6 +86,7 @@ private:
     Velmo::Platform::NoNotificationPermission _notificationPermission;
     Velmo::Platform::DbusNotificationSender _desktopNotifications;
     Velmo::Platform::ReminderRegistry _reminders{_store};
+    std::optional<Velmo::Platform::SystemdReminderTimer> _closedGameTimer;
     Velmo::Platform::ReminderWatcher _reminderWatcher{_reminders, _desktopNotifications};
     GameSceneLoader _gameScene{_scenes};
     StartupServices _startup;

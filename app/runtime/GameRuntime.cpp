@@ -31,6 +31,7 @@ bool GameRuntime::Start() {
         return false;
     }
     _composition->Services().progressImport = this;
+    if (!_reminderCommand.empty()) _composition->DeliverRemindersWhenClosed(_reminderCommand);
     _composition->TellOnStart(std::exchange(_startNotice, {}));
     _composition->Start();
     return true;

@@ -40,6 +40,11 @@ public:
     const std::filesystem::path& DataDir() const { return _dataDir; }
     // The front end's controller rumble, for the game started next; empty: the board only shakes.
     void SetRumble(std::weak_ptr<IHaptics> rumble) { _rumble = std::move(rumble); }
+    // What the user manager runs to deliver reminders while the game started next is closed; empty:
+    // they wait for the game.
+    void SetReminderCommand(std::vector<std::string> deliverCommand) {
+        _reminderCommand = std::move(deliverCommand);
+    }
     // Where the game started next opens addresses; unset: they are only logged (headless).
     void SetOpenAddress(std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress) {
         _openAddress = std::move(openAddress);
@@ -94,6 +99,7 @@ private:
     std::weak_ptr<IHaptics> _rumble;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
     bool _headless = false;
+    std::vector<std::string> _reminderCommand;
     // What the game started next tells the player first, in its language.
     std::function<std::string(const Velmo::Engine::Localization&)> _startNotice;
     std::unique_ptr<GameComposition> _composition;

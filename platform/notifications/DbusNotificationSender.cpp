@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -21,6 +22,11 @@ constexpr const char* kAppName = "Velmo";
 // game's, under its name and icon.
 constexpr const char* kIconName = "velmo";
 constexpr const char* kDesktopEntry = "app.velmo.puzzle";
+constexpr const char* kService = "org.freedesktop.Notifications";
+constexpr const char* kPath = "/org/freedesktop/Notifications";
+constexpr const char* kInterface = "org.freedesktop.Notifications";
+// The action a click on the notification itself invokes.
+constexpr const char* kDefaultAction = "default";
 
 }  // namespace
 
@@ -36,7 +42,14 @@ struct DbusNotificationSender::Bus {
     decltype(&sd_bus_message_unref) unrefMessage = nullptr;
     decltype(&sd_bus_error_free) freeError = nullptr;
     decltype(&sd_bus_flush_close_unref) close = nullptr;
+    decltype(&sd_bus_match_signal) matchSignal = nullptr;
+    decltype(&sd_bus_process) process = nullptr;
+    decltype(&sd_bus_wait) wait = nullptr;
     sd_bus* bus = nullptr;
+    bool listening = false;
+    // What the service said of the notifications since the game listened: clicked, closed.
+    std::vector<unsigned> invoked;
+    std::vector<unsigned> closed;
 
     ~Bus() {
         if (bus != nullptr) close(bus);
@@ -56,7 +69,8 @@ struct DbusNotificationSender::Bus {
         if (!Find(open, "sd_bus_open_user") || !Find(setTimeout, "sd_bus_set_method_call_timeout") ||
             !Find(call, "sd_bus_call_method") || !Find(read, "sd_bus_message_read") ||
             !Find(unrefMessage, "sd_bus_message_unref") || !Find(freeError, "sd_bus_error_free") ||
-            !Find(close, "sd_bus_flush_close_unref"))
+            !Find(close, "sd_bus_flush_close_unref") || !Find(matchSignal, "sd_bus_match_signal") ||
+            !Find(process, "sd_bus_process") || !Find(wait, "sd_bus_wait"))
             return "the D-Bus library lacks the calls the game needs";
         if (const int error = open(&bus); error < 0) {
             bus = nullptr;
@@ -66,14 +80,51 @@ struct DbusNotificationSender::Bus {
         return {};
     }
 
-    // Empty when the service took the notification, else why not.
-    std::string Notify(const std::string& title, const std::string& body, unsigned& id) {
+    // Hears the service's answers to clicks and closings from now on; empty when it does, else why not.
+    // Only where they are awaited: unread signals would pile up on the connection.
+    std::string Listen() {
+        if (listening) return {};
+        for (const auto& [member, handler] :
+             {std::pair{"ActionInvoked", &Bus::OnInvoked}, std::pair{"NotificationClosed", &Bus::OnClosed}})
+            if (const int error =
+                    matchSignal(bus, nullptr, kService, kPath, kInterface, member, handler, this);
+                error < 0)
+                return fmt::format("the game cannot hear the notification service ({})",
+                                   std::strerror(-error));
+        listening = true;
+        return {};
+    }
+
+    static int OnInvoked(sd_bus_message* message, void* data, sd_bus_error*) {
+        auto& self = *static_cast<Bus*>(data);
+        std::uint32_t id = 0;
+        const char* action = nullptr;
+        if (self.read(message, "us", &id, &action) >= 0 && std::strcmp(action, kDefaultAction) == 0)
+            self.invoked.push_back(id);
+        return 0;
+    }
+
+    static int OnClosed(sd_bus_message* message, void* data, sd_bus_error*) {
+        auto& self = *static_cast<Bus*>(data);
+        std::uint32_t id = 0;
+        std::uint32_t reason = 0;
+        if (self.read(message, "uu", &id, &reason) >= 0) self.closed.push_back(id);
+        return 0;
+    }
+
+    // Empty when the service took the notification, else why not. With an `action`, a click on the
+    // notification is its default action, labelled so.
+    std::string Notify(const std::string& title, const std::string& body, const std::string& action,
+                       unsigned& id) {
         sd_bus_error error = SD_BUS_ERROR_NULL;
         sd_bus_message* reply = nullptr;
         const int result =
-            call(bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                 "org.freedesktop.Notifications", "Notify", &error, &reply, "susssasa{sv}i", kAppName, 0U,
-                 kIconName, title.c_str(), body.c_str(), 0, 1, "desktop-entry", "s", kDesktopEntry, -1);
+            action.empty() ? call(bus, kService, kPath, kInterface, "Notify", &error, &reply, "susssasa{sv}i",
+                                  kAppName, 0U, kIconName, title.c_str(), body.c_str(), 0, 1, "desktop-entry",
+                                  "s", kDesktopEntry, -1)
+                           : call(bus, kService, kPath, kInterface, "Notify", &error, &reply, "susssasa{sv}i",
+                                  kAppName, 0U, kIconName, title.c_str(), body.c_str(), 2, kDefaultAction,
+                                  action.c_str(), 1, "desktop-entry", "s", kDesktopEntry, -1);
         std::string failure;
         if (result < 0) {
             failure = error.message != nullptr ? error.message : std::strerror(-result);
@@ -91,16 +142,59 @@ DbusNotificationSender::DbusNotificationSender() = default;
 DbusNotificationSender::~DbusNotificationSender() = default;
 
 void DbusNotificationSender::Send(std::string_view title, std::string_view body) {
+    Show(title, body, {});
+}
+
+std::optional<unsigned> DbusNotificationSender::SendWithAction(std::string_view title, std::string_view body,
+                                                               std::string_view action) {
+    return Show(title, body, action);
+}
+
+std::optional<unsigned> DbusNotificationSender::Show(std::string_view title, std::string_view body,
+                                                     std::string_view action) {
     if (!_bus) {
         _bus = std::make_unique<Bus>();
         if (auto reason = _bus->Open(); !reason.empty()) {
             Unavailable(reason);
-            return;
+            return std::nullopt;
         }
     }
-    if (_bus->bus == nullptr) return;
-    if (auto reason = _bus->Notify(std::string(title), std::string(body), _lastId); !reason.empty())
+    if (_bus->bus == nullptr) return std::nullopt;
+    if (!action.empty()) {
+        if (auto reason = _bus->Listen(); !reason.empty()) {
+            Unavailable(reason);
+            return std::nullopt;
+        }
+    }
+    if (auto reason = _bus->Notify(std::string(title), std::string(body), std::string(action), _lastId);
+        !reason.empty()) {
         Unavailable(fmt::format("the notification service did not take it ({})", reason));
+        return std::nullopt;
+    }
+    return _lastId;
+}
+
+bool DbusNotificationSender::WaitForAction(const std::vector<unsigned>& ids,
+                                           std::chrono::milliseconds timeout) {
+    if (!_bus || _bus->bus == nullptr || !_bus->listening || ids.empty()) return false;
+    const auto among = [&ids](const std::vector<unsigned>& heard) {
+        return std::ranges::count_if(ids,
+                                     [&heard](unsigned id) { return std::ranges::count(heard, id) > 0; });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        if (among(_bus->invoked) > 0) return true;
+        if (among(_bus->closed) == static_cast<std::ptrdiff_t>(ids.size())) return false;
+        const int processed = _bus->process(_bus->bus, nullptr);
+        if (processed < 0) return false;
+        if (processed > 0) continue;
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return false;
+        if (_bus->wait(_bus->bus, static_cast<std::uint64_t>(
+                                      std::chrono::duration_cast<std::chrono::microseconds>(left).count())) <
+            0)
+            return false;
+    }
 }
 
 #else
@@ -110,8 +204,22 @@ struct DbusNotificationSender::Bus {};
 DbusNotificationSender::DbusNotificationSender() = default;
 DbusNotificationSender::~DbusNotificationSender() = default;
 
-void DbusNotificationSender::Send(std::string_view, std::string_view) {
+void DbusNotificationSender::Send(std::string_view title, std::string_view body) {
+    Show(title, body, {});
+}
+
+std::optional<unsigned> DbusNotificationSender::SendWithAction(std::string_view title, std::string_view body,
+                                                               std::string_view action) {
+    return Show(title, body, action);
+}
+
+std::optional<unsigned> DbusNotificationSender::Show(std::string_view, std::string_view, std::string_view) {
     Unavailable("this build has no D-Bus support");
+    return std::nullopt;
+}
+
+bool DbusNotificationSender::WaitForAction(const std::vector<unsigned>&, std::chrono::milliseconds) {
+    return false;
 }
 
 #endif

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmo::Platform {
 
@@ -22,12 +24,20 @@ public:
     DbusNotificationSender& operator=(const DbusNotificationSender&) = delete;
 
     void Send(std::string_view title, std::string_view body) override;
+    // Shows a notification whose click is its default action, labelled `action`, which WaitForAction
+    // hears; its identifier, or none when it was not shown.
+    std::optional<unsigned> SendWithAction(std::string_view title, std::string_view body,
+                                           std::string_view action);
+    // Waits at most `timeout` for the player to click one of the notifications `ids` (true), or for
+    // the service to close them all (false).
+    bool WaitForAction(const std::vector<unsigned>& ids, std::chrono::milliseconds timeout);
     // The identifier the service gave the last notification; 0 before any was shown.
     unsigned LastNotificationId() const { return _lastId; }
 
 private:
     struct Bus;
 
+    std::optional<unsigned> Show(std::string_view title, std::string_view body, std::string_view action);
     // Logs why notifications cannot be shown, once per run.
     void Unavailable(const std::string& reason);
 

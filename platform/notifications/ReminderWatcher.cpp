@@ -5,6 +5,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "game/user/Ticks.h"
 #include "platform/notifications/IDesktopNotificationSender.h"
+#include "platform/notifications/IReminderTimer.h"
 #include "platform/notifications/ReminderRegistry.h"
 
 #include <algorithm>
@@ -33,7 +34,30 @@ ReminderWatcher::ReminderWatcher(ReminderRegistry& registry, IDesktopNotificatio
 
 ReminderWatcher::~ReminderWatcher() {
     _registry.OnChanged({});
-    if (_timer && Engine::FrameLoop::HasCurrent()) GameScheduler().Cancel(*_timer);
+    if (!Engine::FrameLoop::HasCurrent()) return;
+    if (_timer) GameScheduler().Cancel(*_timer);
+    if (_arming) GameScheduler().Cancel(*_arming);
+}
+
+void ReminderWatcher::SetClosedGameTimer(IReminderTimer* timer) {
+    _closedGameTimer = timer;
+    ArmClosedGameTimerSoon();
+}
+
+void ReminderWatcher::ArmClosedGameTimer() {
+    if (_arming) GameScheduler().Cancel(*_arming);
+    _arming.reset();
+    if (_closedGameTimer == nullptr) return;
+    const auto& pending = _registry.Pending();
+    _closedGameTimer->Arm(pending.empty() ? std::nullopt : std::optional(pending.front().due));
+}
+
+void ReminderWatcher::ArmClosedGameTimerSoon() {
+    if (_closedGameTimer == nullptr || _arming) return;
+    _arming = GameScheduler().After(Engine::Duration::zero(), [this] {
+        _arming.reset();
+        ArmClosedGameTimer();
+    });
 }
 
 void ReminderWatcher::SetDelivery(Delivery delivery) {
@@ -71,6 +95,7 @@ void ReminderWatcher::Deliver(const PendingReminder& reminder) {
 
 void ReminderWatcher::Reschedule() {
     if (_checking) return;
+    ArmClosedGameTimerSoon();
     auto& scheduler = GameScheduler();
     if (_timer) scheduler.Cancel(*_timer);
     _timer.reset();

@@ -17,6 +17,7 @@
 namespace Velmo::Platform {
 
 class IDesktopNotificationSender;
+class IReminderTimer;
 class ReminderRegistry;
 
 class ReminderWatcher {
@@ -39,16 +40,25 @@ public:
     void SetDelivery(Delivery delivery);
     // Delivers what is due now and waits for the next one.
     void Check();
+    // Keeps `timer` (which must outlive the watcher; null: none) set for the next reminder due, for
+    // when the game is closed: a frame after the list changes, so that a whole re-registration sets
+    // it once.
+    void SetClosedGameTimer(IReminderTimer* timer);
+    // Sets the closed game's timer for the next reminder due now: at exit.
+    void ArmClosedGameTimer();
 
 private:
     void Deliver(const PendingReminder& reminder);
     void Reschedule();
+    void ArmClosedGameTimerSoon();
 
     ReminderRegistry& _registry;
     IDesktopNotificationSender& _desktop;
     Delivery _delivery;
     std::vector<std::string> _undelivered;
     std::optional<Engine::Scheduler::TaskId> _timer;
+    IReminderTimer* _closedGameTimer = nullptr;
+    std::optional<Engine::Scheduler::TaskId> _arming;
     Engine::ScopedConnection _focus;
     bool _checking = false;
 };

@@ -1,5 +1,6 @@
 """Fault cases of the reminders the desktop keeps in the saved game: a stored list that is not one,
-entries of the wrong shape or beyond any clock, and a listing of a folder where nothing was played."""
+entries of the wrong shape or beyond any clock, and a listing or a delivery of a folder where nothing was
+played."""
 
 import sqlite3
 
@@ -52,4 +53,10 @@ CASES = [
     {"name": "reminders: listing a folder never played makes nothing", "program": "velmo",
      "args": ["--reminders", "--data-dir", "{root}/never/played"], "exit": 0, "message": r"no pending reminders",
      "may_write": []},
+    {"name": "reminders: delivering over a damaged list drops what is past", "program": "velmo",
+     "args": ["--deliver-reminders", "--data-dir", "{data}"], "setup": _stored(BAD_ENTRIES), "exit": 0,
+     "message": r"A stored reminder is skipped(.|\n)*Reminder 4 expired"},
+    {"name": "reminders: delivering to a folder never played makes nothing", "program": "velmo",
+     "args": ["--deliver-reminders", "--data-dir", "{root}/never/played"], "exit": 0,
+     "message": r"holds no saved game", "may_write": []},
 ]

@@ -4,6 +4,7 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/user/Ticks.h"
+#include "platform/notifications/ClosedGameDelivery.h"
 #include "platform/notifications/ReminderRegistry.h"
 #include "tests/app/game/GameSession.h"
 #include "tests/support/TempDir.h"
@@ -14,8 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
+
+#ifdef VELMO_HAVE_SD_BUS
+#include "tests/platform/notifications/FakeNotificationService.h"
+#include "tests/platform/notifications/FakeUserManager.h"
+#endif
 
 using namespace Velmo::Engine;
 using namespace std::chrono_literals;
@@ -32,8 +39,11 @@ constexpr std::int64_t TicksPerHour = 3600 * Ticks::PerSecond;
 // What the desktop held when the game was last closed, in the data folder the game starts on.
 class DesktopStore {
 protected:
-    explicit DesktopStore(const std::vector<PendingReminder>& stored) {
+    // `whileClosed` runs on the data folder between the last run and this one.
+    DesktopStore(const std::vector<PendingReminder>& stored,
+                 const std::function<void(const std::filesystem::path&)>& whileClosed) {
         if (!stored.empty()) Store(stored);
+        if (whileClosed) whileClosed(data.Path());
     }
 
     Velmo::Testing::TempDir data;
@@ -54,8 +64,9 @@ private:
 
 class ReminderSession : private DesktopStore, public GameSession {
 public:
-    explicit ReminderSession(const std::vector<PendingReminder>& stored = {})
-        : DesktopStore(stored),
+    explicit ReminderSession(const std::vector<PendingReminder>& stored = {},
+                             const std::function<void(const std::filesystem::path&)>& whileClosed = {})
+        : DesktopStore(stored, whileClosed),
           GameSession({.dataDir = data.Path(), .headless = false, .clockStart = Morning}) {}
 
     // Accepts consent and waits for the start screen, leaving no time for the press to play: the
@@ -116,5 +127,50 @@ TEST(Reminders, AReminderThatFallsDueWhileTheGameRunsShowsOnTheBanner) {
     game.Advance(11s);
     EXPECT_EQ(game.Banner(), "Come back");
 }
+
+#ifdef VELMO_HAVE_SD_BUS
+
+// The reminder timer's delivery, an hour after the reminder fell due, with the game closed.
+std::function<void(const std::filesystem::path&)> DeliveredWhileClosed(int& shown, bool service) {
+    return [&shown, service](const std::filesystem::path& data) {
+        Velmo::Testing::PrivateBus bus;
+        ASSERT_TRUE(bus.Ready());
+        std::optional<Velmo::Testing::FakeNotificationService> notifications;
+        if (service) notifications.emplace(Velmo::Testing::FakeNotificationService::Answer::Close);
+        Velmo::Testing::FakeUserManager manager;
+        Ticks::SetClock([] { return Morning; });
+        Velmo::Platform::ClosedGameDelivery::Run(
+            data, {"velmo", "--deliver-reminders"}, [] {}, 60s);
+        Ticks::SetClock({});
+        shown = notifications ? notifications->Calls() : 0;
+    };
+}
+
+TEST(Reminders, AReminderShownOnTheDesktopWhileTheGameWasClosedIsNotShownAgainInTheGame) {
+    if (!std::filesystem::exists(Velmo::Testing::kDaemon)) GTEST_SKIP() << "no dbus-daemon on this machine";
+    const auto now = Ticks::FromTimePoint(Morning);
+    int shown = 0;
+    ReminderSession game(
+        {{100, now - TicksPerHour, now + 24 * TicksPerHour, Base64::EncodeTo64("Missed bonus")}},
+        DeliveredWhileClosed(shown, true));
+    ASSERT_EQ(shown, 1);
+    ASSERT_TRUE(game.EnterGameAtOnce());
+    EXPECT_FALSE(game.StepUntil([&game] { return game.Banner() == "Missed bonus"; }));
+    // The game registered its own reminders again, as on any start.
+    EXPECT_EQ(game.Stored("LocalNotificationSent"), "1,2,3,100,");
+}
+
+TEST(Reminders, AReminderTheDesktopCouldNotShowWhileTheGameWasClosedShowsOnTheBannerAtTheStart) {
+    if (!std::filesystem::exists(Velmo::Testing::kDaemon)) GTEST_SKIP() << "no dbus-daemon on this machine";
+    const auto now = Ticks::FromTimePoint(Morning);
+    int shown = 0;
+    ReminderSession game(
+        {{100, now - TicksPerHour, now + 24 * TicksPerHour, Base64::EncodeTo64("Missed bonus")}},
+        DeliveredWhileClosed(shown, false));
+    ASSERT_TRUE(game.EnterGameAtOnce());
+    EXPECT_TRUE(game.StepUntil([&game] { return game.Banner() == "Missed bonus"; }));
+}
+
+#endif
 
 }  // namespace

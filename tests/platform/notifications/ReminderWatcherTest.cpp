@@ -7,6 +7,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "game/user/Ticks.h"
 #include "platform/notifications/IDesktopNotificationSender.h"
+#include "platform/notifications/IReminderTimer.h"
 #include "platform/notifications/ReminderRegistry.h"
 #include "platform/notifications/ReminderWatcher.h"
 
@@ -36,6 +37,12 @@ public:
         sent.push_back(std::string(title) + ": " + std::string(body));
     }
     std::vector<std::string> sent;
+};
+
+class RecordingTimer final : public Velmo::Platform::IReminderTimer {
+public:
+    void Arm(std::optional<std::int64_t> due) override { armed.push_back(due); }
+    std::vector<std::optional<std::int64_t>> armed;
 };
 
 // The game's clock follows the frame loop's virtual time from a fixed morning.
@@ -173,6 +180,34 @@ TEST_F(ReminderTest, AReturnToTheForegroundDeliversWhatTheClockHasPassed) {
     Engine::ApplicationFocus::SetWindowFocused(false);
     Engine::ApplicationFocus::SetWindowFocused(true);
     EXPECT_THAT(delivered, ElementsAre("while away"));
+}
+
+TEST_F(ReminderTest, TheClosedGamesTimerFollowsTheNextReminderOnceARegistrationIsDoneAndAtExit) {
+    ReminderRegistry registry(store);
+    RecordingTimer timer;
+    auto watcher = Watch(registry);
+    watcher->SetClosedGameTimer(&timer);
+    loop.Step();
+    EXPECT_THAT(timer.armed, ElementsAre(std::nullopt));
+    // A whole re-registration in one frame sets the timer once, for the earliest reminder.
+    registry.Register(Base64::EncodeTo64("later"), 30, 48, 3);
+    registry.Register(Base64::EncodeTo64("soon"), 2, 48, 1);
+    registry.Cancel(3);
+    registry.Register(Base64::EncodeTo64("later"), 30, 48, 3);
+    EXPECT_EQ(timer.armed.size(), 1U);
+    loop.Step();
+    ASSERT_EQ(timer.armed.size(), 2U);
+    EXPECT_EQ(timer.armed[1], registry.Pending().front().due);
+    EXPECT_EQ(registry.Pending().front().id, 1);
+    // Delivered in the game, the next one takes the timer.
+    Advance(121min);
+    EXPECT_THAT(delivered, ElementsAre("soon"));
+    EXPECT_EQ(timer.armed.back(), registry.Pending().front().due);
+    watcher->ArmClosedGameTimer();
+    EXPECT_EQ(timer.armed.back(), registry.Pending().front().due);
+    registry.Cancel(3);
+    watcher->ArmClosedGameTimer();
+    EXPECT_EQ(timer.armed.back(), std::nullopt);
 }
 
 }  // namespace
