@@ -750,7 +750,7 @@ TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow
 
 }  // namespace
 
-TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
+TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesItSayingSo) {
     Velmo::Platform::MemoryClipboard clipboard;
     GameSession game({.clipboard = &clipboard});
     GameScene* scene = game.EnterGame();
@@ -768,6 +768,7 @@ TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
     EXPECT_EQ(clipboard.Text(), "");
     game.Tap(GameSession::Middle(*scene->codeButton));
     EXPECT_EQ(clipboard.Text(), code.Text());
+    EXPECT_EQ(game.Banner(), "Copied") << "the press says what it did";
 }
 
 TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSaysWhyNot) {
