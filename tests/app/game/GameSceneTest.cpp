@@ -36,6 +36,7 @@
 #include "game/user/User.h"
 #include "platform/sdl/FontLibrary.h"
 #include "tests/app/game/GameSession.h"
+#include "tests/app/game/OffscreenFrame.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "ui/ingamenotification/IInGameNotificationStream.h"
@@ -225,6 +226,27 @@ struct BoardCase {
 constexpr BoardCase BoardCases[] = {{0, {3, 3}}, {690, {9, 11}}};
 
 // Like every button of the game, the daily puzzle's counts its click once its press has played.
+class TextWidths {
+public:
+    TextWidths() {
+        EXPECT_EQ(TTF_Init(), 0) << TTF_GetError();
+        std::string error;
+        const auto file = Velmo::Sdl::FontLibrary::Find(error);
+        EXPECT_TRUE(file.has_value()) << error;
+        _fonts.emplace(file.value_or(""));
+    }
+    ~TextWidths() {
+        _fonts.reset();
+        TTF_Quit();
+    }
+    float Of(const Label& label) {
+        return _fonts->Width(static_cast<int>(std::lround(label.fontSize)), label.PlainText());
+    }
+
+private:
+    std::optional<Velmo::Sdl::FontLibrary> _fonts;
+};
+
 TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
     GameSession game({.level = 10});
     GameScene* scene = game.EnterGame();
@@ -249,6 +271,36 @@ TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
     game.runtime.Loop().Advance(std::chrono::milliseconds(400));
     EXPECT_EQ(latticeType(), Velmo::Common::LevelDesign::Level::LatticeType::daily_puzzle);
     EXPECT_EQ(game.Shown(), ViewConstants::Gameboard);
+
+    // Its title, drawn, keeps to its own part of the top bar, clear of the credits, in every
+    // language: nothing of its colour between its part and the credits.
+    GameObject& bar = *ViewRoot(*scene, ViewConstants::Gameboard).Find("TopBar");
+    const Label& title = *bar.Find("LevelLabel")->GetComponent<Label>();
+    OffscreenFrame frame;
+    for (const Language& language : Localization::Languages()) {
+        SCOPED_TRACE(language.code);
+        if (language.code != "en") {
+            ASSERT_TRUE(game.TapUntilShown("GameboardView/TopBar/SettingsButton", ViewConstants::Settings));
+            ASSERT_TRUE(game.Tap("SettingsView/Content/LanguageButton"));
+            ASSERT_TRUE(game.Tap("SettingsView/LanguagePanel/Card/Button" + std::string(language.name)));
+            game.PressBack();
+            ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Gameboard; }));
+            game.runtime.Loop().Advance(std::chrono::seconds(1));
+        }
+        frame.Draw(game.runtime);
+        const ScreenBox own = ScreenBox::Of(title.Owner());
+        const ScreenBox credits = ScreenBox::Of(*bar.Find("Credits"));
+        ASSERT_LT(own.right, credits.left);
+        const Color ink = title.DrawnColor();
+        int spilled = 0;
+        for (float y = own.bottom; y < own.top; y += 1)
+            for (float x = own.right + 1; x < credits.left; x += 1) {
+                const Color c = frame.At({x, y});
+                spilled +=
+                    std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 0.45F ? 1 : 0;
+            }
+        EXPECT_EQ(spilled, 0) << title.PlainText();
+    }
 }
 
 TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpace) {
@@ -329,26 +381,6 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
 }
 
 // The width of a label's text as the window draws it, in the label's own units.
-class TextWidths {
-public:
-    TextWidths() {
-        EXPECT_EQ(TTF_Init(), 0) << TTF_GetError();
-        std::string error;
-        const auto file = Velmo::Sdl::FontLibrary::Find(error);
-        EXPECT_TRUE(file.has_value()) << error;
-        _fonts.emplace(file.value_or(""));
-    }
-    ~TextWidths() {
-        _fonts.reset();
-        TTF_Quit();
-    }
-    float Of(const Label& label) {
-        return _fonts->Width(static_cast<int>(std::lround(label.fontSize)), label.PlainText());
-    }
-
-private:
-    std::optional<Velmo::Sdl::FontLibrary> _fonts;
-};
 
 // The settings rows that name a setting and show its value: in every language, with every theme
 // choice and in every window shape, caption and value sit side by side, each whole in its part.

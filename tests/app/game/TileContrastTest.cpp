@@ -5,20 +5,16 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
 #include "features/themes/ThemeChoice.h"
 #include "game/flow/ViewConstants.h"
 #include "game/look/ColorContrast.h"
 #include "game/storage/PersistedKeys.h"
-#include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "tests/app/game/GameSession.h"
+#include "tests/app/game/OffscreenFrame.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,45 +30,6 @@ using Velmo::Engine::Vector2;
 
 constexpr float Least = 3.0F;
 
-// The game's live scenes drawn into a surface of the screen's size.
-class Frame {
-public:
-    Frame() {
-        std::string error;
-        _fonts = std::make_unique<Velmo::Sdl::FontLibrary>(Velmo::Sdl::FontLibrary::Find(error).value_or(""));
-        EXPECT_TRUE(error.empty()) << error;
-        _renderer = SDL_CreateSoftwareRenderer(_surface);
-        _scenes = std::make_unique<Velmo::Sdl::SceneRenderer>(_renderer, *_fonts);
-    }
-    ~Frame() {
-        _scenes.reset();
-        SDL_DestroyRenderer(_renderer);
-        SDL_FreeSurface(_surface);
-    }
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
-
-    void Draw(GameRuntime& runtime) {
-        _scenes->Render(runtime.LiveScenes());
-        SDL_RenderFlush(_renderer);
-    }
-    // The pixel at a screen position (origin lower-left).
-    Color At(Vector2 screen) const {
-        const int x = std::clamp(static_cast<int>(std::floor(screen.x)), 0, _surface->w - 1);
-        const int y =
-            std::clamp(_surface->h - 1 - static_cast<int>(std::floor(screen.y)), 0, _surface->h - 1);
-        const auto* p = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch + x * 4;
-        return {p[0] / 255.0F, p[1] / 255.0F, p[2] / 255.0F, 1};
-    }
-
-private:
-    SDL_Surface* _surface = SDL_CreateRGBSurfaceWithFormat(
-        0, Velmo::Engine::Screen::Width(), Velmo::Engine::Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* _renderer = nullptr;
-    std::unique_ptr<Velmo::Sdl::FontLibrary> _fonts;
-    std::unique_ptr<Velmo::Sdl::SceneRenderer> _scenes;
-};
-
 Vector2 PointOf(const CellBehaviour& cell, Vector2 fraction) {
     const auto* rect = cell.Owner().GetComponent<Velmo::Engine::RectTransform>();
     const Velmo::Engine::Rect local = rect->LocalRect();
@@ -82,7 +39,7 @@ Vector2 PointOf(const CellBehaviour& cell, Vector2 fraction) {
 // The lowest contrast of any tile against the pixels a few units outside the middle of each of
 // its sides (the gap between tiles, or what lies around the board), with the tile's colour read
 // inside its round corners, off the lines through its centre.
-float LowestTileContrast(const Frame& frame, BoardBehaviour& board) {
+float LowestTileContrast(const OffscreenFrame& frame, BoardBehaviour& board) {
     float lowest = 21;
     for (CellBehaviour* cell : board.Hints()) {
         if (!cell->Owner().ActiveInHierarchy()) continue;
@@ -102,11 +59,7 @@ struct ThemeCase {
     const char* shown;
 };
 
-class TileContrast : public ::testing::TestWithParam<ThemeCase> {
-protected:
-    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
-    static void TearDownTestSuite() { TTF_Quit(); }
-};
+class TileContrast : public ::testing::TestWithParam<ThemeCase> {};
 
 TEST_P(TileContrast, EveryTileStandsThreeToOneAgainstWhatIsDrawnAroundIt) {
     const ThemeCase& c = GetParam();
@@ -121,7 +74,7 @@ TEST_P(TileContrast, EveryTileStandsThreeToOneAgainstWhatIsDrawnAroundIt) {
     ASSERT_FALSE(game->board->Hints().empty());
     ASSERT_TRUE(log.Contains(c.shown)) << log.AllText();
 
-    Frame frame;
+    OffscreenFrame frame;
     frame.Draw(session.runtime);
     float preview = LowestTileContrast(frame, *game->board);
 
