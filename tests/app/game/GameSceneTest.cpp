@@ -24,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
+#include "features/labels/TextCreditBonusAmountBehaviour.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
@@ -301,6 +302,41 @@ TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
             }
         EXPECT_EQ(spilled, 0) << title.PlainText();
     }
+}
+
+// The reward card's amount and its coin, drawn: a clear gap between the last digit and the coin.
+TEST(GameScene, TheRewardCardsCoinKeepsClearOfItsAmount) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    scene->viewManager->GoToView(ViewConstants::DiamondReward, VM::ViewManager::Action::Auto, false, false);
+    game.runtime.Loop().Advance(std::chrono::seconds(2));
+    GameObject& amountObject = *ViewRoot(*scene, ViewConstants::DiamondReward).Find("Card/Amount");
+    amountObject.GetComponent<TextCreditBonusAmountBehaviour>()->SetValue(25);
+    game.runtime.Loop().StepFrames(2);
+    OffscreenFrame frame;
+    frame.Draw(game.runtime);
+
+    const Label& amount = *amountObject.GetComponent<Label>();
+    const ScreenBox box = ScreenBox::Of(amountObject);
+    const Color ink = amount.DrawnColor();
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.3F;
+    };
+    // Columns of the digits' ink and of the coin's warm colours, across the text's middle band.
+    float lastDigit = box.left;
+    float firstCoin = box.right;
+    const float middle = (box.bottom + box.top) / 2;
+    for (float x = box.left; x < box.right; x += 1)
+        for (float y = middle - 20; y < middle + 20; y += 1) {
+            const Color c = frame.At({x, y});
+            if (near(c, ink)) lastDigit = std::max(lastDigit, x);
+            if (c.r > 0.6F && c.b < 0.4F) firstCoin = std::min(firstCoin, x);
+        }
+    ASSERT_LT(lastDigit, firstCoin) << amount.Text();
+    const float pixelsPerUnit =
+        (box.right - box.left) / amount.Owner().GetComponent<RectTransform>()->LocalRect().width;
+    EXPECT_GE(firstCoin - lastDigit, amount.fontSize * pixelsPerUnit * 0.15F) << amount.Text();
 }
 
 TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpace) {
