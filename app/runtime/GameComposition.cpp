@@ -70,7 +70,7 @@ GameComposition::~GameComposition() = default;
 void GameComposition::Start() {
     // One effect pool for the whole run, kept across scene loads.
     SoundManagerBuilder::Build(_scenes.Persistent());
-    _ads.AddScreen(_scenes.Persistent(), _headless);
+    _ads.AddScreen(_scenes.Persistent(), _headless, _application.Localization());
     _gameScene.Register("Game", GameSceneSteps(_gameServices, [this](const GameScene& built) {
                             _game = built;
                             ShowNoticesOn(built);

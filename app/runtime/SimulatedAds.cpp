@@ -17,6 +17,7 @@ Velmo::Platform::SimulatedAdNetworkSettings LoadSettings(const std::filesystem::
 SimulatedAds::SimulatedAds(const std::filesystem::path& assets, Velmo::Engine::FrameLoop& loop)
     : _network(LoadSettings(assets), loop) {}
 
-void SimulatedAds::AddScreen(Velmo::Engine::Scene& persistent, bool headless) {
-    _network.SetScreen(&Velmo::Platform::AdScreen::AddTo(persistent, headless));
+void SimulatedAds::AddScreen(Velmo::Engine::Scene& persistent, bool headless,
+                             const Velmo::Engine::Localization& localization) {
+    _network.SetScreen(&Velmo::Platform::AdScreen::AddTo(persistent, headless, localization));
 }

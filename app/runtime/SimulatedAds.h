@@ -8,6 +8,7 @@
 
 namespace Velmo::Engine {
 class FrameLoop;
+class Localization;
 class Scene;
 }  // namespace Velmo::Engine
 
@@ -16,8 +17,10 @@ public:
     // Settings that cannot be used are logged and replaced by their defaults.
     SimulatedAds(const std::filesystem::path& assets, Velmo::Engine::FrameLoop& loop);
 
-    // Builds the ad screen in `persistent`. Headless, videos close by themselves at their end.
-    void AddScreen(Velmo::Engine::Scene& persistent, bool headless);
+    // Builds the ad screen in `persistent`, speaking the game's language. Headless, videos close
+    // by themselves at their end.
+    void AddScreen(Velmo::Engine::Scene& persistent, bool headless,
+                   const Velmo::Engine::Localization& localization);
     Velmo::Platform::SimulatedAdNetwork& Network() { return _network; }
 
 private:

@@ -22,6 +22,9 @@ public:
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     bool wordWrap = true;
+    // Above 0, an unwrapped text wider than its rectangle is drawn smaller to fit it, down to
+    // this size: a title that must keep to its part of a bar in every language.
+    float minFontSize = 0;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);

@@ -7,7 +7,8 @@
 
 class GameboardVisibilityBehaviour final : public Velmo::Engine::Component {
 public:
-    float _hiddenAlpha = 0.5F;
+    // Faded enough to read as a preview, not so much that its tiles lose 3:1 against the screen.
+    float _hiddenAlpha = 0.8F;
 
     void Init(Velmo::ViewManager::IViewChangedStream& viewChangedStream) {
         _viewChangedStream = &viewChangedStream;

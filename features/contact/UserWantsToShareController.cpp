@@ -8,12 +8,14 @@ namespace Velmo::Common::Contact {
 void UserWantsToShareController::Init(DI::Id<"ButtonShare", Engine::Button&> button,
                                       ApplicationConfig& applicationConfig,
                                       Engine::Localization& localization, Platform::IOpenAddress& openAddress,
-                                      Platform::IClipboard& clipboard) {
+                                      Platform::IClipboard& clipboard,
+                                      InGameNotification::IInGameNotificationStream& notifications) {
     _button = &button.value;
     _applicationConfig = &applicationConfig;
     _localization = &localization;
     _openAddress = &openAddress;
     _clipboard = &clipboard;
+    _notifications = &notifications;
 }
 
 void UserWantsToShareController::Initialize() {
@@ -25,6 +27,7 @@ void UserWantsToShareController::Share() {
     if (!link) return;
     const std::string text = _localization->Format(ShareTextTerm, *link);
     _clipboard->SetText(text);
+    _notifications->ShowNotification(_localization->GetTranslation("Common/Copied"), std::nullopt, false);
     _openAddress->Open(ContactAddresses::ShareMail(text));
 }
 

@@ -1,6 +1,6 @@
 // "Share": each click puts the share text, which carries the game's share link, on the
-// clipboard and opens a new mail with it. The desktop has no share sheet; the text is the same
-// the share sheet would get (no subject, no separate link).
+// clipboard, says it is copied, and opens a new mail with it. The desktop has no share sheet; the text is the
+// same the share sheet would get (no subject, no separate link).
 #pragma once
 
 #include "core/config/ApplicationConfig.h"
@@ -10,6 +10,7 @@
 #include "core/streams/BaseController.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
+#include "ui/ingamenotification/IInGameNotificationStream.h"
 
 namespace Velmo::Common::Contact {
 
@@ -19,7 +20,7 @@ public:
 
     void Init(DI::Id<"ButtonShare", Engine::Button&> button, ApplicationConfig& applicationConfig,
               Engine::Localization& localization, Platform::IOpenAddress& openAddress,
-              Platform::IClipboard& clipboard);
+              Platform::IClipboard& clipboard, InGameNotification::IInGameNotificationStream& notifications);
     void Initialize() override;
 
 private:
@@ -30,6 +31,7 @@ private:
     Engine::Localization* _localization = nullptr;
     Platform::IOpenAddress* _openAddress = nullptr;
     Platform::IClipboard* _clipboard = nullptr;
+    InGameNotification::IInGameNotificationStream* _notifications = nullptr;
 };
 
 }  // namespace Velmo::Common::Contact

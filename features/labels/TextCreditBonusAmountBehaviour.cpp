@@ -12,7 +12,8 @@ using Velmo::Common::User::User;
 
 std::string TextCreditBonusAmountBehaviour::Text(int value, int spriteIndex) {
     if (spriteIndex < 0) return std::to_string(value);
-    return fmt::format("{0}<sprite={1}>", value, spriteIndex);
+    // A space keeps the coin off the last digit.
+    return fmt::format("{0} <sprite={1}>", value, spriteIndex);
 }
 
 void TextCreditBonusAmountBehaviour::Init() {

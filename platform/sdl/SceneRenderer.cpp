@@ -162,7 +162,17 @@ void SceneRenderer::DrawLabel(Label& label) {
     const Affine2D toScreen = rect->LocalToScreen();
     const float scale = ScaleOf(toScreen);
     if (scale <= 0) return;
-    const int pixels = std::clamp(static_cast<int>(std::lround(label.fontSize * scale)), 1, 512);
+    int pixels = std::clamp(static_cast<int>(std::lround(label.fontSize * scale)), 1, 512);
+    if (label.minFontSize > 0 && !label.wordWrap) {
+        const float wide = _fonts.Width(pixels, label.PlainText());
+        const float room = rect->LocalRect().width * scale;
+        if (wide > room) {
+            const int least = std::max(1, static_cast<int>(std::lround(label.minFontSize * scale)));
+            pixels = std::max(least, static_cast<int>(std::floor(static_cast<float>(pixels) * room / wide)));
+            // Glyph widths do not scale exactly with the size.
+            while (pixels > least && _fonts.Width(pixels, label.PlainText()) > room) --pixels;
+        }
+    }
     TextMetrics metrics{[&](std::string_view text) { return _fonts.Width(pixels, text) / scale; },
                         _fonts.LineHeight(pixels) / scale, static_cast<float>(pixels) / scale};
     const TextStyle style{label.horizontalAlignment, label.verticalAlignment, label.wordWrap};

@@ -15,8 +15,12 @@ void LevelCodeBehaviour::Setup(Velmo::Engine::Button& copy, Velmo::Engine::Label
     _clipboard = &clipboard;
 }
 
-void LevelCodeBehaviour::Init(ILevelInitializedStream& levelInitializedStream) {
+void LevelCodeBehaviour::Init(ILevelInitializedStream& levelInitializedStream,
+                              InGameNotification::IInGameNotificationStream& notifications,
+                              Velmo::Engine::Localization& localization) {
     _levelInitializedStream = &levelInitializedStream;
+    _notifications = &notifications;
+    _localization = &localization;
 }
 
 std::string LevelCodeBehaviour::CodeOf(const LevelStartData& level) {
@@ -34,7 +38,9 @@ void LevelCodeBehaviour::Start() {
         _code->SetText(_shown);
     }));
     _subscriptions.Add(Velmo::ViewManager::ClickEventsOf(*_copy).Subscribe([this](Velmo::Common::Rx::Unit) {
-        if (!_shown.empty()) _clipboard->SetText(_shown);
+        if (_shown.empty()) return;
+        _clipboard->SetText(_shown);
+        _notifications->ShowNotification(_localization->GetTranslation("Common/Copied"), std::nullopt, false);
     }));
 }
 

@@ -14,8 +14,8 @@ constexpr float CodeHeight = 64;
 void AddCodeButton(GameboardView& view, const ViewElements& elements, GameObject& hint) {
     const ViewStyle& style = elements.Style();
     constexpr float width = 380;
-    view.codeButton = &elements.IconButton(hint, "CodeButton", "", "",
-                                           {{0, 1}, {width / 2, style.gap + CodeHeight}, {width, CodeHeight}});
+    view.codeButton = &elements.IconButton(
+        hint, "CodeButton", "", "", {{0, 1}, {width / 2, style.gap + CodeHeight}, {width, CodeHeight}});
     view.codeLabel = view.codeButton->Owner().Find("Icon")->GetComponent<Label>();
     view.codeLabel->fontSize = style.bodySize * 0.7F;
     view.codeLabel->wordWrap = false;
@@ -44,6 +44,8 @@ GameboardView GameboardView::Build(Scene& scene, const ViewElements& elements) {
         style.headingSize * 0.8F, palette.text);
     view.levelLabel->horizontalAlignment = HorizontalAlignment::Left;
     view.levelLabel->wordWrap = false;
+    // Long titles ("Quebra-cabeça do dia") shrink rather than run into the credits.
+    view.levelLabel->minFontSize = style.bodySize * 0.6F;
 
     view.settingsButton =
         &elements.IconButton(top, "SettingsButton", "", "\u2699", {{1, 0.5F}, {-style.margin, 0}, icon});

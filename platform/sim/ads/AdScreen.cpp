@@ -1,5 +1,6 @@
 #include "platform/sim/ads/AdScreen.h"
 
+#include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,8 +13,6 @@
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SafeAreaBottomAdd.h"
 #include "ui/widgets/SceneElements.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,13 +47,15 @@ void Anchor(RectTransform& rect, Vector2 anchor, Vector2 position, Vector2 size)
 
 }  // namespace
 
-AdScreen& AdScreen::AddTo(Engine::Scene& scene, bool closesByItself) {
+AdScreen& AdScreen::AddTo(Engine::Scene& scene, bool closesByItself,
+                          const Engine::Localization& localization) {
     GameObject& root = scene.CreateObject("AdScreen");
     auto& canvas = Elements::AddCanvas(root, SortOrder);
     canvas.referenceResolution = kReference;
     HighRatioScreenCorrector::Fit(canvas);
     auto& screen = root.AddComponent<AdScreen>();
     screen._closesByItself = closesByItself;
+    screen._localization = &localization;
     screen.Build(root);
     if (Engine::InputSystem::HasCurrent())
         screen._backKey = Engine::InputSystem::Current().BackKey().Add(
@@ -125,7 +126,8 @@ void AdScreen::PlayVideo(AdFormat format, const std::string& network, Engine::Du
     _length = std::chrono::duration<double>(length).count();
     _callbacks = std::move(callbacks);
     _cover = Engine::ApplicationFocus::Hold();
-    _title->SetText(fmt::format("{} · {}", format == AdFormat::Rewarded ? "Rewarded video" : "Ad", network));
+    _title->SetText(
+        _localization->Format(format == AdFormat::Rewarded ? "Ad/RewardedTitle" : "Ad/Title", network));
     _video->SetActive(true);
     Refresh();
 }
@@ -134,7 +136,7 @@ void AdScreen::ShowBanner(double heightFraction, const std::string& network) {
     _bannerRect->anchorMin = {0, 0};
     _bannerRect->anchorMax = {1, static_cast<float>(heightFraction)};
     _bannerRect->sizeDelta = {};
-    _bannerLabel->SetText(fmt::format("Ad · {}", network));
+    _bannerLabel->SetText(_localization->Format("Ad/Title", network));
     _banner->SetActive(true);
 }
 
@@ -202,9 +204,9 @@ void AdScreen::Refresh() {
     const int secondsLeft = static_cast<int>(std::ceil(_length - shown));
     const bool rewarded = _format == AdFormat::Rewarded;
     if (_watched)
-        _countdown->SetText(rewarded ? "Reward earned" : "You can close the ad");
+        _countdown->SetText(_localization->GetTranslation(rewarded ? "Ad/RewardEarned" : "Ad/CanClose"));
     else
-        _countdown->SetText(fmt::format("{} {}", rewarded ? "Reward in" : "Ad ends in", secondsLeft));
+        _countdown->SetText(_localization->Format(rewarded ? "Ad/RewardIn" : "Ad/EndsIn", secondsLeft));
     _closeButton->Owner().SetActive(CanClose());
 }
 

@@ -19,6 +19,7 @@ class Button;
 class GameObject;
 class Image;
 class Label;
+class Localization;
 class RectTransform;
 class Scene;
 }  // namespace Velmo::Engine
@@ -30,8 +31,10 @@ public:
     static constexpr int SortOrder = 1000;
     static constexpr double ToastSeconds = 2.5;
 
-    // Builds it in `scene`, which must outlive every ad (the persistent scene).
-    static AdScreen& AddTo(Engine::Scene& scene, bool closesByItself);
+    // Builds it in `scene`, which must outlive every ad (the persistent scene). Its texts speak
+    // the current language of `localization`, which must outlive it too.
+    static AdScreen& AddTo(Engine::Scene& scene, bool closesByItself,
+                           const Engine::Localization& localization);
 
     void PlayVideo(AdFormat format, const std::string& network, Engine::Duration length,
                    VideoCallbacks callbacks) override;
@@ -60,6 +63,7 @@ private:
     void Refresh();
     void End();
 
+    const Engine::Localization* _localization = nullptr;
     bool _closesByItself = false;
     bool _playing = false;
     bool _watched = false;

@@ -3,8 +3,10 @@
 // while they play and give the game back within a few frames once they are gone.
 #include "app/scenes/game/GameServices.h"
 #include "core/di/Container.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/ApplicationFocus.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/IAdNetworkInterstitialClickedStream.h"
@@ -224,6 +226,39 @@ TEST(Ads, AfterEveryAdOutcomeTheGameAcceptsATouchWithinAFewFrames) {
                 << "the tap on the video is its click, held with the others until the ad is gone";
         }
         for (auto& subscription : subscriptions) subscription.Dispose();
+    }
+}
+
+TEST(Ads, TheVideoSpeaksTheGamesLanguage) {
+    FillingNetwork filling;
+    Localization english(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n");
+    for (const Language& language : Localization::Languages()) {
+        SCOPED_TRACE(language.name);
+        const Velmo::Testing::ScopedEnvironment desktop("LANGUAGE", std::string(language.code).c_str());
+        Velmo::Testing::TempDir data;
+        AdsGame game(data.Path());
+        ASSERT_NE(game.EnterGame(), nullptr);
+        const auto& localization = game.runtime.Game()->container->Resolve<Localization>();
+        ASSERT_EQ(localization.CurrentLanguageCode(), language.code);
+        auto& network = game.Network();
+        ASSERT_TRUE(game.StepUntil([&] { return network.InterstitialIsReady(); }));
+        network.InterstitialShow();
+        game.runtime.Loop().StepFrames(2);
+        const auto text = [&game](const char* name) {
+            return game.runtime.Scenes()
+                .Persistent()
+                .Find(std::string("AdScreen/Video/") + name)
+                ->GetComponent<Label>()
+                ->Text();
+        };
+        // The network's name follows the translated word.
+        EXPECT_EQ(text("Title").rfind(localization.Format("Ad/Title", ""), 0), 0U) << text("Title");
+        EXPECT_EQ(text("Countdown"), localization.Format("Ad/EndsIn", 2));
+        game.runtime.Loop().Advance(2100ms);
+        EXPECT_EQ(text("Countdown"), localization.GetTranslation("Ad/CanClose"));
+        if (language.code != "en") {
+            EXPECT_NE(text("Countdown"), english.GetTranslation("Ad/CanClose"));
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "features/board/BoardBehaviour.h"
 #include "features/board/CellBehaviour.h"
+#include "features/labels/TextCreditBonusAmountBehaviour.h"
 #include "features/savestatus/SaveStatusNotice.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
@@ -36,6 +37,7 @@
 #include "game/user/User.h"
 #include "platform/sdl/FontLibrary.h"
 #include "tests/app/game/GameSession.h"
+#include "tests/app/game/OffscreenFrame.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "ui/ingamenotification/IInGameNotificationStream.h"
@@ -225,6 +227,27 @@ struct BoardCase {
 constexpr BoardCase BoardCases[] = {{0, {3, 3}}, {690, {9, 11}}};
 
 // Like every button of the game, the daily puzzle's counts its click once its press has played.
+class TextWidths {
+public:
+    TextWidths() {
+        EXPECT_EQ(TTF_Init(), 0) << TTF_GetError();
+        std::string error;
+        const auto file = Velmo::Sdl::FontLibrary::Find(error);
+        EXPECT_TRUE(file.has_value()) << error;
+        _fonts.emplace(file.value_or(""));
+    }
+    ~TextWidths() {
+        _fonts.reset();
+        TTF_Quit();
+    }
+    float Of(const Label& label) {
+        return _fonts->Width(static_cast<int>(std::lround(label.fontSize)), label.PlainText());
+    }
+
+private:
+    std::optional<Velmo::Sdl::FontLibrary> _fonts;
+};
+
 TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
     GameSession game({.level = 10});
     GameScene* scene = game.EnterGame();
@@ -249,6 +272,71 @@ TEST(GameScene, TheDailyPuzzleButtonStartsTheDailyLevelOnceItsPressHasPlayed) {
     game.runtime.Loop().Advance(std::chrono::milliseconds(400));
     EXPECT_EQ(latticeType(), Velmo::Common::LevelDesign::Level::LatticeType::daily_puzzle);
     EXPECT_EQ(game.Shown(), ViewConstants::Gameboard);
+
+    // Its title, drawn, keeps to its own part of the top bar, clear of the credits, in every
+    // language: nothing of its colour between its part and the credits.
+    GameObject& bar = *ViewRoot(*scene, ViewConstants::Gameboard).Find("TopBar");
+    const Label& title = *bar.Find("LevelLabel")->GetComponent<Label>();
+    OffscreenFrame frame;
+    for (const Language& language : Localization::Languages()) {
+        SCOPED_TRACE(language.code);
+        if (language.code != "en") {
+            ASSERT_TRUE(game.TapUntilShown("GameboardView/TopBar/SettingsButton", ViewConstants::Settings));
+            ASSERT_TRUE(game.Tap("SettingsView/Content/LanguageButton"));
+            ASSERT_TRUE(game.Tap("SettingsView/LanguagePanel/Card/Button" + std::string(language.name)));
+            game.PressBack();
+            ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Gameboard; }));
+            game.runtime.Loop().Advance(std::chrono::seconds(1));
+        }
+        frame.Draw(game.runtime);
+        const ScreenBox own = ScreenBox::Of(title.Owner());
+        const ScreenBox credits = ScreenBox::Of(*bar.Find("Credits"));
+        ASSERT_LT(own.right, credits.left);
+        const Color ink = title.DrawnColor();
+        int spilled = 0;
+        for (float y = own.bottom; y < own.top; y += 1)
+            for (float x = own.right + 1; x < credits.left; x += 1) {
+                const Color c = frame.At({x, y});
+                spilled +=
+                    std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 0.45F ? 1 : 0;
+            }
+        EXPECT_EQ(spilled, 0) << title.PlainText();
+    }
+}
+
+// The reward card's amount and its coin, drawn: a clear gap between the last digit and the coin.
+TEST(GameScene, TheRewardCardsCoinKeepsClearOfItsAmount) {
+    GameSession game;
+    GameScene* scene = game.EnterGame();
+    ASSERT_NE(scene, nullptr);
+    scene->viewManager->GoToView(ViewConstants::DiamondReward, VM::ViewManager::Action::Auto, false, false);
+    game.runtime.Loop().Advance(std::chrono::seconds(2));
+    GameObject& amountObject = *ViewRoot(*scene, ViewConstants::DiamondReward).Find("Card/Amount");
+    amountObject.GetComponent<TextCreditBonusAmountBehaviour>()->SetValue(25);
+    game.runtime.Loop().StepFrames(2);
+    OffscreenFrame frame;
+    frame.Draw(game.runtime);
+
+    const Label& amount = *amountObject.GetComponent<Label>();
+    const ScreenBox box = ScreenBox::Of(amountObject);
+    const Color ink = amount.DrawnColor();
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.3F;
+    };
+    // Columns of the digits' ink and of the coin's warm colours, across the text's middle band.
+    float lastDigit = box.left;
+    float firstCoin = box.right;
+    const float middle = (box.bottom + box.top) / 2;
+    for (float x = box.left; x < box.right; x += 1)
+        for (float y = middle - 20; y < middle + 20; y += 1) {
+            const Color c = frame.At({x, y});
+            if (near(c, ink)) lastDigit = std::max(lastDigit, x);
+            if (c.r > 0.6F && c.b < 0.4F) firstCoin = std::min(firstCoin, x);
+        }
+    ASSERT_LT(lastDigit, firstCoin) << amount.Text();
+    const float pixelsPerUnit =
+        (box.right - box.left) / amount.Owner().GetComponent<RectTransform>()->LocalRect().width;
+    EXPECT_GE(firstCoin - lastDigit, amount.fontSize * pixelsPerUnit * 0.15F) << amount.Text();
 }
 
 TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpace) {
@@ -329,26 +417,6 @@ TEST(GameScene, InEveryWindowShapeEveryButtonIsReachableAndTheBoardKeepsToItsSpa
 }
 
 // The width of a label's text as the window draws it, in the label's own units.
-class TextWidths {
-public:
-    TextWidths() {
-        EXPECT_EQ(TTF_Init(), 0) << TTF_GetError();
-        std::string error;
-        const auto file = Velmo::Sdl::FontLibrary::Find(error);
-        EXPECT_TRUE(file.has_value()) << error;
-        _fonts.emplace(file.value_or(""));
-    }
-    ~TextWidths() {
-        _fonts.reset();
-        TTF_Quit();
-    }
-    float Of(const Label& label) {
-        return _fonts->Width(static_cast<int>(std::lround(label.fontSize)), label.PlainText());
-    }
-
-private:
-    std::optional<Velmo::Sdl::FontLibrary> _fonts;
-};
 
 // The settings rows that name a setting and show its value: in every language, with every theme
 // choice and in every window shape, caption and value sit side by side, each whole in its part.
@@ -750,7 +818,7 @@ TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow
 
 }  // namespace
 
-TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
+TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesItSayingSo) {
     Velmo::Platform::MemoryClipboard clipboard;
     GameSession game({.clipboard = &clipboard});
     GameScene* scene = game.EnterGame();
@@ -768,6 +836,7 @@ TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesIt) {
     EXPECT_EQ(clipboard.Text(), "");
     game.Tap(GameSession::Middle(*scene->codeButton));
     EXPECT_EQ(clipboard.Text(), code.Text());
+    EXPECT_EQ(game.Banner(), "Copied") << "the press says what it did";
 }
 
 TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSaysWhyNot) {

@@ -383,7 +383,8 @@ TEST_F(BoardRulesTest, TheBoardIsDimmedWhileTheSplashIsShown) {
     visibility.Init(world.views);
     world.loop.Step();
     world.views.Go(0, "Back");
-    EXPECT_FLOAT_EQ(group.alpha, 0.5F);
+    EXPECT_LT(visibility._hiddenAlpha, 1.0F);
+    EXPECT_FLOAT_EQ(group.alpha, visibility._hiddenAlpha);
     world.views.Go(3);
     EXPECT_FLOAT_EQ(group.alpha, 1.0F);
 }

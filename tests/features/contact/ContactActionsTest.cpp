@@ -20,6 +20,7 @@
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "game/user/UserData.h"
+#include "ui/ingamenotification/InGameNotificationStream.h"
 
 #include <gtest/gtest.h>
 
@@ -131,10 +132,16 @@ struct ContactWorld {
         container.Bind<UserNs::IUserLoggedStream>().FromInstance(user);
         container.Bind<Velmo::Platform::IOpenAddress>().FromInstance(openAddress);
         container.Bind<Velmo::Platform::IClipboard>().FromInstance(clipboard);
+        container.Bind<InGameNotification::IInGameNotificationStream>().FromInstance(notifications);
+        told = notifications.Subscribe(
+            [this](const InGameNotification::InGameNotificationData& data) { banners.push_back(data.Text); });
         container.Install<Velmo::Common::Contact::ContactControllersInstaller>();
         container.Build();
     }
-    ~ContactWorld() { container.Dispose(); }
+    ~ContactWorld() {
+        told.Dispose();
+        container.Dispose();
+    }
 
     Button& AddButton(const std::string& name) {
         auto& object = scene.CreateObject(name);
@@ -150,6 +157,10 @@ struct ContactWorld {
     LoggedUser user;
     RecordingOpenAddress openAddress;
     Velmo::Platform::MemoryClipboard clipboard;
+    InGameNotification::InGameNotificationStream notifications;
+    Velmo::Common::Rx::Disposable told;
+    // What the banner was asked to say.
+    std::vector<std::string> banners;
     Button* contact = nullptr;
     Button* rate = nullptr;
     Button* rateInPopup = nullptr;
@@ -173,12 +184,13 @@ TEST(ContactActions, EachButtonOpensItsAddressOncePerClick) {
     EXPECT_EQ(world.clipboard.Text(), "");
 }
 
-TEST(ContactActions, ShareCopiesTheTextWithTheShareLinkAndOpensAMailCarryingItAlone) {
+TEST(ContactActions, ShareCopiesTheTextWithTheShareLinkSaysSoAndOpensAMailCarryingItAlone) {
     ContactWorld world(ShippedLikeConfig());
     world.share->Click();
     const std::string text = world.localization.Format("Settings/ShareText", "https://share.example/velmo01");
     ASSERT_NE(text.find("https://share.example/velmo01"), std::string::npos) << text;
     EXPECT_EQ(world.clipboard.Text(), text);
+    EXPECT_EQ(world.banners, std::vector<std::string>{world.localization.GetTranslation("Common/Copied")});
     ASSERT_EQ(world.openAddress.opened.size(), 1U);
     const std::string& mail = world.openAddress.opened[0];
     EXPECT_EQ(mail.rfind("mailto:?body=", 0), 0U) << mail;

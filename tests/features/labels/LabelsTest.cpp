@@ -168,10 +168,10 @@ TEST(TextCreditBonusAmount, ShowsTheFilteredMovementsTimesTheMultiplierWithTheSp
     bonus->Init();
     world.Frame();
     world.user->DailyBonusReceived(25);
-    EXPECT_EQ(label->Text(), "50<sprite=3>");
+    EXPECT_EQ(label->Text(), "50 <sprite=3>");
     ASSERT_TRUE(world.user->UseHint(20, LevelOf(3, Level::LatticeType::normal)));
     world.user->CreditRewardReceived(15);
-    EXPECT_EQ(label->Text(), "50<sprite=3>") << "hints and end-of-level rewards are not in the filter";
+    EXPECT_EQ(label->Text(), "50 <sprite=3>") << "hints and end-of-level rewards are not in the filter";
     EXPECT_EQ(TextCreditBonusAmountBehaviour::Text(50, -1), "50");
 }
 
