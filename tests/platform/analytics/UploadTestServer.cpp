@@ -125,9 +125,10 @@ void UploadTestServer::Handle(int client) {
             if (at != std::string::npos && at < headerEnd) length = std::stoul(request.substr(at + 16));
         }
     }
-    const std::string body = request.substr(headerEnd + 4, length);
+    const auto events = nlohmann::json::parse(request.substr(headerEnd + 4, length)).at("events");
     Answer answer = Answer::Acknowledge;
     {
+        // A waiter woken by the count finds the request's events already acknowledged.
         std::lock_guard lock(_mutex);
         ++_requests;
         _lastHeaders = request.substr(0, headerEnd);
@@ -135,18 +136,14 @@ void UploadTestServer::Handle(int client) {
             answer = _script.front();
             _script.pop_front();
         }
+        if (answer == Answer::Acknowledge)
+            for (const auto& event : events) _acknowledged.push_back(event);
     }
     _changed.notify_all();
-    const auto events = nlohmann::json::parse(body).at("events");
     switch (answer) {
-        case Answer::Acknowledge: {
-            {
-                std::lock_guard lock(_mutex);
-                for (const auto& event : events) _acknowledged.push_back(event);
-            }
+        case Answer::Acknowledge:
             SendAll(client, Response(200, nlohmann::json{{"accepted", events.size()}}.dump()));
             break;
-        }
         case Answer::Status503:
             SendAll(client, Response(503, "{}"));
             break;
