@@ -71,6 +71,14 @@ def check_population(rows, what):
     expected = {level: sum(1 for length in LENGTHS if length > level) for level in range(max(LENGTHS))}
     if finished != expected:
         raise AssertionError(f'{what}: finished per level {finished}, expected {expected}')
+    # A level is started once per player who plays it: only where a player stops may one more have
+    # started it than finished it.
+    for level in range(max(LENGTHS) + 1):
+        started = rows.get(level, (0, 0, 0))[0]
+        played = expected.get(level, 0)
+        allowed = (played, played + 1) if level in LENGTHS else (played,)
+        if started not in allowed:
+            raise AssertionError(f'{what}: level {level} shows {started} started, expected one of {allowed}')
 
 
 class Dom(html.parser.HTMLParser):
