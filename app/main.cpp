@@ -249,8 +249,9 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
     static Sdl::SdlClipboard clipboard;
     runtime.SetClipboard(clipboard);
-    // A player's game, not a scripted run: its reminders reach the desktop once it is closed.
-    if (settings.frames == 0)
+    // A player's game, not a scripted or replayed run: its reminders reach the desktop once it is
+    // closed.
+    if (settings.frames == 0 && options.replay.empty())
         runtime.SetReminderCommand(VelmoCommand(options, runtime.DataDir(), {"--deliver-reminders"}));
     const Engine::RaiseChannel raise(runtime.DataDir(), runtime.Loop().Inbox(),
                                      [frontEnd = frontEnd.get()] { frontEnd->Raise(); });
