@@ -418,18 +418,18 @@ int main(int argc, char** argv) {
                                                       : "wants a recording file that exists";
                                        }))
         ->excludes(record);
-    app.add_option(
-           "--window", options.window,
-           "Open the window at this size in window units, WIDTHxHEIGHT (default: the size it had when the "
-           "game last closed, else the largest 9:16 window the screen holds; 540x960 with --frames "
-           "or --screenshot)")
+    app.add_option("--window", options.window,
+                   "Open the window at this size in logical units (pixels at the desktop's scale of 1), "
+                   "WIDTHxHEIGHT (default: the size it had when the "
+                   "game last closed, else the largest 9:16 window the screen holds; 540x960 with --frames "
+                   "or --screenshot)")
         ->check(ValueChecks::Satisfies("WIDTHxHEIGHT", [](const std::string& size) {
             std::string error;
             return Sdl::WindowShape::WithSize(size, error) ? std::string() : error;
         }));
     app.add_option(
            "--safe-area", options.safeArea,
-           std::string("Simulate a phone's notch and gesture bar: black bands of TOP,BOTTOM window units "
+           std::string("Simulate a phone's notch and gesture bar: black bands of TOP,BOTTOM logical units "
                        "that the views keep clear of (alone: ") +
                Sdl::WindowShape::DefaultNotch + ")")
         ->expected(0, 1)

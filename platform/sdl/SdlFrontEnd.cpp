@@ -8,6 +8,7 @@
 #include "engine/ui/Screen.h"
 #include "game/look/IconDrawing.h"
 #include "platform/sdl/CaptureRenderer.h"
+#include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/PngFile.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -123,8 +125,14 @@ std::string SdlFrontEnd::Initialise() {
     _controllers = std::make_unique<SdlControllers>();
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     _ttfReady = true;
+    // SDL scales windows itself where the desktop does (Wayland); on X11 window coordinates are
+    // pixels, so a size asked in logical units opens at the desktop's scale.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") _desktopScale = DesktopScale::OfDesktop();
     std::optional<ScreenRect> asked;
-    if (_settings.sizeAsked) asked = ScreenRect{0, 0, _settings.shape.width, _settings.shape.height};
+    if (_settings.sizeAsked)
+        asked = ScreenRect{
+            0, 0, static_cast<int>(std::lround(static_cast<float>(_settings.shape.width) * _desktopScale)),
+            static_cast<int>(std::lround(static_cast<float>(_settings.shape.height) * _desktopScale))};
     const WindowPlacement placement = WindowPlacement::Fit(_settings.remembered, asked, UsableAreas(), {});
     _asked = _windowed = placement.content;
     _window = SDL_CreateWindow(_settings.title.c_str(), placement.content.x, placement.content.y,
@@ -147,8 +155,8 @@ std::string SdlFrontEnd::Initialise() {
     UpdateScreenSize();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
-    Log::Info("window: {}x{} pixels, renderer {}, font {}", Screen::Width(), Screen::Height(), info.name,
-              fontFile->string());
+    Log::Info("window: {}x{} pixels at {}x, renderer {}, font {}", Screen::Width(), Screen::Height(),
+              Screen::DpiScale(), info.name, fontFile->string());
     return {};
 }
 
@@ -229,7 +237,9 @@ void SdlFrontEnd::UpdateScreenSize() {
     Engine::ScreenInfo info;
     info.width = pixelWidth;
     info.height = pixelHeight;
-    info.dpiScale = windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+    const float pixelsPerWindowUnit =
+        windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+    info.dpiScale = pixelsPerWindowUnit * _desktopScale;
     info.safeArea = _settings.shape.SafeArea(
         {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, info.dpiScale);
     info.targetFrameRate = Screen::TargetFrameRate();

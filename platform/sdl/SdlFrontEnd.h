@@ -133,6 +133,8 @@ private:
     bool _redraw = true;
     bool _cancelPointers = false;
     bool _framed = false;
+    // Pixels per logical unit that SDL leaves to the game: the desktop's scale on X11, else 1.
+    float _desktopScale = 1;
     ScreenRect _asked;
     ScreenRect _windowed;
 };

@@ -34,7 +34,8 @@ struct WindowPlacement {
     // A window never smaller than this on a side, unless the display is.
     static constexpr int MinSide = 100;
 
-    // The content's rectangle in desktop coordinates, as SDL gives a window's position and size.
+    // The content's rectangle in desktop coordinates, as SDL gives a window's position and size
+    // and the displays' bounds: pixels on X11, whatever the desktop's scale.
     ScreenRect content;
     bool fullScreen = false;
 

@@ -1,6 +1,6 @@
-// The shape the window opens in: its size in SDL window coordinates and, to try a phone's
-// screen on the desktop, unsafe bands along its top (a notch) and bottom (a gesture bar) that
-// the views keep clear of. Read from the command line; a bad value is refused with the reason.
+// The shape the window opens in: its size in logical units (pixels over the desktop's scale) and, to try a
+// phone's screen on the desktop, unsafe bands along its top (a notch) and bottom (a gesture bar) that the
+// views keep clear of. Read from the command line; a bad value is refused with the reason.
 #pragma once
 
 #include "engine/math/Rect.h"
@@ -18,7 +18,7 @@ struct WindowShape {
 
     int width = 540;
     int height = 960;
-    // Window coordinates; 0 for none.
+    // Logical units; 0 for none.
     int notchTop = 0;
     int notchBottom = 0;
 
@@ -27,7 +27,7 @@ struct WindowShape {
     // "TOP,BOTTOM", bands of at most a third of the height each.
     bool SetNotch(const std::string& bands, std::string& error);
 
-    // The safe area of a drawable of `pixels` for a window of `scale` pixels per window unit
+    // The safe area of a drawable of `pixels` for a window of `scale` pixels per logical unit
     // (origin lower-left); empty (the whole screen) without bands.
     Engine::Rect SafeArea(Engine::Vector2 pixels, float scale) const;
 };

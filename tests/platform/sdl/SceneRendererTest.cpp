@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include "platform/sdl/CaptureRenderer.h"
+#include "platform/sdl/SdlEventTranslator.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -308,4 +309,84 @@ TEST_F(Offscreen, AScreenCaptureHoldsWhatItsCameraShowsAndImagesShowTheCapture) 
     EXPECT_THAT(At(150, 100), Is(Rgb{0, 0, 255})) << "the left-out square is not in the capture";
     EXPECT_THAT(At(10, 10), Is(Rgb{0, 0, 255})) << "the camera's background";
     Velmo::Engine::RenderTexture::ReleaseTemporary(target);
+}
+
+namespace {
+// Rows of `surface` (a square of `side` pixels) holding red text.
+int RedRows(SDL_Surface* surface, int side) {
+    int rows = 0;
+    for (int y = 0; y < side; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        bool red = false;
+        for (int x = 0; x < side && !red; ++x) red = row[x * 4] > 200 && row[x * 4 + 1] < 60;
+        rows += red ? 1 : 0;
+    }
+    return rows;
+}
+
+SDL_Event Mouse(std::uint32_t type, int x, int y) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+}  // namespace
+
+// A desktop at twice the density: the same canvas on a drawable of twice the pixels rasterises
+// its text at twice the pixel height, and a pointer at a button's logical place still presses it,
+// whether the window's coordinates are pixels (X11) or logical units that SDL scales (Wayland).
+TEST_F(Offscreen, AtTwiceTheDensityTextHasTwiceThePixelsAndButtonsKeepTheirPlace) {
+    GameObject& text = canvas.CreateChild("label");
+    auto& textRect = text.AddComponent<RectTransform>();
+    textRect.anchoredPosition = {0, 50};
+    textRect.sizeDelta = {180, 60};
+    auto& label = text.AddComponent<Label>();
+    label.SetText("Hello");
+    label.fontSize = 36;
+    label.color = Red;
+    int clicks = 0;
+    AddImage(canvas, {0, -50}, {80, 40}, Color::White()).Owner().AddComponent<Button>().AddClickListener([&] {
+        ++clicks;
+    });
+    Render();
+    const int singleRows = RedRows(surface, Side);
+    ASSERT_GT(singleRows, 10);
+
+    constexpr int Dense = 2 * Side;
+    SDL_Surface* dense = SDL_CreateRGBSurfaceWithFormat(0, Dense, Dense, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* denseRenderer = SDL_CreateSoftwareRenderer(dense);
+    {
+        SceneRenderer denseScene{denseRenderer, fonts};
+        Screen::Configure({Dense, Dense, {}, 2, 60});
+        denseScene.Render({&scene});
+        SDL_RenderFlush(denseRenderer);
+    }
+    EXPECT_NEAR(RedRows(dense, Dense), 2 * singleRows, 2) << "one pixel row at 1x is two at 2x";
+    SDL_DestroyRenderer(denseRenderer);
+    SDL_FreeSurface(dense);
+
+    // The button's centre, at 1x: 100 pixels from the left and 150 from the top.
+    struct Window {
+        const char* name;
+        int width;  // window coordinates over a drawable of Dense pixels
+        int x;
+        int y;
+        int clicks;
+    };
+    const Window windows[] = {
+        {"X11, the window in pixels", Dense, 200, 300, 1},
+        {"X11, the 1x place is above the button", Dense, 100, 150, 0},
+        {"Wayland, the window in logical units", Side, 100, 150, 1},
+    };
+    for (const Window& window : windows) {
+        SdlEventTranslator translator;
+        translator.SetWindowSize(window.width, window.width, Dense, Dense);
+        clicks = 0;
+        for (const std::uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            for (const InputEvent& event : translator.Translate(Mouse(type, window.x, window.y)))
+                input.Dispatcher().Dispatch(event);
+        EXPECT_EQ(clicks, window.clicks) << window.name;
+    }
 }

@@ -62,12 +62,13 @@ protected:
     }
 
     std::optional<RgbaImage> Screenshot(const std::vector<std::string>& extra = {}, bool gallery = true,
-                                        std::int64_t frames = ScreenshotFrames) {
+                                        std::int64_t frames = ScreenshotFrames,
+                                        const std::vector<std::string>& environment = {}) {
         const auto file = _data.Path() / "shot.png";
         std::vector<std::string> arguments{"--screenshot", file.string(), "--after-frames",
                                            std::to_string(frames)};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const auto result = gallery ? RunVelmo(arguments) : RunGame(arguments);
+        const auto result = gallery ? RunVelmo(arguments, environment) : RunGame(arguments, environment);
         EXPECT_EQ(result.exitCode, 0) << result.output;
         std::string error;
         auto image = PngFile::Read(file, error);
@@ -270,6 +271,28 @@ TEST_F(Window, OpensAtTheAskedSizeWithTheSimulatedNotchPaintedOverTheFrame) {
         EXPECT_EQ(Pixel(*shot, {x, 0.5F}), black) << "the gesture bar";
         EXPECT_EQ(Pixel(*shot, {x, 19.5F}), black) << "top of the gesture bar";
         EXPECT_NE(Pixel(*shot, {x, 20.5F}), black) << "the frame over the gesture bar";
+    }
+}
+
+// On X11 the window's coordinates are pixels: the asked size and the notch are logical units, so
+// at the desktop's scale they open at that many pixels each, and a scale that is no number is 1.
+TEST_F(Window, TheAskedSizeAndTheNotchOpenAtTheDesktopsScale) {
+    struct Case {
+        const char* variable;
+        int scale;
+    };
+    for (const Case& c : {Case{"GDK_SCALE=2", 2}, Case{"GDK_SCALE=big", 1}}) {
+        SCOPED_TRACE(c.variable);
+        const auto shot =
+            Screenshot({"--window", "300x480", "--safe-area=40,20"}, false, ScreenshotFrames, {c.variable});
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->width, 300 * c.scale);
+        ASSERT_EQ(shot->height, 480 * c.scale);
+        const Rgb black{0, 0, 0};
+        const float top = static_cast<float>(shot->height);
+        const float notch = 40.0F * static_cast<float>(c.scale);
+        EXPECT_EQ(Pixel(*shot, {150, top - notch + 0.5F}), black) << "bottom of the notch";
+        EXPECT_NE(Pixel(*shot, {150, top - notch - 0.5F}), black) << "the frame under the notch";
     }
 }
 
