@@ -4,6 +4,7 @@
 #include "core/di/Container.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/GameObject.h"
+#include "features/ads/RewardedButtonWait.h"
 #include "features/dailybonus/IDailyBonusAvailable.h"
 #include "features/dailybonus/IDailyBonusObtained.h"
 #include "features/dailypuzzle/DailyPuzzlePlayableBehaviour.h"
@@ -12,7 +13,6 @@
 #include "features/dailypuzzle/IDailyPuzzleStream.h"
 #include "game/ads/IRewardedEndedStream.h"
 #include "game/ads/IRewardedWantToShowStream.h"
-#include "game/ads/RewardedButtonWait.h"
 #include "game/config/streams/IDailyBonusConfigStream.h"
 #include "ui/viewmanager/ViewManager.h"
 

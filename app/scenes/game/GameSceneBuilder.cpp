@@ -7,15 +7,11 @@
 #include "app/scenes/game/GameNotifications.h"
 #include "app/scenes/game/GameSceneThemes.h"
 #include "app/scenes/game/KeyboardAccess.h"
-#include "app/scenes/game/LevelCodeBehaviour.h"
-#include "app/scenes/game/PlayCodeBehaviour.h"
-#include "app/scenes/game/RewardedOfferNoticeBehaviour.h"
 #include "app/scenes/game/ViewManagerNavigator.h"
 #include "app/scenes/views/AboutView.h"
 #include "app/scenes/views/BannerClearance.h"
 #include "app/scenes/views/ContactControlsInstaller.h"
 #include "app/scenes/views/GameViewsBuilder.h"
-#include "app/scenes/views/LanguageChoiceBehaviour.h"
 #include "app/scenes/views/LevelListScreens.h"
 #include "app/scenes/views/MessageView.h"
 #include "app/scenes/views/Placement.h"
@@ -30,6 +26,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/ads/RewardedAvailableBehaviour.h"
+#include "features/ads/RewardedOfferNoticeBehaviour.h"
 #include "features/analytics/AnalyticsInstaller.h"
 #include "features/analytics/ShareUsageToggleController.h"
 #include "features/banner/BaseBannerRectTransformTool.h"
@@ -41,6 +39,9 @@
 #include "features/hints/HintInstallers.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
+#include "features/levelcode/LevelCodeBehaviour.h"
+#include "features/levelcode/PlayCodeBehaviour.h"
+#include "features/preferences/LanguageChoiceBehaviour.h"
 #include "features/preferences/PreferenceControllersInstaller.h"
 #include "features/preferences/PreferenceStreamsInstaller.h"
 #include "features/progress/DroppedFileBehaviour.h"
@@ -51,7 +52,6 @@
 #include "features/sound/SoundInstaller.h"
 #include "features/tutorial/TutoBehaviour.h"
 #include "features/user/UserInstaller.h"
-#include "game/ads/RewardedAvailableBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
@@ -339,7 +339,8 @@ void AddViews(Velmo::Engine::Scene& scene, GameSceneParts& parts) {
     AddProgressTransfer(parts);
     const SettingsView& settings = parts.context->views->settings;
     parts.languageChoice = &settings.frame.root->AddComponent<LanguageChoiceBehaviour>();
-    parts.languageChoice->Setup(settings);
+    parts.languageChoice->Setup(*settings.languagePanel, *settings.languageValue, *settings.languageButton,
+                                *settings.languagePanelClose);
     parts.context->daily.AddTo(*parts.context->views);
 }
 

@@ -1,6 +1,6 @@
 #include "app/scenes/game/GameSceneThemes.h"
 
-#include "app/scenes/game/CelebrationBurstBehaviour.h"
+#include "features/themes/CelebrationBurstBehaviour.h"
 
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/views/MessageView.h"

@@ -1,4 +1,4 @@
-#include "game/ads/RewardedButtonWait.h"
+#include "features/ads/RewardedButtonWait.h"
 
 #include "core/rx/Rx.h"
 #include "game/ads/IRewardedEndedStream.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/views/LevelListBehaviour.h"
+#include "features/levellist/LevelListBehaviour.h"
 
 #include "core/rx/Rx.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/views/LanguageChoiceBehaviour.h"
+#include "features/preferences/LanguageChoiceBehaviour.h"
 
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
@@ -10,11 +10,13 @@ namespace Rx = Velmo::Common::Rx;
 
 using Velmo::ViewManager::ClickStreamOf;
 
-void LanguageChoiceBehaviour::Setup(const SettingsView& view) {
-    _panel = view.languagePanel;
-    _value = view.languageValue;
-    _disposable.Add(ClickStreamOf(*view.languageButton).Subscribe([this](Rx::Unit) { Show(true); }));
-    _disposable.Add(ClickStreamOf(*view.languagePanelClose).Subscribe([this](Rx::Unit) { Show(false); }));
+void LanguageChoiceBehaviour::Setup(Velmo::Engine::GameObject& panel, Velmo::Engine::Label& value,
+                                    Velmo::Engine::Button& languageButton,
+                                    Velmo::Engine::Button& closeButton) {
+    _panel = &panel;
+    _value = &value;
+    _disposable.Add(ClickStreamOf(languageButton).Subscribe([this](Rx::Unit) { Show(true); }));
+    _disposable.Add(ClickStreamOf(closeButton).Subscribe([this](Rx::Unit) { Show(false); }));
     if (!Velmo::Engine::InputSystem::HasCurrent()) return;
     _backKey =
         Velmo::Engine::InputSystem::Current().BackKey().Add(Velmo::Engine::BackKeyLayer::Popup, [this] {

@@ -1,4 +1,4 @@
-#include "app/scenes/views/EndOfListNoticeBehaviour.h"
+#include "features/levellist/EndOfListNoticeBehaviour.h"
 
 #include "core/rx/Rx.h"
 #include "core/storage/PlayerPrefsStream.h"

@@ -1,4 +1,4 @@
-#include "game/ads/RewardedAvailableBehaviour.h"
+#include "features/ads/RewardedAvailableBehaviour.h"
 
 #include "core/rx/Rx.h"
 #include "engine/log/Log.h"

@@ -4,16 +4,20 @@
 // key before the screen: back closes the panel and stays in the settings.
 #pragma once
 
-#include "app/scenes/views/SettingsView.h"
 #include "core/rx/disposables/CompositeDisposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
 class LanguageChoiceBehaviour final : public Velmo::Engine::Component {
 public:
-    void Setup(const SettingsView& view);
+    // The panel opens on the language button, closes on its close button; the value label names
+    // the language in use.
+    void Setup(Velmo::Engine::GameObject& panel, Velmo::Engine::Label& value,
+               Velmo::Engine::Button& languageButton, Velmo::Engine::Button& closeButton);
     // Injected by the scene's container.
     void Init(Velmo::Common::User::IUserLanguageSelectedStream& userLanguageSelectedStream,
               Velmo::ViewManager::IViewChangedStream& viewChangedStream);

@@ -1,4 +1,4 @@
-#include "app/scenes/views/StatisticsBehaviour.h"
+#include "features/statistics/StatisticsBehaviour.h"
 
 #include "core/rx/Rx.h"
 #include "core/storage/PlayerPrefsStream.h"

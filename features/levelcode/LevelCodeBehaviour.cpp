@@ -1,4 +1,4 @@
-#include "app/scenes/game/LevelCodeBehaviour.h"
+#include "features/levelcode/LevelCodeBehaviour.h"
 
 #include "game/levels/LevelCode.h"
 #include "ui/widgets/ButtonClickStream.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/game/RewardedOfferNoticeBehaviour.h"
+#include "features/ads/RewardedOfferNoticeBehaviour.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"

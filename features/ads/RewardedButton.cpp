@@ -1,7 +1,7 @@
-#include "game/ads/RewardedButton.h"
+#include "features/ads/RewardedButton.h"
 
 #include "core/rx/Rx.h"
-#include "game/ads/RewardedButtonWait.h"
+#include "features/ads/RewardedButtonWait.h"
 #include "ui/widgets/ButtonClickStream.h"
 
 namespace Rx = Velmo::Common::Rx;

@@ -1,4 +1,4 @@
-#include "app/scenes/game/PlayCodeBehaviour.h"
+#include "features/levelcode/PlayCodeBehaviour.h"
 
 #include "engine/log/Log.h"
 #include "game/levels/LevelCode.h"

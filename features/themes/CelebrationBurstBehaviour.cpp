@@ -1,4 +1,4 @@
-#include "app/scenes/game/CelebrationBurstBehaviour.h"
+#include "features/themes/CelebrationBurstBehaviour.h"
 
 #include "core/rx/operators/Do.h"
 
