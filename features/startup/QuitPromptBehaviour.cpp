@@ -1,4 +1,4 @@
-#include "app/scenes/views/QuitPromptBehaviour.h"
+#include "features/startup/QuitPromptBehaviour.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -9,10 +9,11 @@ namespace Rx = Velmo::Common::Rx;
 
 using Velmo::ViewManager::ClickStreamOf;
 
-void QuitPromptBehaviour::Setup(const QuitPromptView& view) {
-    _panel = view.panel;
-    _disposable.Add(ClickStreamOf(*view.cancelButton).Subscribe([this](Rx::Unit) { Show(false); }));
-    _disposable.Add(ClickStreamOf(*view.quitButton).Subscribe([](Rx::Unit) {
+void QuitPromptBehaviour::Setup(Velmo::Engine::GameObject& panel, Velmo::Engine::Button& quitButton,
+                                Velmo::Engine::Button& cancelButton) {
+    _panel = &panel;
+    _disposable.Add(ClickStreamOf(cancelButton).Subscribe([this](Rx::Unit) { Show(false); }));
+    _disposable.Add(ClickStreamOf(quitButton).Subscribe([](Rx::Unit) {
         Velmo::Engine::Log::Info("Quit asked from the start screen");
         if (Velmo::Engine::InputSystem::HasCurrent()) Velmo::Engine::InputSystem::Current().RequestQuit();
     }));

@@ -3,14 +3,16 @@
 // the question, and so does leaving the start screen.
 #pragma once
 
-#include "app/scenes/views/QuitPromptView.h"
 #include "core/rx/disposables/CompositeDisposable.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
 class QuitPromptBehaviour final : public Velmo::Engine::Component {
 public:
-    void Setup(const QuitPromptView& view);
+    // The panel holds the question; it starts hidden.
+    void Setup(Velmo::Engine::GameObject& panel, Velmo::Engine::Button& quitButton,
+               Velmo::Engine::Button& cancelButton);
     // Injected by the scene's container.
     void Init(Velmo::ViewManager::IViewChangedStream& viewChangedStream);
 

@@ -1,7 +1,7 @@
-#include "app/scenes/views/GameBoardInstaller.h"
+#include "features/board/GameBoardInstaller.h"
 
-#include "app/scenes/views/GameBoardController.h"
 #include "core/di/Container.h"
+#include "features/board/GameBoardController.h"
 
 namespace DI = Velmo::Common::DI;
 

@@ -1,4 +1,4 @@
-#include "app/scenes/views/GameBoardController.h"
+#include "features/board/GameBoardController.h"
 
 #include "core/rx/Rx.h"
 
