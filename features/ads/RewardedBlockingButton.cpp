@@ -1,7 +1,7 @@
 #include "features/ads/RewardedBlockingButton.h"
 
 #include "core/rx/Rx.h"
-#include "features/ads/RewardedButtonWait.h"
+#include "features/ads/api/RewardedButtonWait.h"
 #include "ui/widgets/ButtonClickStream.h"
 
 namespace Rx = Velmo::Common::Rx;

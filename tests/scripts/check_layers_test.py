@@ -72,10 +72,10 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_a_feature_including_another_fails(self):
         with CopiedTree() as tree:
-            line = tree.plant('features/hints/UseHintController.cpp', 'features/board/BoardBehaviour.h')
+            line = tree.plant('features/hints/api/UseHintController.cpp', 'features/board/api/BoardBehaviour.h')
             code, output = run(tree.root)
         self.assertEqual(code, 1)
-        self.assertIn(f'features/hints/UseHintController.cpp:{line}: features/hints/ may not include', output)
+        self.assertIn(f'features/hints/api/UseHintController.cpp:{line}: features/hints/ may not include', output)
 
     def test_a_cycle_between_allowed_folders_fails(self):
         with CopiedTree() as tree:
@@ -98,19 +98,16 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertIn(fault, output)
 
-    def test_a_feature_with_an_api_folder_shows_only_that(self):
+    def test_a_feature_shows_other_folders_only_its_api(self):
         with CopiedTree() as tree:
-            tree.add_file('features/kites/api/IKiteStream.h')
-            tree.add_file('features/kites/KiteBehaviour.h')
-            tree.edit_readme('`board` `flow`', '`board` `kites` `flow`')
-            tree.plant('app/main.cpp', 'features/kites/api/IKiteStream.h')
-            inner = tree.plant('app/main.cpp', 'features/kites/KiteBehaviour.h')
-            test = tree.plant('tests/app/game/GameSceneTest.cpp', 'features/kites/KiteBehaviour.h')
+            tree.plant('app/main.cpp', 'features/rating/api/RatingInstaller.h')
+            inner = tree.plant('app/main.cpp', 'features/rating/RatingPopupController.h')
+            test = tree.plant('tests/app/game/GameSceneTest.cpp', 'features/rating/RatingPopupController.h')
             code, output = run(tree.root)
         self.assertEqual(code, 1)
         self.assertEqual(output.splitlines(), [
-            f'app/main.cpp:{inner}: app/ may include only the api/ of features/kites/, not '
-            'features/kites/KiteBehaviour.h'
+            f'app/main.cpp:{inner}: app/ may include only the api/ of features/rating/, not '
+            'features/rating/RatingPopupController.h'
         ], f'tests may include inner files (line {test})')
 
 

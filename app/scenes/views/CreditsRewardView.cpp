@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "features/ads/RewardedAvailableBehaviour.h"
-#include "features/labels/TextCreditBonusAmountBehaviour.h"
-#include "features/labels/TextCreditCountBehaviour.h"
+#include "features/ads/api/RewardedAvailableBehaviour.h"
+#include "features/labels/api/TextCreditBonusAmountBehaviour.h"
+#include "features/labels/api/TextCreditCountBehaviour.h"
 #include "game/ads/IRewardedReadyStream.h"
 #include "game/user/CreditMovementReason.h"
 

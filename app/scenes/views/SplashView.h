@@ -8,7 +8,7 @@
 
 #include "app/scenes/views/QuitPromptView.h"
 #include "app/scenes/views/ViewElements.h"
-#include "features/startup/QuitPromptBehaviour.h"
+#include "features/startup/api/QuitPromptBehaviour.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 
 struct SplashView {

@@ -1,9 +1,9 @@
 #include "tests/features/ads/AdsWorld.h"
 
 #include "engine/scene/GameObject.h"
-#include "features/ads/RewardedAvailableBehaviour.h"
 #include "features/ads/RewardedBlockingButton.h"
-#include "features/ads/RewardedButton.h"
+#include "features/ads/api/RewardedAvailableBehaviour.h"
+#include "features/ads/api/RewardedButton.h"
 
 #include <gtest/gtest.h>
 
