@@ -10,8 +10,8 @@
 #include "core/di/Container.h"
 #include "engine/i18n/Localization.h"
 #include "engine/store/SettingsStore.h"
-#include "features/themes/ThemeCollection.h"
-#include "features/user/LoggedUserInstaller.h"
+#include "features/themes/api/ThemeCollection.h"
+#include "features/user/api/LoggedUserInstaller.h"
 #include "game/levels/LevelAssetSet.h"
 
 #include <filesystem>

@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "features/adnetwork/AdNetworkInterstitialController.h"
 #include "features/banner/BannerController.h"
-#include "features/startup/GDPRToggleController.h"
+#include "features/startup/api/GDPRToggleController.h"
 #include "game/config/streams/IAdParametersConfigStream.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/IUserProgressStream.h"

@@ -20,7 +20,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "features/sound/SoundManager.h"
-#include "features/sound/SoundManagerBuilder.h"
+#include "features/sound/api/SoundManagerBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "features/adnetwork/AdNetworkBannerLoadedStream.h"
 #include "features/adnetwork/AdNetworkBannerShownStream.h"
 #include "features/banner/BannerActuallPercentHeightStream.h"
-#include "features/banner/BannerAnchoredPositionAdd.h"
 #include "features/banner/BannerCanBeShownStream.h"
 #include "features/banner/BannerController.h"
 #include "features/banner/BannerEnabledStream.h"
-#include "features/banner/BannerOffsetMinAdd.h"
+#include "features/banner/api/BannerAnchoredPositionAdd.h"
+#include "features/banner/api/BannerOffsetMinAdd.h"
 #include "tests/features/adnetwork/ThreadedSdk.h"
 #include "ui/widgets/SceneElements.h"
 

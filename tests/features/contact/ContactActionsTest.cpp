@@ -16,7 +16,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/contact/ContactControllersInstaller.h"
+#include "features/contact/api/ContactControllersInstaller.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "game/user/UserData.h"

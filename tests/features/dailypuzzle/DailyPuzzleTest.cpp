@@ -2,7 +2,7 @@
 
 #include "engine/store/MemorySettingsStore.h"
 #include "features/dailypuzzle/DailyPuzzleData.h"
-#include "features/dailypuzzle/IDailyPuzzleStream.h"
+#include "features/dailypuzzle/api/IDailyPuzzleStream.h"
 #include "game/config/DailyPuzzleConfig.h"
 #include "game/daily/CountdownText.h"
 #include "game/flow/ViewConstants.h"

@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "features/notifications/LocalNotificationInstaller.h"
+#include "features/notifications/api/LocalNotificationInstaller.h"
 #include "game/config/streams/ILocalNotificationConfigStream.h"
 #include "game/daily/IDailyBonusTimeLeft.h"
 #include "game/user/IUserLanguageSelectedStream.h"

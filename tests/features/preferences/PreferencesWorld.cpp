@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "features/preferences/LanguageButtons.h"
-#include "features/user/LoggedUserInstaller.h"
+#include "features/preferences/api/LanguageButtons.h"
+#include "features/user/api/LoggedUserInstaller.h"
 #include "game/user/IUserLoggedStream.h"
 
 namespace PreferencesTest {

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/rating/PresentRatingPopup.h"
-#include "features/rating/RatingInstaller.h"
+#include "features/rating/api/RatingInstaller.h"
 #include "game/config/streams/IRatingConfigStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "tests/support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "features/startup/GDPRToggleController.h"
+#include "features/startup/api/GDPRToggleController.h"
 #include "platform/log/LogAdConsent.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 

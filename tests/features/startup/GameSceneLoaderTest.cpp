@@ -1,7 +1,7 @@
 #include "core/rx/testing/Recorder.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
-#include "features/startup/GameSceneLoader.h"
+#include "features/startup/api/GameSceneLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/rx/subjects/Subject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
-#include "features/startup/LoadGame.h"
+#include "features/startup/api/LoadGame.h"
 #include "ui/widgets/IClickStreamButton.h"
 
 #include <gmock/gmock.h>

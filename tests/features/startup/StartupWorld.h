@@ -12,8 +12,8 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "features/startup/GameSceneLoader.h"
-#include "features/startup/StartupServices.h"
+#include "features/startup/api/GameSceneLoader.h"
+#include "features/startup/api/StartupServices.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/ApplicationFocus.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "features/statistics/StatisticsController.h"
+#include "features/statistics/api/StatisticsController.h"
 #include "game/flow/IPracticeLevelStream.h"
 #include "game/flow/ViewConstants.h"
 #include "game/stats/PlayerStatistics.h"

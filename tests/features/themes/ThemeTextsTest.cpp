@@ -11,9 +11,9 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "features/themes/TextCongratulationBehaviour.h"
 #include "features/themes/ThemeChoiceController.h"
 #include "features/themes/ThemeChoiceStream.h"
+#include "features/themes/api/TextCongratulationBehaviour.h"
 #include "game/storage/PersistedKeys.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
 #include "engine/store/SettingsStore.h"
-#include "features/user/LoggedUserInstaller.h"
-#include "features/user/UserInstaller.h"
+#include "features/user/api/LoggedUserInstaller.h"
+#include "features/user/api/UserInstaller.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 
