@@ -46,12 +46,17 @@ public:
     }
 
     std::filesystem::path Program() const { return _dir.Path() / "xdg-open"; }
-    // Blocks until a handler says it started; what it said.
-    std::string NextStart() const {
-        std::string line;
-        while (line.empty()) std::getline(std::ifstream(Started()), line);
-        return line;
+    // Blocks until `count` handlers have said they started; what they said. Handlers that write
+    // while the pipe is open for one read all land in it, so each read takes every line.
+    std::vector<std::string> NextStarts(std::size_t count) const {
+        std::vector<std::string> said;
+        while (said.size() < count) {
+            std::ifstream pipe(Started());
+            for (std::string line; std::getline(pipe, line);) said.push_back(line);
+        }
+        return said;
     }
+    std::string NextStart() const { return NextStarts(1).front(); }
 
 private:
     std::filesystem::path Started() const { return _dir.Path() / "started"; }
@@ -132,8 +137,9 @@ TEST(SdlOpenAddress, WhatIsStillWaitingAtTheEndIsStartedBeforeTheThreadEnds) {
     w.opener->Open("https://store.example/3");
     w.opener->Open("https://store.example/4");
     w.opener.reset();
-    const std::set<std::string> started{w.handler.NextStart(), w.handler.NextStart()};
-    EXPECT_EQ(started, (std::set<std::string>{"https://store.example/3", "https://store.example/4"}));
+    const auto said = w.handler.NextStarts(2);
+    EXPECT_EQ(std::set<std::string>(said.begin(), said.end()),
+              (std::set<std::string>{"https://store.example/3", "https://store.example/4"}));
 }
 
 }  // namespace
