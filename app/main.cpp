@@ -246,7 +246,7 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
         return 1;
     }
     runtime.SetRumble(frontEnd->Rumble());
-    runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>());
+    runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>(runtime.Loop().Inbox()));
     static Sdl::SdlClipboard clipboard;
     runtime.SetClipboard(clipboard);
     // A player's game, not a scripted or replayed run: its reminders reach the desktop once it is

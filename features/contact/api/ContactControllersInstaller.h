@@ -1,6 +1,7 @@
-// Binds the settings screen's outward actions: contact, rate, share and more games. They need
-// the buttons "ButtonContact", "ButtonRateMe" (a list), "ButtonShare" and "ButtonOtherApps", the
-// application configuration and an IOpenAddress.
+// Binds the settings screen's outward actions: contact, rate, share and more games, and the
+// banner's word when an address cannot be opened. They need the buttons "ButtonContact",
+// "ButtonRateMe" (a list), "ButtonShare" and "ButtonOtherApps", the application configuration,
+// an IOpenAddress and the notification banner.
 #pragma once
 
 #include "core/di/IInstaller.h"

@@ -1,5 +1,6 @@
 #include "features/startup/api/GameSceneLoader.h"
 
+#include "core/rx/Rx.h"
 #include "core/rx/disposables/Disposable.h"
 #include "engine/loop/FrameLoop.h"
 
@@ -15,10 +16,11 @@ using Velmo::Engine::Scheduler;
 // manager, then the wait for the game scene to be active.
 class GameSceneLoader::Build : public std::enable_shared_from_this<Build> {
 public:
-    Build(GameSceneLoader& loader, Rx::Observer<float> observer)
+    Build(GameSceneLoader& loader, Rx::Observer<float> observer, Rx::Observable<Rx::Unit> handOver)
         : _loader(loader),
           _observer(std::move(observer)),
-          _scheduler(loader._scenes.Active().Loop().GetScheduler()) {}
+          _scheduler(loader._scenes.Active().Loop().GetScheduler()),
+          _handOver(std::move(handOver)) {}
 
     void Begin() {
         _observer.OnNext(0);
@@ -31,7 +33,9 @@ public:
     void Cancel() {
         _ended = true;
         _scheduler.Cancel(_task);
+        _handOverWait.Dispose();
         _staging.reset();
+        if (!_load) _loader._staged.reset();
     }
 
 private:
@@ -49,7 +53,15 @@ private:
         if (_ended) return;
         if (_done < steps.size()) return Then(&Build::RunStep);
         _loader._staged = std::move(_staging);
-        RequestLoad();
+        WaitForHandOver();
+    }
+
+    void WaitForHandOver() {
+        std::weak_ptr<Build> weak = shared_from_this();
+        _handOverWait = (_handOver | Rx::Take(1)).Subscribe([weak](Rx::Unit) {
+            const auto self = weak.lock();
+            if (self && !self->_ended && !self->_load) self->RequestLoad();
+        });
     }
 
     void RequestLoad() {
@@ -74,6 +86,8 @@ private:
     Rx::Observer<float> _observer;
     Scheduler& _scheduler;
     Scheduler::TaskId _task = 0;
+    Rx::Observable<Rx::Unit> _handOver;
+    Rx::ScopedDisposable _handOverWait;
     std::unique_ptr<Scene> _staging;
     std::shared_ptr<const SceneLoad> _load;
     std::size_t _done = 0;
@@ -90,9 +104,9 @@ void GameSceneLoader::Register(std::string name, std::vector<Step> steps) {
     _scenes.Register(GameSceneIndex, std::move(name), [this](Scene& scene) { BuildScene(scene); });
 }
 
-Rx::Observable<float> GameSceneLoader::LoadAsync() {
-    return Rx::Observable<float>::Create([this](Rx::Observer<float> observer) {
-        auto build = std::make_shared<Build>(*this, std::move(observer));
+Rx::Observable<float> GameSceneLoader::LoadAsync(Rx::Observable<Rx::Unit> handOver) {
+    return Rx::Observable<float>::Create([this, handOver](Rx::Observer<float> observer) {
+        auto build = std::make_shared<Build>(*this, std::move(observer), handOver);
         build->Begin();
         return Rx::Disposable::Create([build] { build->Cancel(); });
     });

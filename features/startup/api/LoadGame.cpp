@@ -31,6 +31,8 @@ LoadGame::LoadGame(Fields fields, StartupServices& services)
 
 void LoadGame::Start() {
     SetRaycasterEnabled(false);
+    if (_progression != nullptr && _progression->IsFilled())
+        _bar = &_progression->Owner().AddComponent<LoadingBarBehaviour>(*_progression);
     Velmo::Common::ConfigureApplication(_applicationConfig, _services.attribution);
     auto sequence = PlaySplash() | Rx::SelectMany([this](Unit) { return AskConsent(); }) |
                     Rx::SelectMany([this](Unit) { return LoadGameScene(); });
@@ -92,11 +94,9 @@ void LoadGame::RecordConsent(ConsentAnswer answer) {
 
 Observable<float> LoadGame::LoadGameScene() {
     _services.notificationPermission.RequestPermission();
-    return _services.gameScene.LoadAsync() | Rx::DoOnNext([this](float progress) { ShowProgress(progress); });
-}
-
-void LoadGame::ShowProgress(float progress) {
-    if (_progression != nullptr && _progression->IsFilled()) _progression->SetFillAmount(progress);
+    if (_bar == nullptr) return _services.gameScene.LoadAsync(Rx::Return(Unit{}));
+    return _services.gameScene.LoadAsync(_bar->Full()) |
+           Rx::DoOnNext([this](float progress) { _bar->ShowProgress(progress); });
 }
 
 void LoadGame::SetRaycasterEnabled(bool enabled) {

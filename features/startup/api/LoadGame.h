@@ -1,6 +1,7 @@
 // The loading scene's component: configures the application, plays the splash, asks a
 // first-time player for advertising consent (the back key closes the panel), then loads the game
-// scene and shows its progress on the loading bar. What it started ends when it is destroyed.
+// scene, showing its progress on the loading bar, which fills before the game scene shows. What
+// it started ends when it is destroyed.
 #pragma once
 
 #include "core/rx/Unit.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "features/startup/LoadingBarBehaviour.h"
 #include "features/startup/api/StartupServices.h"
 #include "ui/viewmanager/NativeBackClickEnableStream.h"
 #include "ui/viewmanager/OnNativeBackClickedAsObservable.h"
@@ -22,7 +24,7 @@ class LoadGame final : public Velmo::Engine::Component {
 public:
     // The scene's objects, each optional.
     struct Fields {
-        // Used only if it is a filled image.
+        // Used only if it is a filled image: a loading bar is added to its object.
         Velmo::Engine::Image* progression = nullptr;
         Velmo::Engine::AnimationPlayer* animations = nullptr;
         // Without a player the consent panel is never shown.
@@ -48,10 +50,10 @@ private:
     Velmo::Common::Rx::Observable<ConsentAnswer> ConsentClicks();
     void RecordConsent(ConsentAnswer answer);
     Velmo::Common::Rx::Observable<float> LoadGameScene();
-    void ShowProgress(float progress);
     void SetRaycasterEnabled(bool enabled);
 
     Velmo::Engine::Image* _progression;
+    LoadingBarBehaviour* _bar = nullptr;
     Velmo::Engine::AnimationPlayer* _animations;
     Velmo::Common::Rx::AnimationData _gdprAnimation;
     std::vector<Velmo::Engine::Button*> _gdprActivate;

@@ -156,8 +156,7 @@ bool GameSession::AcceptConsent() {
 }
 
 GameScene* GameSession::ReachStartScreen() {
-    if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
-        return nullptr;
+    if (!StepUntil([this] { return InGameScene() && Shown() == ViewConstants::Splash; })) return nullptr;
     return runtime.Game();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/startup/api/GameSceneLoader.h"
 #include "game/flow/ViewConstants.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
@@ -83,6 +84,8 @@ public:
     GameObject* Object(std::string_view path) { return runtime.Scenes().Active().Find(path); }
 
     int Shown() { return runtime.Game()->viewManager->CurrentView(); }
+    // Whether the game scene has replaced the loading scene (it is built behind the loading bar).
+    bool InGameScene() { return runtime.Scenes().ActiveIndex() == GameSceneLoader::GameSceneIndex; }
     bool BoardShown();
     // The notification banner's text while it shows; empty otherwise.
     std::string Banner();

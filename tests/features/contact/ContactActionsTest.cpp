@@ -5,6 +5,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/subjects/ReplaySubject.h"
+#include "core/rx/subjects/Subject.h"
 #include "core/services/IClipboard.h"
 #include "core/services/IOpenAddress.h"
 #include "core/storage/PlayerPrefsStream.h"
@@ -38,9 +39,16 @@ namespace {
 
 class RecordingOpenAddress final : public Velmo::Platform::IOpenAddress {
 public:
-    void Open(std::string_view address) override { opened.emplace_back(address); }
+    void Open(std::string_view address) override {
+        opened.emplace_back(address);
+        if (failing) unopened.OnNext(std::string(address));
+    }
+    Rx::Observable<std::string> Unopened() override { return unopened.AsObservable(); }
 
     std::vector<std::string> opened;
+    // As a system with no mail program or browser: every address comes back unopened.
+    bool failing = false;
+    Rx::Subject<std::string> unopened;
 };
 
 class LoggedUser final : public UserNs::IUserLoggedStream {
@@ -182,6 +190,33 @@ TEST(ContactActions, EachButtonOpensItsAddressOncePerClick) {
                   "https://store.example/store/apps/details?id=app.velmo.puzzle",
                   "https://store.example/store/apps/developer?id=Velmo%20Games"}));
     EXPECT_EQ(world.clipboard.Text(), "");
+}
+
+TEST(ContactActions, AnAddressNothingCanOpenIsToldInTheBannerAsAMissingMailProgramOrBrowser) {
+    struct Case {
+        const char* name;
+        Button* ContactWorld::*button;
+        const char* term;
+    };
+    for (const Case& c : {Case{"contact", &ContactWorld::contact, "Common/NoMailProgram"},
+                          Case{"rate", &ContactWorld::rate, "Common/NoBrowser"},
+                          Case{"rate in the popup", &ContactWorld::rateInPopup, "Common/NoBrowser"},
+                          Case{"more games", &ContactWorld::otherApps, "Common/NoBrowser"}}) {
+        ContactWorld world(ShippedLikeConfig());
+        world.openAddress.failing = true;
+        (world.*c.button)->Click();
+        EXPECT_EQ(world.openAddress.opened.size(), 1U) << c.name;
+        ASSERT_TRUE(world.localization.HasTranslation(c.term)) << c.term;
+        EXPECT_EQ(world.banners, std::vector<std::string>{world.localization.GetTranslation(c.term)})
+            << c.name;
+    }
+}
+
+TEST(ContactActions, AnAddressThatOpensSaysNothing) {
+    ContactWorld world(ShippedLikeConfig());
+    world.contact->Click();
+    world.rate->Click();
+    EXPECT_TRUE(world.banners.empty());
 }
 
 TEST(ContactActions, ShareCopiesTheTextWithTheShareLinkSaysSoAndOpensAMailCarryingItAlone) {
