@@ -83,9 +83,13 @@ Color IconDrawing::ColorAt(Point p) const {
         return _startColor;
     const double halfWidth = _pathWidth / 2;
     for (std::size_t i = 0; i + 1 < _path.size(); ++i) {
-        if (SegmentSquaredDistance(p.x, p.y, _path[i].x, _path[i].y, _path[i + 1].x, _path[i + 1].y) <=
-            halfWidth * halfWidth)
-            return _pathColor;
+        const Point a = _path[i];
+        const Point b = _path[i + 1];
+        // Most samples are far from most segments: their box is cheaper than the projection.
+        if (p.x < std::min(a.x, b.x) - halfWidth || p.x > std::max(a.x, b.x) + halfWidth ||
+            p.y < std::min(a.y, b.y) - halfWidth || p.y > std::max(a.y, b.y) + halfWidth)
+            continue;
+        if (SegmentSquaredDistance(p.x, p.y, a.x, a.y, b.x, b.y) <= halfWidth * halfWidth) return _pathColor;
     }
     Color color = Color::Clear();
     for (const RoundRect& r : _rects) {
