@@ -49,11 +49,11 @@ private:
 struct Player {
     BenchFolder folder;
     Velmo::Engine::SqliteSettingsStore store{folder.Path()};
+    Velmo::Common::PlayerPrefsStream prefs{store};
     Velmo::Engine::Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
     std::unique_ptr<Velmo::Common::User::User> user;
 
     Player() {
-        PlayerPrefsStream::Configure(store);
         Velmo::Common::ApplicationConfig config;
         config.startingCredits = 25;
         user = std::make_unique<Velmo::Common::User::User>(config, localization);
