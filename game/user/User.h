@@ -5,12 +5,10 @@
 #pragma once
 
 #include "core/rx/observable/Observable.h"
-#include "core/rx/subjects/Subject.h"
 #include "game/levels/LevelStartData.h"
 #include "game/user/CreditMovement.h"
 #include "game/user/UserData.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 

@@ -39,7 +39,6 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
     if (startupAnalytics != nullptr) _installer.SetStartupAnalyticsInstaller(*startupAnalytics);
     _container.Install(_installer);
     _container.BindInstance(_localization);
-    _container.BindInstance(_prefs);
     _container.BindInstance(_disposable);
     _container.Build();
 }
