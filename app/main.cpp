@@ -340,7 +340,8 @@ int Run(const Options& options, const CheckedOptions& checked) {
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     runtime.SetHeadless(headless);
-    if (checked.clockStart) GameClock::StartAt(*checked.clockStart, runtime.Loop(), headless);
+    if (checked.clockStart)
+        GameClock::StartAt(*checked.clockStart, runtime.Services().clock, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     if (checked.practice) runtime.Practice().Open(*checked.practice);
     DebugConsole console(runtime.LevelJump(), std::cout);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/startup/api/GameSceneLoader.h"
 #include "game/flow/ViewConstants.h"
+#include "game/user/WallClock.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -38,8 +39,10 @@ struct GameSessionOptions {
     Velmo::Platform::IClipboard* clipboard = nullptr;
     // Null: addresses are only logged.
     std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = nullptr;
-    // Set: the wall clock starts there and runs on the frame loop's time, until the game is gone.
+    // Set: the session's wall clock starts there and runs on the frame loop's time.
     std::optional<std::chrono::system_clock::time_point> clockStart{};
+    // Set: the session's wall clock, in place of the system's.
+    Velmo::Common::WallClock::Clock wallClock{};
     // How many frames `StepUntil` waits when not told.
     int frameLimit = 600;
 };
@@ -105,15 +108,7 @@ public:
     GameScene* EnterGame();
 
 private:
-    // Puts the system's clock back once the game that read it is gone.
-    struct WallClock {
-        bool set = false;
-        ~WallClock();
-    };
-
     int _frameLimit;
-    // Ahead of the runtime, so that it goes after the game.
-    WallClock _wallClock;
 
 public:
     // The data folder, unless the options name one.

@@ -30,8 +30,6 @@ namespace {
 
 struct BannerWorld {
     BannerWorld() {
-        Velmo::Engine::ApplicationFocus::Reset();
-        Velmo::Engine::Screen::SetSize(1080, 1920);
         loaded.Init(sdk);
         error.Init(sdk);
         shown.Init(sdk);
@@ -54,6 +52,8 @@ struct BannerWorld {
         loop.Step();
     }
 
+    Velmo::Engine::ApplicationFocus focus;
+    Velmo::Engine::Screen screen;
     Velmo::Engine::FrameLoop loop;
     ThreadedSdk sdk;
     Rx::CompositeDisposable disposable;

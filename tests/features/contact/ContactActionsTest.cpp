@@ -121,7 +121,6 @@ struct ContactWorld {
     explicit ContactWorld(ApplicationConfig applicationConfig,
                           std::string guid = "0cac48bc-fd1f-434c-a455-9638c0f4a794")
         : config(std::move(applicationConfig)) {
-        Velmo::Common::PlayerPrefsStream::Configure(store);
         UserNs::UserData data;
         data.guid = std::move(guid);
         data.version = UserNs::UserData::CurrentVersion;
@@ -158,6 +157,7 @@ struct ContactWorld {
     }
 
     MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     FrameLoop loop;
     Scene scene{"settings", loop};
     Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};

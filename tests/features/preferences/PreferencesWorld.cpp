@@ -10,9 +10,9 @@
 namespace PreferencesTest {
 
 PreferencesWorld::PreferencesWorld(Velmo::Engine::ISettingsStore& store, Options options)
-    : localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"),
+    : prefs(store),
+      localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"),
       haptics(options.hapticsSupported) {
-    Velmo::Common::PlayerPrefsStream::Configure(store);
     config.defaultVibrationOnAndroid = options.defaultVibrationOn;
     _application.Install<Velmo::Common::User::LoggedUserInstaller>();
     _application.BindInstance(config);

@@ -69,6 +69,7 @@ public:
         return _scene->Resolve<T>();
     }
 
+    Velmo::Common::PlayerPrefsStream prefs;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::Scene scene{"preferences", loop};
     Velmo::Common::ApplicationConfig config;

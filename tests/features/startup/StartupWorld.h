@@ -32,6 +32,7 @@ public:
 };
 
 struct StartupWorld {
+    Velmo::Engine::Screen screen;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::InputSystem input{loop};
     Velmo::Engine::SceneManager scenes{loop};
@@ -49,7 +50,6 @@ struct StartupWorld {
     std::function<void()> duringBuild = [] {};
 
     explicit StartupWorld(int gameSceneSteps = 4) {
-        Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
         config.attributionToken = Velmo::Common::Secret<std::string>("a1b2c3d4e5f6");
         std::vector<GameSceneLoader::Step> steps;
         for (int i = 0; i < gameSceneSteps; ++i) {

@@ -22,7 +22,6 @@ namespace {
 class StatisticsTest : public ::testing::Test {
 protected:
     StatisticsTest() { Start(); }
-    ~StatisticsTest() override { ApplicationFocus::Reset(); }
 
     void Start() {
         world.reset();

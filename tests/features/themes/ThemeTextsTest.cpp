@@ -94,7 +94,7 @@ TEST(TextCongratulation, ANumberWithoutAMessageShowsTheFallback) {
 
 TEST(ThemeChoiceController, EachPressStoresTheNextChoiceAndTheLabelNamesIt) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::Scene scene{"settings", loop};
     Velmo::Engine::Localization localization(Translations());

@@ -221,7 +221,7 @@ TEST(ThemedComponents, AControlThatCannotBeUsedShowsTheDisabledColours) {
 
 TEST(TexturesList, ShowsEveryPictureOnceARoundAndKeepsTheRoundUnderItsKey) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     const std::vector<Velmo::Engine::Sprite> pictures{
         {"a", {}, {}, {}}, {"b", {}, {}, {}}, {"c", {}, {}, {}}};
     std::string last;
@@ -244,7 +244,7 @@ TEST(TexturesList, ShowsEveryPictureOnceARoundAndKeepsTheRoundUnderItsKey) {
 
 TEST(TexturesList, StoredEntriesThatAreNotPicturesAreDropped) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     store.SetString(Velmo::Common::PersistedKeys::ShownTextures, "1,q,5,-1,0");
     Theme::TexturesList list({{"a", {}, {}, {}}, {"b", {}, {}, {}}});
     EXPECT_THAT(list.Seen(), ::testing::ElementsAre(1, 0));
@@ -252,7 +252,7 @@ TEST(TexturesList, StoredEntriesThatAreNotPicturesAreDropped) {
 
 TEST(RandomTextureOnThemedBehaviour, ShowsTheLastPictureFirstThenANewOneWithEachNewTheme) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     store.SetString(Velmo::Common::PersistedKeys::ShownTextures, "1");
     ThemeWorld world;
     Theme::TexturesList list({{"a", {}, {}, {}}, {"b", {}, {}, {}}, {"c", {}, {}, {}}});

@@ -59,9 +59,7 @@ Engine::Button& AddButton(Engine::GameObject& parent, const char* name, Engine::
 }  // namespace
 
 GameplayWorld::GameplayWorld(Engine::ISettingsStore& store, const Options& options)
-    : localization(AssetsDir() / "i18n"), remoteConfig(options.remoteConfig) {
-    Engine::Screen::Configure({1080, 1920, {}, 1, 60});
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    : prefs(store), localization(AssetsDir() / "i18n"), remoteConfig(options.remoteConfig) {
     std::string error;
     if (!levels.Load(AssetsDir() / "levels", error)) throw std::runtime_error(error);
     config.startingCredits = options.startingCredits;

@@ -11,6 +11,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/Rx.h"
+#include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
@@ -34,6 +35,7 @@
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
 #include "game/levels/LevelAssetSet.h"
+#include "game/runtime/RuntimeServices.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
@@ -148,6 +150,9 @@ public:
     GameplayWorld(Engine::ISettingsStore& store, const Options& options);
     ~GameplayWorld();
 
+    // The run's screen, focus, clock and ledger, and its settings over `store`.
+    Velmo::Common::RuntimeServices services;
+    Velmo::Common::PlayerPrefsStream prefs;
     Engine::FrameLoop loop;
     Engine::InputSystem input{loop};
     // Before the scene: its labels stop following the language when the scene goes.
