@@ -242,6 +242,13 @@ bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& conditi
             AnswerRewardedEnding();
         }
         if (_stopRequested && _stopRequested()) return false;
+        // Frames run while the last save goes to disk would record how fast the disk is: a slow
+        // one let the next level begin before the run ended. A save the flush did not make durable
+        // goes on as before, under the save's own error and limit.
+        if (_holdForSave && _savingSince) {
+            Velmo::Common::PlayerPrefsStream::GetInstance().Store().Flush(MaxSaveWait);
+            if (!_savingSince) continue;
+        }
         Step();
         // Only while waiting: a tap or drag is never split by it.
         if (_scene != nullptr) LoseFocusAtRandom();
@@ -477,6 +484,7 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         // Counted against the levels played, not the reports seen so far: a replay's input keeps the
         // recording's pace while a slow disk delays reports, so two of them may land in one wait.
         bool failed = false;
+        _holdForSave = played + 1 == options.levels;
         if (!WaitFor(options.maxFramesPerLevel,
                      [this, played, &failed] { return _finished > played || (failed = SaveFailed()); }) ||
             failed)

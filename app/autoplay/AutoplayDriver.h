@@ -148,6 +148,8 @@ private:
     Velmo::Engine::ApplicationFocus::Cover _focusLoss;
     // Since when a completed level waits for its save to be durable, while it does.
     std::optional<std::chrono::steady_clock::time_point> _savingSince;
+    // On the last level the run ends with its save: the game waits for the disk instead of going on.
+    bool _holdForSave = false;
     std::string _stopReason;
     // Store reports that arrive after the driver is gone find it expired.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
