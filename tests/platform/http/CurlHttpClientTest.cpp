@@ -1,11 +1,14 @@
 #include "platform/http/CurlHttpClient.h"
 
+#include "platform/http/CurlLibrary.h"
+
 #include "tests/platform/remoteconfig/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 using Velmo::Platform::CurlHttpClient;
+using Velmo::Platform::CurlLibrary;
 using Velmo::Platform::HttpRequest;
 using Velmo::Platform::HttpResponse;
 using Behaviour = TestHttpServer::Behaviour;
@@ -105,5 +108,20 @@ TEST_F(CurlHttpClientTest, AStoppedClientRefusesLaterRequests) {
     const HttpResponse response = _client.Run(Get(_server.Url()));
     EXPECT_FALSE(response.completed);
     EXPECT_EQ(response.error, "stopped");
+    EXPECT_EQ(_server.Requests(), 0);
+}
+
+TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestFailsNamingIt) {
+    const CurlLibrary missing("libcurl-absent.so.4");
+    EXPECT_FALSE(missing.Loaded());
+    CurlHttpClient client(missing);
+    _server.SetReply({.status = 200, .body = "ok", .behaviour = Behaviour::Respond});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const HttpResponse response = client.Run(Get(_server.Url()));
+        EXPECT_FALSE(response.completed);
+        EXPECT_NE(response.error.find("cannot load libcurl-absent.so.4"), std::string::npos)
+            << response.error;
+    }
+    client.Stop();
     EXPECT_EQ(_server.Requests(), 0);
 }
