@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 using namespace std::chrono_literals;
 using Velmo::Platform::CurlHttpClient;
 using Velmo::Platform::CurlLibrary;
@@ -14,6 +16,9 @@ using Velmo::Platform::HttpResponse;
 using Behaviour = TestHttpServer::Behaviour;
 
 namespace {
+
+// Read before any test runs: whether the program got libcurl from its own links.
+const bool CurlMappedAtStart = dlopen(CurlLibrary::SharedName, RTLD_NOLOAD | RTLD_LAZY) != nullptr;
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
@@ -124,4 +129,12 @@ TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestFailsNamingIt) {
     }
     client.Stop();
     EXPECT_EQ(_server.Requests(), 0);
+}
+
+TEST(CurlLibrary, IsOpenedByTheFirstClientNotAtStart) {
+    EXPECT_FALSE(CurlMappedAtStart);
+    const CurlLibrary& shared = CurlLibrary::Shared();
+    EXPECT_TRUE(shared.Loaded()) << shared.Error();
+    EXPECT_NE(dlopen(CurlLibrary::SharedName, RTLD_NOLOAD | RTLD_LAZY), nullptr);
+    EXPECT_EQ(&CurlLibrary::Shared(), &shared);
 }
