@@ -1,6 +1,7 @@
 #include "platform/sdl/ChannelMixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -53,21 +54,27 @@ float ChannelMixer::Gain(int channel) const {
 }
 
 void ChannelMixer::Mix(std::span<std::int16_t> out) {
-    for (auto& sample : out) {
-        float sum = 0;
-        for (auto& channel : _channels) sum += channel.Next();
-        sample = ToSample(sum * _master);
+    // Block by block, channel by channel: a silent channel costs nothing, and the sum needs no heap
+    // on the audio thread.
+    constexpr std::size_t Block = 256;
+    for (std::size_t start = 0; start < out.size(); start += Block) {
+        const auto part = out.subspan(start, std::min(Block, out.size() - start));
+        std::array<float, Block> sum{};
+        for (auto& channel : _channels) channel.AddTo({sum.data(), part.size()});
+        std::transform(part.begin(), part.end(), sum.begin(), part.begin(),
+                       [this](std::int16_t, float mixed) { return ToSample(mixed * _master); });
     }
 }
 
-float ChannelMixer::Channel::Next() {
-    if (!playing) return 0;
-    const float value = static_cast<float>(samples[position]) * volume;
-    if (++position == samples.size()) {
-        position = 0;
-        playing = loop;
+void ChannelMixer::Channel::AddTo(std::span<float> sum) {
+    for (auto& mixed : sum) {
+        if (!playing) return;
+        mixed += static_cast<float>(samples[position]) * volume;
+        if (++position == samples.size()) {
+            position = 0;
+            playing = loop;
+        }
     }
-    return value;
 }
 
 }  // namespace Velmo::Sdl

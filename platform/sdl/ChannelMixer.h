@@ -34,7 +34,8 @@ private:
         bool loop = false;
         bool playing = false;
 
-        float Next();
+        // Adds the next samples to `sum`, as far as the clip goes.
+        void AddTo(std::span<float> sum);
     };
 
     std::vector<Channel> _channels;

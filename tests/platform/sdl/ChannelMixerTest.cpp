@@ -80,3 +80,17 @@ TEST(ChannelMixer, VolumesAreClampedAndASilentChannelHasNoGain) {
     mixer.SetMasterVolume(3);
     EXPECT_EQ(mixer.Gain(0), 0.5F);
 }
+
+TEST(ChannelMixer, ABufferOfManyBlocksCarriesEachClipAcrossThem) {
+    const Samples loop{1, 2, 3};
+    const Samples once(300, 5);
+    ChannelMixer mixer(2);
+    mixer.Play(0, loop, 1, true);
+    mixer.Play(1, once, 1, false);
+    Samples expected(1000);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = static_cast<std::int16_t>(loop[i % loop.size()] + (i < once.size() ? 5 : 0));
+    Samples out(expected.size());
+    mixer.Mix(out);
+    EXPECT_EQ(out, expected);
+}
