@@ -3,6 +3,7 @@
 // owner locks it against the audio callback.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
