@@ -70,9 +70,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velmo.app)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from what the binaries link (dpkg-shlibdeps); the font is read at run time.
+# The libraries come from what the binaries link (dpkg-shlibdeps); the font is read at run time,
+# and libcurl is opened on the first request, so neither shows in the links. 7.85 is the first
+# that knows the protocol list the client sets.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 (>= 7.85.0)")
 # As Debian's own packages ship them: the symbol tables stay in the build folder.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,10 +1,10 @@
 #include "platform/http/CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace Velmo::Platform {
 
@@ -27,18 +27,13 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
     return bytes;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // Frees the easy handle and its header list however the request ends.
 class EasyTransfer {
 public:
-    EasyTransfer() : _easy(curl_easy_init()) {}
+    explicit EasyTransfer(const CurlLibrary& curl) : _curl(curl), _easy(curl.easyInit()) {}
     ~EasyTransfer() {
-        if (_easy) curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        if (_easy) _curl.easyCleanup(_easy);
+        _curl.slistFreeAll(_headers);
     }
     EasyTransfer(const EasyTransfer&) = delete;
     EasyTransfer& operator=(const EasyTransfer&) = delete;
@@ -46,27 +41,28 @@ public:
     CURL* Handle() const { return _easy; }
 
     void Prepare(const HttpRequest& request, BodySink& sink) {
-        for (const auto& line : request.headers) _headers = curl_slist_append(_headers, line.c_str());
-        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
-        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        for (const auto& line : request.headers) _headers = _curl.slistAppend(_headers, line.c_str());
+        const auto set = _curl.easySetopt;
+        set(_easy, CURLOPT_URL, request.url.c_str());
+        set(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(_easy, CURLOPT_NOSIGNAL, 1L);
+        set(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        set(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        set(_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+        set(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
+        set(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        set(_easy, CURLOPT_HTTPHEADER, _headers);
         if (request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body.c_str());
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body.size()));
+            set(_easy, CURLOPT_POSTFIELDS, request.body.c_str());
+            set(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         }
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &sink);
-        curl_easy_setopt(_easy, CURLOPT_USERAGENT, "velmo/" VELMO_VERSION);
+        set(_easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+        set(_easy, CURLOPT_WRITEDATA, &sink);
+        set(_easy, CURLOPT_USERAGENT, "velmo/" VELMO_VERSION);
     }
 
 private:
+    const CurlLibrary& _curl;
     CURL* _easy;
     curl_slist* _headers = nullptr;
 };
@@ -74,11 +70,13 @@ private:
 }  // namespace
 
 struct CurlHttpClient::Session {
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
 
-    Session() : multi(curl_multi_init()) {}
+    explicit Session(const CurlLibrary& library)
+        : curl(library), multi(library.Loaded() ? library.multiInit() : nullptr) {}
     ~Session() {
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl.multiCleanup(multi);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -87,10 +85,10 @@ struct CurlHttpClient::Session {
     bool Perform(const std::atomic<bool>& stopped, std::string& error) const {
         int running = 1;
         while (!stopped) {
-            CURLMcode code = curl_multi_perform(multi, &running);
-            if (code == CURLM_OK && running > 0) code = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            CURLMcode code = curl.multiPerform(multi, &running);
+            if (code == CURLM_OK && running > 0) code = curl.multiPoll(multi, nullptr, 0, 1000, nullptr);
             if (code != CURLM_OK) {
-                error = curl_multi_strerror(code);
+                error = curl.multiStrerror(code);
                 return false;
             }
             if (running == 0) return true;
@@ -102,7 +100,7 @@ struct CurlHttpClient::Session {
     // The transfer's own result, or `error` set when curl kept none.
     CURLcode Result(CURL* easy, std::string& error) const {
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl.multiInfoRead(multi, &queued)) {
             if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return message->data.result;
         }
         error = "transfer ended without a result";
@@ -110,21 +108,25 @@ struct CurlHttpClient::Session {
     }
 };
 
-CurlHttpClient::CurlHttpClient() {
-    InitCurlOnce();
-    _session = std::make_unique<Session>();
-}
+CurlHttpClient::CurlHttpClient() : CurlHttpClient(CurlLibrary::Shared()) {}
+
+CurlHttpClient::CurlHttpClient(const CurlLibrary& curl) : _session(std::make_unique<Session>(curl)) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
 void CurlHttpClient::Stop() {
     _stopped = true;
-    if (_session->multi) curl_multi_wakeup(_session->multi);
+    if (_session->multi) _session->curl.multiWakeup(_session->multi);
 }
 
 HttpResponse CurlHttpClient::Run(const HttpRequest& request) {
     HttpResponse response;
-    EasyTransfer transfer;
+    const CurlLibrary& curl = _session->curl;
+    if (!curl.Loaded()) {
+        response.error = curl.Error();
+        return response;
+    }
+    EasyTransfer transfer(curl);
     BodySink sink{&response.body, request.maxBodyBytes};
     // A CR or LF in a value (a key pasted with its line end) would send a header of its own.
     for (const auto& line : request.headers) {
@@ -141,21 +143,21 @@ HttpResponse CurlHttpClient::Run(const HttpRequest& request) {
         return response;
     }
     transfer.Prepare(request, sink);
-    if (curl_multi_add_handle(_session->multi, transfer.Handle()) != CURLM_OK) {
+    if (curl.multiAddHandle(_session->multi, transfer.Handle()) != CURLM_OK) {
         response.error = "cannot start a transfer";
         return response;
     }
     CURLcode result = CURLE_OK;
     if (_session->Perform(_stopped, response.error))
         result = _session->Result(transfer.Handle(), response.error);
-    curl_easy_getinfo(transfer.Handle(), CURLINFO_RESPONSE_CODE, &response.status);
-    curl_multi_remove_handle(_session->multi, transfer.Handle());
+    curl.easyGetinfo(transfer.Handle(), CURLINFO_RESPONSE_CODE, &response.status);
+    curl.multiRemoveHandle(_session->multi, transfer.Handle());
     if (!response.error.empty()) return response;
     if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED) {
         response.error = fmt::format("body larger than {} bytes", request.maxBodyBytes);
     } else if (result != CURLE_OK) {
         // The generic text only: curl's detailed message can carry the address.
-        response.error = curl_easy_strerror(result);
+        response.error = curl.easyStrerror(result);
     } else {
         response.completed = true;
     }

@@ -1,5 +1,6 @@
 // Runs one blocking HTTP(S) request at a time through libcurl, with verified certificates, no
-// redirects, time-outs and a bound on the answer; another thread can stop it at once.
+// redirects, time-outs and a bound on the answer; another thread can stop it at once. Without
+// libcurl every request fails, saying so.
 #pragma once
 
 #include "platform/http/HttpRequest.h"
@@ -10,9 +11,13 @@
 
 namespace Velmo::Platform {
 
+class CurlLibrary;
+
 class CurlHttpClient {
 public:
+    // Through the process's shared copy of libcurl.
     CurlHttpClient();
+    explicit CurlHttpClient(const CurlLibrary& curl);
     ~CurlHttpClient();
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;

@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Velmo::Sdl {
 
@@ -14,10 +13,19 @@ using Engine::Log;
 
 namespace {
 constexpr int SampleRate = 44100;
+constexpr Uint16 BufferSamples = 1024;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
-}
+// Keeps the audio callback out while the channels change.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(_device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
 }  // namespace
 
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
@@ -25,54 +33,55 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
+    std::shared_ptr<SdlAudioDevice> device(new SdlAudioDevice(SampleRate));
+    SDL_AudioSpec wanted{};
+    wanted.freq = SampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = BufferSamples;
+    wanted.callback = &SdlAudioDevice::Fill;
+    wanted.userdata = device.get();
     // No format changes allowed: SDL converts, so the clips are made in one known format.
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device->_device == 0) {
+        error = SDL_GetError();
         return nullptr;
     }
-    Mix_AllocateChannels(Channels);
-    return std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice(SampleRate));
+    SDL_PauseAudioDevice(device->_device, 0);
+    return device;
 }
 
 SdlAudioDevice::SdlAudioDevice(int sampleRate) : _sampleRate(sampleRate) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(-1);
-    for (auto& [name, clip] : _clips) Mix_FreeChunk(clip->chunk);
-    Mix_CloseAudio();
+    if (_device != 0) SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkOf(const std::string& name) {
-    if (const auto found = _clips.find(name); found != _clips.end()) return found->second->chunk;
+void SdlAudioDevice::Fill(void* self, Uint8* stream, int bytes) {
+    // SDL holds the device's lock around the callback.
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<SdlAudioDevice*>(self)->_mixer.Mix(
+        {samples, static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
+const std::vector<std::int16_t>& SdlAudioDevice::ClipOf(const std::string& name) {
+    if (const auto found = _clips.find(name); found != _clips.end()) return found->second;
     Engine::SynthesizedClip made = Engine::ToneSynth::Synthesize(name, _sampleRate);
     if (!made.known && _reported.insert(name).second)
         Log::Warning("no sound is made for the clip '{}'; it plays a plain blip", name);
-    auto clip = std::make_unique<Clip>();
-    clip->samples = std::move(made.samples);
-    // The chunk borrows the samples, which live as long as the clip.
-    clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
-                                    static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
-    Mix_Chunk* chunk = clip->chunk;
-    _clips.emplace(name, std::move(clip));
-    return chunk;
+    return _clips.emplace(name, std::move(made.samples)).first->second;
 }
 
 Engine::IAudioDevice::Voice SdlAudioDevice::Play(const std::string& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = ChunkOf(clip);
-    int channel = 0;
-    while (channel < Channels && Mix_Playing(channel) != 0) ++channel;
-    if (chunk == nullptr || channel == Channels) {
-        Log::Warning("sound '{}' dropped: {}", clip,
-                     chunk == nullptr ? Mix_GetError() : "every channel is busy");
+    const auto& samples = ClipOf(clip);
+    const DeviceLock lock(_device);
+    const int channel = _mixer.FreeChannel();
+    if (channel < 0) {
+        Log::Warning("sound '{}' dropped: every channel is busy", clip);
         return 0;
     }
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning("sound '{}' dropped: {}", clip, Mix_GetError());
-        return 0;
-    }
+    _mixer.Play(channel, samples, volume, loop);
     const Voice voice = _nextVoice++;
     _channelVoice[static_cast<std::size_t>(channel)] = voice;
     return voice;
@@ -83,23 +92,33 @@ int SdlAudioDevice::ChannelOf(Voice voice) const {
     const auto found = std::find(_channelVoice.begin(), _channelVoice.end(), voice);
     if (found == _channelVoice.end()) return -1;
     const auto channel = static_cast<int>(found - _channelVoice.begin());
-    return Mix_Playing(channel) != 0 ? channel : -1;
+    return _mixer.Playing(channel) ? channel : -1;
 }
 
 void SdlAudioDevice::Stop(Voice voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    const DeviceLock lock(_device);
+    if (const int channel = ChannelOf(voice); channel >= 0) _mixer.Halt(channel);
 }
 
 bool SdlAudioDevice::IsPlaying(Voice voice) const {
+    const DeviceLock lock(_device);
     return ChannelOf(voice) >= 0;
 }
 
 void SdlAudioDevice::SetVolume(Voice voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    const DeviceLock lock(_device);
+    if (const int channel = ChannelOf(voice); channel >= 0) _mixer.SetVolume(channel, volume);
 }
 
 void SdlAudioDevice::SetGlobalVolume(float volume) {
-    Mix_MasterVolume(MixerVolume(volume));
+    const DeviceLock lock(_device);
+    _mixer.SetMasterVolume(volume);
+}
+
+float SdlAudioDevice::GainOf(Voice voice) const {
+    const DeviceLock lock(_device);
+    const int channel = ChannelOf(voice);
+    return channel >= 0 ? _mixer.Gain(channel) : 0.0F;
 }
 
 }  // namespace Velmo::Sdl

@@ -1,12 +1,14 @@
-// The audio device of the window: SDL2_mixer channels playing the sounds ToneSynth makes, one
+// The audio device of the window: SDL's audio callback mixing the sounds ToneSynth makes, one
 // voice per channel. Open gives none when the machine has no audio device, and the game then
 // keeps the recording null device.
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "platform/sdl/ChannelMixer.h"
 
-#include <SDL_mixer.h>
+#include <SDL_audio.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,8 +21,8 @@ class SdlAudioDevice final : public Engine::IAudioDevice {
 public:
     static constexpr int Channels = 16;
 
-    // Initialises SDL's audio subsystem and the mixer; none, with the reason, when it cannot.
-    // The front end calls it on a worker thread; the rest runs on the main thread.
+    // Initialises SDL's audio subsystem and opens the default device; none, with the reason,
+    // when it cannot. The front end calls it on a worker thread; the rest runs on the main thread.
     static std::shared_ptr<SdlAudioDevice> Open(std::string& error);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -32,20 +34,22 @@ public:
     bool IsPlaying(Voice voice) const override;
     void SetVolume(Voice voice, float volume) override;
     void SetGlobalVolume(float volume) override;
+    // The factor the voice's samples are mixed with (its volume times the global one); 0 once it
+    // is not playing.
+    float GainOf(Voice voice) const;
 
 private:
-    struct Clip {
-        std::vector<std::int16_t> samples;
-        Mix_Chunk* chunk = nullptr;
-    };
-
     explicit SdlAudioDevice(int sampleRate);
-    Mix_Chunk* ChunkOf(const std::string& clip);
-    // The channel still playing `voice`, or -1.
+    static void Fill(void* self, Uint8* stream, int bytes);
+    const std::vector<std::int16_t>& ClipOf(const std::string& clip);
+    // The channel still playing `voice`, or -1; the caller holds the device's lock.
     int ChannelOf(Voice voice) const;
 
+    SDL_AudioDeviceID _device = 0;
     int _sampleRate;
-    std::map<std::string, std::unique_ptr<Clip>> _clips;
+    ChannelMixer _mixer{Channels};
+    // Node-based, so the samples a channel plays stay where they are while clips are added.
+    std::map<std::string, std::vector<std::int16_t>> _clips;
     std::vector<Voice> _channelVoice = std::vector<Voice>(Channels, 0);
     Voice _nextVoice = 1;
     std::set<std::string> _reported;

@@ -1,16 +1,24 @@
 #include "platform/http/CurlHttpClient.h"
 
+#include "platform/http/CurlLibrary.h"
+
 #include "tests/platform/remoteconfig/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 using namespace std::chrono_literals;
 using Velmo::Platform::CurlHttpClient;
+using Velmo::Platform::CurlLibrary;
 using Velmo::Platform::HttpRequest;
 using Velmo::Platform::HttpResponse;
 using Behaviour = TestHttpServer::Behaviour;
 
 namespace {
+
+// Read before any test runs: whether the program got libcurl from its own links.
+const bool CurlMappedAtStart = dlopen(CurlLibrary::SharedName, RTLD_NOLOAD | RTLD_LAZY) != nullptr;
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
@@ -106,4 +114,27 @@ TEST_F(CurlHttpClientTest, AStoppedClientRefusesLaterRequests) {
     EXPECT_FALSE(response.completed);
     EXPECT_EQ(response.error, "stopped");
     EXPECT_EQ(_server.Requests(), 0);
+}
+
+TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestFailsNamingIt) {
+    const CurlLibrary missing("libcurl-absent.so.4");
+    EXPECT_FALSE(missing.Loaded());
+    CurlHttpClient client(missing);
+    _server.SetReply({.status = 200, .body = "ok", .behaviour = Behaviour::Respond});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const HttpResponse response = client.Run(Get(_server.Url()));
+        EXPECT_FALSE(response.completed);
+        EXPECT_NE(response.error.find("cannot load libcurl-absent.so.4"), std::string::npos)
+            << response.error;
+    }
+    client.Stop();
+    EXPECT_EQ(_server.Requests(), 0);
+}
+
+TEST(CurlLibrary, IsOpenedByTheFirstClientNotAtStart) {
+    EXPECT_FALSE(CurlMappedAtStart);
+    const CurlLibrary& shared = CurlLibrary::Shared();
+    EXPECT_TRUE(shared.Loaded()) << shared.Error();
+    EXPECT_NE(dlopen(CurlLibrary::SharedName, RTLD_NOLOAD | RTLD_LAZY), nullptr);
+    EXPECT_EQ(&CurlLibrary::Shared(), &shared);
 }

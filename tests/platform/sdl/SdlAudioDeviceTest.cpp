@@ -58,14 +58,15 @@ TEST(SdlAudioDevice, VolumesReachTheMixer) {
     const auto device = OpenDummy();
     ASSERT_TRUE(device);
     device->SetGlobalVolume(0.5F);
-    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
-    device->SetGlobalVolume(2);
-    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
     const auto voice = device->Play("reward", 0.25F, true);
     ASSERT_NE(voice, 0U);
-    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4) << "the first free channel carries the voice";
+    EXPECT_EQ(device->GainOf(voice), 0.125F);
+    device->SetGlobalVolume(2);
+    EXPECT_EQ(device->GainOf(voice), 0.25F) << "the global volume stops at 1";
     device->SetVolume(voice, 1);
-    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(device->GainOf(voice), 1.0F);
+    device->Stop(voice);
+    EXPECT_EQ(device->GainOf(voice), 0.0F);
 }
 
 TEST(SdlAudioDevice, AClipWithoutARecipeIsReportedOnceAndStillPlays) {
