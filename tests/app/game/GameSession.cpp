@@ -28,10 +28,8 @@ GameSession::GameSession(GameSessionOptions options)
     }
     Velmo::Engine::ApplicationFocus::Reset();
     Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
-    if (options.clipboard != nullptr) runtime.SetClipboard(*options.clipboard);
-    if (options.openAddress) runtime.SetOpenAddress(std::move(options.openAddress));
+    runtime.Recipe() = std::move(options.recipe);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level);
-    runtime.SetHeadless(options.headless);
     EXPECT_TRUE(runtime.Start());
 }
 
