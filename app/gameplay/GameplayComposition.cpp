@@ -58,8 +58,7 @@ GameplayComposition::GameplayComposition(const std::filesystem::path& assets, En
 
 GameplayComposition::~GameplayComposition() {
     _scene->Dispose();
-    _application.Dispose();
-    _installer.Shutdown();
+    _application.reset();
     _viewChanges.Dispose();
 }
 
@@ -96,20 +95,14 @@ void GameplayComposition::BuildHud(UseHintButtonBehaviour::Method hintMethod) {
 }
 
 void GameplayComposition::ComposeApplication(GameplayStage& stage, const GameplayRecipe& recipe) {
-    _installer.SetLoggedUserInstaller(_loggedUser);
-    _installer.SetRemoteConfigStream(stage.remoteConfig);
-    if (recipe.analytics) {
+    if (recipe.analytics)
         _startupAnalytics.emplace(recipe.analytics->analytics, recipe.analytics->attribution);
-        _installer.SetStartupAnalyticsInstaller(*_startupAnalytics);
-    }
-    _application.Install(_installer);
-    _application.BindInstance(localization);
-    _application.BindInstance(_disposable);
-    _application.Build();
+    _application.emplace(config, localization, &stage.remoteConfig,
+                         _startupAnalytics ? &*_startupAnalytics : nullptr);
 }
 
 void GameplayComposition::ComposeScene(GameplayStage& stage, const GameplayRecipe& recipe) {
-    _scene = &_application.CreateChild();
+    _scene = &_application->Container().CreateChild();
     _scene->Bind<Velmo::ViewManager::IViewChangedStream>().FromInstance(stage.viewChanges);
     _scene->Bind<IGameViewNavigator>().FromInstance(stage.navigator);
     _scene->BindInstance(_sound);

@@ -6,7 +6,7 @@
 
 #include "app/gameplay/GameplayRecipe.h"
 #include "app/gameplay/GameplayStage.h"
-#include "app/installers/ApplicationInstaller.h"
+#include "app/installers/ApplicationContainer.h"
 #include "app/installers/GameplayInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "core/config/ApplicationConfig.h"
@@ -24,7 +24,6 @@
 #include "features/board/BoardBehaviour.h"
 #include "features/hints/TextHintCostBehaviour.h"
 #include "features/hints/UseHintButtonBehaviour.h"
-#include "features/user/LoggedUserInstaller.h"
 #include "game/feedback/GameSound.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
 #include "game/levels/LevelAssetSet.h"
@@ -73,16 +72,13 @@ private:
 
     // The view the stage switched to last, for the board's keys.
     int _view = 0;
-    Velmo::Common::Rx::CompositeDisposable _disposable;
     Velmo::Common::Rx::CompositeDisposable _viewChanges;
     // No sound feature and no interstitial pacing are composed: what is asked of them is counted.
     CountingGameSoundPlayer _sound;
     InterstitialWantToShowLog _interstitialRequest;
-    Velmo::Common::User::LoggedUserInstaller _loggedUser;
-    ApplicationInstaller _installer{config};
-    Velmo::Common::DI::Container _application;
+    std::optional<StartupAnalyticsInstaller> _startupAnalytics;
+    std::optional<ApplicationContainer> _application;
     Velmo::Common::DI::Container* _scene = nullptr;
     std::optional<GameplayInstaller> _gameplay;
-    std::optional<StartupAnalyticsInstaller> _startupAnalytics;
     AnalyticsInstaller _analytics;
 };
