@@ -50,7 +50,7 @@ public:
         IGameSoundPlayer& sound;
     };
 
-    // The end-of-level steps' animations; a default one ends as soon as it starts.
+    // The end-of-level steps' animations; a default one has no player and is over a frame later.
     struct Animations {
         Velmo::Common::Rx::AnimationData endOfGame;
         Velmo::Common::Rx::AnimationData diamondReward;
