@@ -248,7 +248,7 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
     static Sdl::SdlClipboard clipboard;
     GameRecipe& recipe = runtime.Recipe();
     recipe.rumble = frontEnd->Rumble();
-    recipe.openAddress = std::make_shared<Sdl::SdlOpenAddress>();
+    recipe.openAddress = std::make_shared<Sdl::SdlOpenAddress>(runtime.Loop().Inbox());
     recipe.clipboard = &clipboard;
     // A player's game, not a scripted or replayed run: its reminders reach the desktop once it is
     // closed.
@@ -341,7 +341,8 @@ int Run(const Options& options, const CheckedOptions& checked) {
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
     runtime.Recipe().headless = headless;
-    if (checked.clockStart) GameClock::StartAt(*checked.clockStart, runtime.Loop(), headless);
+    if (checked.clockStart)
+        GameClock::StartAt(*checked.clockStart, runtime.Services().clock, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);
     if (checked.practice) runtime.Practice().Open(*checked.practice);
     DebugConsole console(runtime.LevelJump(), std::cout);

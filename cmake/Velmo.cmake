@@ -48,11 +48,18 @@ find_package(Threads REQUIRED)
 add_custom_target(velmo_tsan_tests)
 add_custom_target(velmo_fuzzers)
 
-# velmo_library(name SOURCES ... LIBS ...): a static library of one feature folder.
+# velmo_library(name SOURCES ... LIBS ...): a static library of one folder.
 function(velmo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC velmo_options ${ARG_LIBS})
+endfunction()
+
+# velmo_feature(name SOURCES ... LIBS ...): the library of one feature folder, joined to
+# velmo_features, so the composition links every feature without naming them.
+function(velmo_feature name)
+  velmo_library(${name} ${ARGN})
+  target_link_libraries(velmo_features INTERFACE ${name})
 endfunction()
 
 # velmo_test(name SOURCES ... LIBS ... [LABELS ...]): a GoogleTest executable registered with CTest.

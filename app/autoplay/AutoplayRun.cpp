@@ -59,7 +59,8 @@ int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
     GameRuntime runtime(options.dataDir);
     // Nobody watches: an ad closes by itself at its end.
     runtime.Recipe().headless = true;
-    if (options.clockStart) GameClock::StartAt(*options.clockStart, runtime.Loop(), true);
+    if (options.clockStart)
+        GameClock::StartAt(*options.clockStart, runtime.Services().clock, runtime.Loop(), true);
     Velmo::Engine::InputRecorder recorder;
     if (!options.record.empty()) runtime.Input().StartRecording(recorder);
     if (replay) runtime.Input().StartReplay(std::move(*replay));

@@ -1,12 +1,10 @@
 #include "app/gameplay/GameplayComposition.h"
 
-#include "core/storage/PlayerPrefsStream.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "features/board/PathControlsBehaviour.h"
-#include "features/tutorial/TutoBehaviour.h"
+#include "features/board/api/PathControlsBehaviour.h"
+#include "features/tutorial/api/TutoBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -16,13 +14,6 @@
 namespace Engine = Velmo::Engine;
 
 namespace {
-
-// The process-wide set-up a run without a front end needs: a phone-sized screen, and the store the
-// player's preferences are read from.
-void ConfigureProcess(Engine::ISettingsStore& store) {
-    Engine::Screen::Configure({1080, 1920, {}, 1, 60});
-    Velmo::Common::PlayerPrefsStream::Configure(store);
-}
 
 Engine::GameObject& AddCanvas(Engine::Scene& scene, const char* name, int sortOrder) {
     Engine::GameObject& object = scene.CreateObject(name);
@@ -43,8 +34,7 @@ Engine::Button& AddButton(Engine::GameObject& parent, const char* name, Engine::
 
 GameplayComposition::GameplayComposition(const std::filesystem::path& assets, Engine::ISettingsStore& store,
                                          GameplayStage stage, const GameplayRecipe& recipe)
-    : localization(assets / "i18n") {
-    ConfigureProcess(store);
+    : prefs(store), localization(assets / "i18n") {
     std::string error;
     if (!levels.Load(assets / "levels", error)) throw std::runtime_error(error);
     config.startingCredits = recipe.startingCredits;
@@ -97,7 +87,7 @@ void GameplayComposition::BuildHud(UseHintButtonBehaviour::Method hintMethod) {
 void GameplayComposition::ComposeApplication(GameplayStage& stage, const GameplayRecipe& recipe) {
     if (recipe.analytics)
         _startupAnalytics.emplace(recipe.analytics->analytics, recipe.analytics->attribution);
-    _application.emplace(config, localization, &stage.remoteConfig,
+    _application.emplace(config, localization, prefs, &stage.remoteConfig,
                          _startupAnalytics ? &*_startupAnalytics : nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/Rx.h"
+#include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
@@ -19,14 +20,15 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
-#include "features/analytics/AnalyticsInstaller.h"
-#include "features/analytics/StartupAnalyticsInstaller.h"
-#include "features/board/BoardBehaviour.h"
-#include "features/hints/TextHintCostBehaviour.h"
-#include "features/hints/UseHintButtonBehaviour.h"
+#include "features/analytics/api/AnalyticsInstaller.h"
+#include "features/analytics/api/StartupAnalyticsInstaller.h"
+#include "features/board/api/BoardBehaviour.h"
+#include "features/hints/api/TextHintCostBehaviour.h"
+#include "features/hints/api/UseHintButtonBehaviour.h"
 #include "game/feedback/GameSound.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
 #include "game/levels/LevelAssetSet.h"
+#include "game/runtime/RuntimeServices.h"
 
 #include <filesystem>
 #include <optional>
@@ -41,6 +43,9 @@ public:
     GameplayComposition(const GameplayComposition&) = delete;
     GameplayComposition& operator=(const GameplayComposition&) = delete;
 
+    // The run's screen, focus, clock and ledger, and its settings over the store.
+    Velmo::Common::RuntimeServices services;
+    Velmo::Common::PlayerPrefsStream prefs;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::InputSystem input{loop};
     // Before the scene: its labels stop following the language when the scene goes.

@@ -4,7 +4,7 @@
 
 #include "core/services/IAttribution.h"
 #include "core/services/ITelemetryAnalytics.h"
-#include "features/hints/UseHintButtonBehaviour.h"
+#include "features/hints/api/UseHintButtonBehaviour.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
 

@@ -5,12 +5,12 @@
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IAnalyticsSharing.h"
 #include "core/storage/PlayerPrefsStream.h"
-#include "features/adnetwork/AdNetworkRxInstaller.h"
-#include "features/ads/InterstitialInstaller.h"
-#include "features/ads/RewardedInstaller.h"
-#include "features/banner/BannerInstaller.h"
-#include "features/startup/GDPR.h"
-#include "features/startup/GDPRToggleController.h"
+#include "features/adnetwork/api/AdNetworkRxInstaller.h"
+#include "features/ads/api/InterstitialInstaller.h"
+#include "features/ads/api/RewardedInstaller.h"
+#include "features/banner/api/BannerInstaller.h"
+#include "features/startup/api/GDPR.h"
+#include "features/startup/api/GDPRToggleController.h"
 
 using Velmo::Common::GDPR;
 using Velmo::Platform::IAdConsent;

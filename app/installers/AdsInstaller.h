@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/di/IInstaller.h"
-#include "features/adnetwork/AdNetworkDebugOptions.h"
-#include "features/ads/RewardedViewInstaller.h"
+#include "features/adnetwork/api/AdNetworkDebugOptions.h"
+#include "features/ads/api/RewardedViewInstaller.h"
 
 namespace Velmo::Common {
 class ApplicationConfig;

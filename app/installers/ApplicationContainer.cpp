@@ -2,6 +2,7 @@
 
 ApplicationContainer::ApplicationContainer(Velmo::Common::ApplicationConfig& config,
                                            Velmo::Engine::Localization& localization,
+                                           Velmo::Common::PlayerPrefsStream& prefs,
                                            IRemoteConfigStream* remoteConfig,
                                            Velmo::Common::DI::IInstaller* startupAnalytics)
     : _installer(config) {
@@ -10,6 +11,7 @@ ApplicationContainer::ApplicationContainer(Velmo::Common::ApplicationConfig& con
     if (startupAnalytics != nullptr) _installer.SetStartupAnalyticsInstaller(*startupAnalytics);
     _container.Install(_installer);
     _container.BindInstance(localization);
+    _container.BindInstance(prefs);
     _container.BindInstance(_disposable);
     _container.Build();
 }

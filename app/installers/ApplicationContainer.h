@@ -1,14 +1,15 @@
 // The application container as every composition of the game makes it: the application installer
-// with the logged user and, when given, the start-up analytics, the localisation and the run's
-// composite disposable, built at once. It disposes them in reverse when it goes.
+// with the logged user and, when given, the start-up analytics, the localisation, the run's settings
+// and its composite disposable, built at once. It disposes them in reverse when it goes.
 #pragma once
 
 #include "app/installers/ApplicationInstaller.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/disposables/CompositeDisposable.h"
+#include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
-#include "features/user/LoggedUserInstaller.h"
+#include "features/user/api/LoggedUserInstaller.h"
 #include "game/config/streams/IRemoteConfigStream.h"
 
 class ApplicationContainer {
@@ -16,7 +17,8 @@ public:
     // `remoteConfig`, when given, stands in for the remote configuration service (a run that scripts
     // it). Everything given must outlive the container.
     ApplicationContainer(Velmo::Common::ApplicationConfig& config, Velmo::Engine::Localization& localization,
-                         IRemoteConfigStream* remoteConfig, Velmo::Common::DI::IInstaller* startupAnalytics);
+                         Velmo::Common::PlayerPrefsStream& prefs, IRemoteConfigStream* remoteConfig,
+                         Velmo::Common::DI::IInstaller* startupAnalytics);
     ~ApplicationContainer();
     ApplicationContainer(const ApplicationContainer&) = delete;
     ApplicationContainer& operator=(const ApplicationContainer&) = delete;

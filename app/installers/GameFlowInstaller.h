@@ -7,7 +7,7 @@
 
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
-#include "features/dailypuzzle/DailyPuzzleInstaller.h"
+#include "features/dailypuzzle/api/DailyPuzzleInstaller.h"
 #include "game/flow/PracticeRequest.h"
 #include "game/levels/EndlessLevelSource.h"
 #include "game/levels/LevelAssetSet.h"

@@ -6,8 +6,8 @@
 
 #include "app/installers/GameFlowInstaller.h"
 #include "core/di/IInstaller.h"
-#include "features/hints/HintInstallers.h"
-#include "features/user/UserInstaller.h"
+#include "features/hints/api/HintInstallers.h"
+#include "features/user/api/UserInstaller.h"
 
 namespace Velmo::Engine {
 class Button;

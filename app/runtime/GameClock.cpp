@@ -1,7 +1,7 @@
 #include "app/runtime/GameClock.h"
 
 #include "engine/loop/FrameLoop.h"
-#include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 
 #include <cstdio>
 #include <ctime>
@@ -57,19 +57,19 @@ std::optional<std::chrono::system_clock::time_point> GameClock::ParseLocal(std::
     return std::chrono::system_clock::from_time_t(seconds);
 }
 
-void GameClock::StartAt(std::chrono::system_clock::time_point start, Velmo::Engine::FrameLoop& loop,
-                        bool virtualTime) {
+void GameClock::StartAt(std::chrono::system_clock::time_point start, Velmo::Common::WallClock& clock,
+                        Velmo::Engine::FrameLoop& loop, bool virtualTime) {
     if (virtualTime) {
         auto* scheduler = &loop.GetScheduler();
         const auto origin = scheduler->Now();
-        Velmo::Common::Ticks::SetClock([start, scheduler, origin] {
+        clock.Set([start, scheduler, origin] {
             return start +
                    std::chrono::duration_cast<std::chrono::system_clock::duration>(scheduler->Now() - origin);
         });
         return;
     }
     const auto origin = std::chrono::steady_clock::now();
-    Velmo::Common::Ticks::SetClock([start, origin] {
+    clock.Set([start, origin] {
         return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                            std::chrono::steady_clock::now() - origin);
     });

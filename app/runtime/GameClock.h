@@ -11,13 +11,16 @@
 namespace Velmo::Engine {
 class FrameLoop;
 }
+namespace Velmo::Common {
+class WallClock;
+}
 
 struct GameClock {
     // "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS", local time, years 1970 to 9999; none, with
     // the reason in `error`, for anything else (a date that does not exist included).
     static std::optional<std::chrono::system_clock::time_point> ParseLocal(std::string_view text,
                                                                            std::string& error);
-    // Every date and time read from now on runs from `start`.
-    static void StartAt(std::chrono::system_clock::time_point start, Velmo::Engine::FrameLoop& loop,
-                        bool virtualTime);
+    // Every date and time `clock` gives from now on runs from `start`.
+    static void StartAt(std::chrono::system_clock::time_point start, Velmo::Common::WallClock& clock,
+                        Velmo::Engine::FrameLoop& loop, bool virtualTime);
 };

@@ -6,7 +6,7 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
-#include "features/sound/SoundManagerBuilder.h"
+#include "features/sound/api/SoundManagerBuilder.h"
 #include "platform/analytics/AnalyticsSinkBuilder.h"
 #include "platform/log/LogOpenAddress.h"
 #include "ui/ingamenotification/IInGameNotificationStream.h"

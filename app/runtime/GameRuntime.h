@@ -15,6 +15,7 @@
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
 #include "game/progress/IProgressImport.h"
+#include "game/runtime/RuntimeServices.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,8 @@ public:
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
 
+    // The screen, focus, clock and ledger of this run.
+    Velmo::Common::RuntimeServices& Services() { return _services; }
     Velmo::Engine::FrameLoop& Loop() { return _loop; }
     Velmo::Engine::InputSystem& Input() { return _input; }
     Velmo::Engine::SceneManager& Scenes() { return _scenes; }
@@ -74,7 +77,8 @@ private:
     void RestartWith(const std::filesystem::path& file);
 
     // Declaration order is construction order, and the reverse is teardown: the scenes go
-    // before the tweens and input, and those before their loop.
+    // before the tweens and input, and those before their loop, which goes before the services.
+    Velmo::Common::RuntimeServices _services;
     Velmo::Engine::FrameLoop _loop;
     Velmo::Engine::InputSystem _input{_loop};
     Velmo::Engine::TweenRunner _tweens{_loop};

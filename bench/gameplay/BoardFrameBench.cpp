@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/levels/LevelSelection.h"
 
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/User.h"
 
 #include <benchmark/benchmark.h>
@@ -49,11 +50,13 @@ private:
 struct Player {
     BenchFolder folder;
     Velmo::Engine::SqliteSettingsStore store{folder.Path()};
+    Velmo::Common::PlayerPrefsStream prefs{store};
+    // Each credit is announced on it once saved, as in the game.
+    Velmo::Common::User::CreditLedger ledger;
     Velmo::Engine::Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
     std::unique_ptr<Velmo::Common::User::User> user;
 
     Player() {
-        PlayerPrefsStream::Configure(store);
         Velmo::Common::ApplicationConfig config;
         config.startingCredits = 25;
         user = std::make_unique<Velmo::Common::User::User>(config, localization);

@@ -22,27 +22,20 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
-std::optional<PlayerPrefsStream>& Instance() {
-    static std::optional<PlayerPrefsStream> instance;
-    return instance;
-}
+// What a thread without a game writes to; the thread's exit drops it.
+struct FallbackPrefs {
+    Engine::MemorySettingsStore store;
+    PlayerPrefsStream prefs{store};
+};
 
 }  // namespace
 
 PlayerPrefsStream& PlayerPrefsStream::GetInstance() {
-    auto& instance = Instance();
-    if (!instance) {
-        Engine::Log::Error(
-            "The settings store was used before it was configured: values are kept in memory for this run");
-        auto fallback = std::make_unique<Engine::MemorySettingsStore>();
-        instance.emplace(PlayerPrefsStream(fallback.get()));
-        instance->_fallbackStore = std::move(fallback);
-    }
-    return *instance;
-}
-
-void PlayerPrefsStream::Configure(Engine::ISettingsStore& store) {
-    Instance().emplace(PlayerPrefsStream(&store));
+    if (auto* current = Engine::CurrentOnThread<PlayerPrefsStream>::Get()) return *current;
+    Engine::Log::Error(
+        "The settings store was used before it was configured: values are kept in memory for this run");
+    thread_local FallbackPrefs fallback;
+    return fallback.prefs;
 }
 
 Engine::ISettingsStore& PlayerPrefsStream::Store() {

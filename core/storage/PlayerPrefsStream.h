@@ -1,11 +1,12 @@
 // Typed access to the settings store, plus a stream per key and value type that starts with the
-// stored value and follows every write made through this class. One instance for the whole run;
-// the application gives it its store once at start (Configure), tests give it one per case.
-// Every write is handed to the store's commit at once. Main thread only.
+// stored value and follows every write made through this class. The running game's application
+// makes one over its store; GetInstance is the one alive on this thread (the latest made). Every
+// write is handed to the store's commit at once. Main thread only.
 #pragma once
 
 #include "core/rx/observable/Observable.h"
 #include "core/rx/subjects/Subject.h"
+#include "engine/loop/CurrentOnThread.h"
 #include "engine/store/SettingsStore.h"
 
 #include <cstdint>
@@ -19,10 +20,15 @@ namespace Velmo::Common {
 
 class PlayerPrefsStream {
 public:
+    // Every key goes to `store` while this lives; the store must outlive it. Streams handed out
+    // by the one before stop hearing of writes.
+    explicit PlayerPrefsStream(Engine::ISettingsStore& store) : _store(&store) {}
+    PlayerPrefsStream(const PlayerPrefsStream&) = delete;
+    PlayerPrefsStream& operator=(const PlayerPrefsStream&) = delete;
+
+    // Without one on this thread, an error is logged and values are kept in memory by one made
+    // for the thread.
     static PlayerPrefsStream& GetInstance();
-    // Every key goes to `store` from now on; it must outlive its use. Streams handed out before
-    // stop hearing of writes (their subjects are dropped with the previous store).
-    static void Configure(Engine::ISettingsStore& store);
 
     // The settings store itself, for key tests, deletions and reads with other defaults.
     Engine::ISettingsStore& Store();
@@ -59,8 +65,6 @@ private:
     template <typename T>
     using Subjects = std::map<std::string, Rx::Subject<T>, std::less<>>;
 
-    explicit PlayerPrefsStream(Engine::ISettingsStore* store) : _store(store) {}
-
     template <typename T>
     Rx::Observable<T> GetStreamForKey(std::string_view key, T initialValue);
     template <typename T>
@@ -68,9 +72,9 @@ private:
     void Commit();
 
     Engine::ISettingsStore* _store;
-    std::unique_ptr<Engine::ISettingsStore> _fallbackStore;
     std::tuple<Subjects<std::string>, Subjects<int>, Subjects<std::int64_t>, Subjects<double>, Subjects<bool>>
         _streams;
+    Engine::CurrentOnThread<PlayerPrefsStream> _current{*this};
 };
 
 }  // namespace Velmo::Common

@@ -3,41 +3,29 @@
 #include <utility>
 
 namespace Velmo::Engine {
-namespace {
 
-struct FocusState {
+struct ApplicationFocus::State {
     bool windowFocused = true;
     int covers = 0;
-    unsigned generation = 0;
     Signal<bool> changed;
 
     bool HasFocus() const { return windowFocused && covers == 0; }
+
+    template <typename Change>
+    void ChangeAndRaise(Change change) {
+        const bool before = HasFocus();
+        change(*this);
+        const bool after = HasFocus();
+        if (after != before) changed.Emit(after);
+    }
 };
 
-FocusState& State() {
-    static FocusState state;
-    return state;
-}
-
-template <typename Change>
-void ChangeAndRaise(Change change) {
-    auto& state = State();
-    const bool before = state.HasFocus();
-    change(state);
-    const bool after = state.HasFocus();
-    if (after != before) state.changed.Emit(after);
-}
-
-}  // namespace
-
-ApplicationFocus::Cover::Cover(Cover&& other) noexcept
-    : _active(std::exchange(other._active, false)), _generation(other._generation) {}
+ApplicationFocus::ApplicationFocus() : _state(std::make_shared<State>()) {}
 
 ApplicationFocus::Cover& ApplicationFocus::Cover::operator=(Cover&& other) noexcept {
     if (this != &other) {
         Release();
-        _active = std::exchange(other._active, false);
-        _generation = other._generation;
+        _state = std::exchange(other._state, {});
     }
     return *this;
 }
@@ -47,37 +35,35 @@ ApplicationFocus::Cover::~Cover() {
 }
 
 void ApplicationFocus::Cover::Release() {
-    if (!std::exchange(_active, false) || _generation != State().generation) return;
-    ChangeAndRaise([](FocusState& state) { --state.covers; });
+    if (const auto state = std::exchange(_state, {}).lock())
+        state->ChangeAndRaise([](State& changing) { --changing.covers; });
 }
 
 bool ApplicationFocus::HasFocus() {
-    return State().HasFocus();
+    const auto* focus = CurrentOnThread<ApplicationFocus>::Get();
+    return focus == nullptr || focus->_state->HasFocus();
 }
 
 bool ApplicationFocus::WindowFocused() {
-    return State().windowFocused;
+    const auto* focus = CurrentOnThread<ApplicationFocus>::Get();
+    return focus == nullptr || focus->_state->windowFocused;
 }
 
 void ApplicationFocus::SetWindowFocused(bool focused) {
-    ChangeAndRaise([focused](FocusState& state) { state.windowFocused = focused; });
+    if (auto* focus = CurrentOnThread<ApplicationFocus>::Get())
+        focus->_state->ChangeAndRaise([focused](State& state) { state.windowFocused = focused; });
 }
 
 ApplicationFocus::Cover ApplicationFocus::Hold() {
-    ChangeAndRaise([](FocusState& state) { ++state.covers; });
-    return Cover(State().generation);
+    auto* focus = CurrentOnThread<ApplicationFocus>::Get();
+    if (focus == nullptr) return {};
+    focus->_state->ChangeAndRaise([](State& state) { ++state.covers; });
+    return Cover(focus->_state);
 }
 
 Connection ApplicationFocus::OnChanged(Signal<bool>::Listener listener) {
-    return State().changed.Connect(std::move(listener));
-}
-
-void ApplicationFocus::Reset() {
-    ChangeAndRaise([](FocusState& state) {
-        state.windowFocused = true;
-        state.covers = 0;
-        ++state.generation;
-    });
+    auto* focus = CurrentOnThread<ApplicationFocus>::Get();
+    return focus != nullptr ? focus->_state->changed.Connect(std::move(listener)) : Connection{};
 }
 
 }  // namespace Velmo::Engine

@@ -7,27 +7,22 @@
 
 namespace Velmo::Engine {
 
-namespace {
-InputSystem* current = nullptr;
-}
-
-InputSystem::InputSystem(FrameLoop& loop) : _loop(loop), _previous(current) {
-    current = this;
+InputSystem::InputSystem(FrameLoop& loop) : _loop(loop) {
     _system = loop.AddSystem([this] { return Step(); });
 }
 
 InputSystem::~InputSystem() {
     _loop.RemoveSystem(_system);
-    current = _previous;
 }
 
 InputSystem& InputSystem::Current() {
+    auto* current = CurrentOnThread<InputSystem>::Get();
     assert(current != nullptr && "no InputSystem is running");
     return *current;
 }
 
 bool InputSystem::HasCurrent() {
-    return current != nullptr;
+    return CurrentOnThread<InputSystem>::Get() != nullptr;
 }
 
 void InputSystem::StartRecording(InputRecorder& recorder) {

@@ -4,7 +4,7 @@
 // recording in place of the player (live events other than quit are then dropped).
 //
 // Construct it before the scenes of its loop, so that each frame handles input before the scene
-// updates; it must not outlive the loop. The latest system alive is the current one, which Input
+// updates; it must not outlive the loop. The latest system alive on a thread is its current one, which Input
 // reads.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplayer.h"
+#include "engine/loop/CurrentOnThread.h"
 #include "engine/scene/Signal.h"
 
 #include <bitset>
@@ -116,7 +117,7 @@ private:
     std::int64_t _recordingStart = 0;
     std::optional<InputReplayer> _replayer;
     std::int64_t _replayStart = 0;
-    InputSystem* _previous = nullptr;
+    CurrentOnThread<InputSystem> _current{*this};
 };
 
 // What game code polls each frame, read from the current input system (all false without one).

@@ -5,25 +5,18 @@
 
 namespace Velmo::Engine {
 
-namespace {
-FrameLoop* current = nullptr;
-}
+FrameLoop::FrameLoop() = default;
 
-FrameLoop::FrameLoop() : _previous(current) {
-    current = this;
-}
-
-FrameLoop::~FrameLoop() {
-    current = _previous;
-}
+FrameLoop::~FrameLoop() = default;
 
 FrameLoop& FrameLoop::Current() {
+    auto* current = CurrentOnThread<FrameLoop>::Get();
     assert(current != nullptr && "no FrameLoop is running");
     return *current;
 }
 
 bool FrameLoop::HasCurrent() {
-    return current != nullptr;
+    return CurrentOnThread<FrameLoop>::Get() != nullptr;
 }
 
 FrameLoop::SystemId FrameLoop::AddSystem(System system) {

@@ -3,6 +3,7 @@
 // registration order. The game steps it on the real clock; tests step it on virtual time.
 #pragma once
 
+#include "engine/loop/CurrentOnThread.h"
 #include "engine/loop/MainThreadInbox.h"
 #include "engine/loop/Scheduler.h"
 
@@ -23,7 +24,7 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    // The loop that the running game or test drives; set while a FrameLoop lives.
+    // The loop that the running game or test drives; the latest FrameLoop alive on this thread.
     static FrameLoop& Current();
     static bool HasCurrent();
 
@@ -60,7 +61,7 @@ private:
     std::vector<std::pair<SystemId, std::shared_ptr<System>>> _systems;
     SystemId _nextSystemId = 1;
     bool _systemsBusy = false;
-    FrameLoop* _previous = nullptr;
+    CurrentOnThread<FrameLoop> _current{*this};
 };
 
 }  // namespace Velmo::Engine

@@ -7,7 +7,8 @@ namespace Velmo::Engine {
 namespace {
 
 IScreenCaptureRenderer*& CurrentRenderer() {
-    static IScreenCaptureRenderer* renderer = nullptr;
+    // The front end that draws on this thread; another thread's runtime draws with its own.
+    thread_local IScreenCaptureRenderer* renderer = nullptr;
     return renderer;
 }
 

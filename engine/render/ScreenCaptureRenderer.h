@@ -30,7 +30,8 @@ public:
     // Draws the root canvases of `request.camera` into `request.target` and sets its `rendered`.
     virtual void Render(const ScreenCaptureRequest& request) = 0;
 
-    // The renderer captures go to; null for none. It must stay alive while it is current.
+    // The renderer captures made on this thread go to; null for none. It must stay alive while it
+    // is current.
     static IScreenCaptureRenderer* Current();
     static void SetCurrent(IScreenCaptureRenderer* renderer);
 };

@@ -9,15 +9,12 @@
 namespace Velmo::Engine {
 
 namespace {
-TweenRunner* current = nullptr;
-
 bool Dead(const std::shared_ptr<Tween>& tween) {
     return !tween->IsActive() || tween->IsNested();
 }
 }  // namespace
 
-TweenRunner::TweenRunner(FrameLoop& loop) : _loop(loop), _previous(current) {
-    current = this;
+TweenRunner::TweenRunner(FrameLoop& loop) : _loop(loop) {
     _system = loop.AddSystem([this] {
         const Scheduler& scheduler = _loop.GetScheduler();
         const auto elapsed = std::chrono::microseconds(std::llround(scheduler.DeltaSeconds() * 1e6));
@@ -27,16 +24,16 @@ TweenRunner::TweenRunner(FrameLoop& loop) : _loop(loop), _previous(current) {
 
 TweenRunner::~TweenRunner() {
     _loop.RemoveSystem(_system);
-    current = _previous;
 }
 
 TweenRunner& TweenRunner::Current() {
+    auto* current = CurrentOnThread<TweenRunner>::Get();
     assert(current != nullptr && "no TweenRunner is running");
     return *current;
 }
 
 bool TweenRunner::HasCurrent() {
-    return current != nullptr;
+    return CurrentOnThread<TweenRunner>::Get() != nullptr;
 }
 
 void TweenRunner::Add(std::shared_ptr<Tween> tween) {

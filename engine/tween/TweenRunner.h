@@ -1,10 +1,11 @@
 // Plays the tweens of a frame loop: every frame it moves each playing tween on by the frame's
 // engine time and drops the killed ones. Its frame system reports "busy" while a tween plays, so
 // an idle front end keeps stepping. A tween made during a frame first moves in the next one.
-// The latest runner alive is the current one, where Tweens:: factories put new tweens. It must
+// The latest runner alive on a thread is its current one, where Tweens:: factories put new tweens. It must
 // not outlive its loop.
 #pragma once
 
+#include "engine/loop/CurrentOnThread.h"
 #include "engine/tween/Tween.h"
 
 #include <chrono>
@@ -46,7 +47,7 @@ private:
     FrameLoop& _loop;
     std::uint64_t _system = 0;
     std::vector<Entry> _tweens;
-    TweenRunner* _previous = nullptr;
+    CurrentOnThread<TweenRunner> _current{*this};
 };
 
 }  // namespace Velmo::Engine

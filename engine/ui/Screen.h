@@ -1,9 +1,11 @@
 // The screen the game draws on: size in pixels, the safe area clear of notches and rounded
 // corners, the pixel density and the frame rate the front end aims for. Screen pixels have their
-// origin in the lower-left corner and y grows upwards. The front end keeps it current; tests set
-// it. Main thread only.
+// origin in the lower-left corner and y grows upwards. Each runtime owns one; the static calls read
+// and change the one alive on this thread, and read the defaults when none is. The front end keeps
+// it up to date.
 #pragma once
 
+#include "engine/loop/CurrentOnThread.h"
 #include "engine/math/Rect.h"
 
 namespace Velmo::Engine {
@@ -20,6 +22,11 @@ struct ScreenInfo {
 
 class Screen {
 public:
+    // Sized as Configure sizes it.
+    explicit Screen(const ScreenInfo& info = {});
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
     static int Width();
     static int Height();
     static Vector2 Size();
@@ -32,6 +39,13 @@ public:
     static void SetSize(int width, int height);
     static void SetSafeArea(const Rect& safeArea);
     static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    static const ScreenInfo& Info();
+    void Apply(const ScreenInfo& info);
+
+    ScreenInfo _info;
+    CurrentOnThread<Screen> _current{*this};
 };
 
 }  // namespace Velmo::Engine

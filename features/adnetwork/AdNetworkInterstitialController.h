@@ -5,8 +5,8 @@
 #include "core/di/Interfaces.h"
 #include "core/services/IAdNetworkSdk.h"
 #include "core/streams/BaseController.h"
-#include "features/adnetwork/AdNetworkDebugOptions.h"
 #include "features/adnetwork/AdNetworkReactive.h"
+#include "features/adnetwork/api/AdNetworkDebugOptions.h"
 #include "game/ads/IWantToShowInterstitialStream.h"
 
 namespace Plugins::AdNetwork::Rx::Controllers {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/di/Interfaces.h"
-#include "features/adnetwork/AdNetworkDebugOptions.h"
 #include "features/adnetwork/DirectStream.h"
+#include "features/adnetwork/api/AdNetworkDebugOptions.h"
 #include "game/ads/IAdNetworkRewardedHiddenStream.h"
 
 namespace Plugins::AdNetwork::Rx::Streams::Rewarded {

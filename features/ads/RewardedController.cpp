@@ -4,6 +4,7 @@
 #include "game/ads/IRewardedEndedStream.h"
 #include "game/ads/IRewardedWantToShowStream.h"
 #include "game/config/RewardedConfig.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
@@ -30,7 +31,8 @@ void RewardedController::Init(Velmo::ViewManager::IViewChangedStream& viewChange
 }
 
 void RewardedController::Initialize() {
-    User::SetRewardedVideoSeenRecorder(&RewardedConfig::AddCooldownSeen);
+    _ledger = Velmo::Common::User::CreditLedger::Current();
+    if (_ledger != nullptr) _ledger->SetRewardedVideoSeenRecorder(&RewardedConfig::AddCooldownSeen);
     _disposable.Add((*_viewChanged | Rx::Where([this](const ViewChangeData& change) {
                         return change.viewIn == _rewardedView;
                     })).Subscribe([this](const ViewChangeData&) {
@@ -48,7 +50,7 @@ void RewardedController::Initialize() {
 
 void RewardedController::Dispose() {
     BaseController::Dispose();
-    User::SetRewardedVideoSeenRecorder({});
+    if (_ledger != nullptr) _ledger->SetRewardedVideoSeenRecorder({});
 }
 
 }  // namespace Ads

@@ -9,8 +9,9 @@
 #include <string_view>
 
 namespace Velmo::Common::User {
+class CreditLedger;
 class IUserLoggedStream;
-}
+}  // namespace Velmo::Common::User
 namespace Velmo::ViewManager {
 class IViewChangedStream;
 }
@@ -36,6 +37,8 @@ private:
     IRewardedEndedStream* _ended = nullptr;
     Velmo::Common::User::IUserLoggedStream* _userLogged = nullptr;
     int _rewardedView = 0;
+    // The runtime's ledger, whose paid videos count for the cooldown while this controller lives.
+    Velmo::Common::User::CreditLedger* _ledger = nullptr;
 };
 
 }  // namespace Ads

@@ -5,7 +5,7 @@
 #include "core/di/Interfaces.h"
 #include "core/rx/disposables/CompositeDisposable.h"
 #include "core/streams/RepeatableStream.h"
-#include "features/dailybonus/IDailyBonusAvailable.h"
+#include "features/dailybonus/api/IDailyBonusAvailable.h"
 
 struct DailyBonusState;
 struct IDailyBonusTimeLeft;

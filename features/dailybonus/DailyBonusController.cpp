@@ -1,8 +1,8 @@
 #include "features/dailybonus/DailyBonusController.h"
 
 #include "core/rx/Rx.h"
-#include "features/dailybonus/IDailyBonusAvailable.h"
-#include "features/dailybonus/IDailyBonusObtained.h"
+#include "features/dailybonus/api/IDailyBonusAvailable.h"
+#include "features/dailybonus/api/IDailyBonusObtained.h"
 #include "game/user/Ticks.h"
 #include "ui/popups/IPopupWaitingQueueStream.h"
 #include "ui/popups/IPresentingPopupStream.h"

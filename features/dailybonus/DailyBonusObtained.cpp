@@ -2,7 +2,7 @@
 
 #include "core/rx/Rx.h"
 #include "core/storage/PlayerPrefsStream.h"
-#include "features/dailybonus/IDailyBonusAvailable.h"
+#include "features/dailybonus/api/IDailyBonusAvailable.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/Ticks.h"

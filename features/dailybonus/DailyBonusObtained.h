@@ -6,7 +6,7 @@
 #include "core/di/Interfaces.h"
 #include "core/rx/subjects/Subject.h"
 #include "core/streams/SharedStream.h"
-#include "features/dailybonus/IDailyBonusObtained.h"
+#include "features/dailybonus/api/IDailyBonusObtained.h"
 #include "game/config/streams/IDailyBonusConfigStream.h"
 
 namespace Velmo::Common::User {

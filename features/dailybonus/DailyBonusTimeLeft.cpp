@@ -3,7 +3,7 @@
 #include "core/rx/Rx.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/input/ApplicationFocus.h"
-#include "features/dailybonus/IDailyBonusObtained.h"
+#include "features/dailybonus/api/IDailyBonusObtained.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/Ticks.h"
 

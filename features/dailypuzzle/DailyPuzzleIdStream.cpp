@@ -1,7 +1,7 @@
 #include "features/dailypuzzle/DailyPuzzleIdStream.h"
 
 #include "core/rx/operators/Select.h"
-#include "features/dailypuzzle/IDailyPuzzleStream.h"
+#include "features/dailypuzzle/api/IDailyPuzzleStream.h"
 
 namespace Rx = Velmo::Common::Rx;
 

@@ -6,7 +6,7 @@
 #include "core/rx/disposables/SerialDisposable.h"
 #include "core/rx/subjects/Subject.h"
 #include "core/streams/SharedStream.h"
-#include "features/dailypuzzle/IDailyPuzzleStream.h"
+#include "features/dailypuzzle/api/IDailyPuzzleStream.h"
 #include "game/config/streams/IDailyPuzzleConfigStream.h"
 #include "game/user/IUserLoggedStream.h"
 

@@ -59,7 +59,7 @@ void LocalNotificationController::Init(IDailyBonusTimeLeft* dailyBonusTimeLeft,
 }
 
 void LocalNotificationController::Initialize() {
-    auto enabled = NotificationService::NotificationEnabledStream() | Rx::Where([](bool on) { return on; });
+    auto enabled = _service->NotificationEnabledStream() | Rx::Where([](bool on) { return on; });
     auto config = Rx::CombineLatest(enabled, *_config,
                                     [](bool, const LocalNotificationConfig& value) { return value; });
     auto triggered = Rx::CombineLatest(config, ReturnsToForeground() | Rx::StartWith(Rx::Unit{}),

@@ -29,14 +29,8 @@ std::optional<int> ParseId(std::string_view piece) {
 
 }  // namespace
 
-Rx::Subject<bool>& NotificationService::NOTIFICATION_ENABLED_SUBJECT() {
-    static Rx::Subject<bool> subject;
-    return subject;
-}
-
-Rx::Observable<bool> NotificationService::NotificationEnabledStream() {
-    return Rx::From(NOTIFICATION_ENABLED_SUBJECT().AsObservable() | Rx::StartWith(true) |
-                    Rx::DistinctUntilChanged());
+Rx::Observable<bool> NotificationService::NotificationEnabledStream() const {
+    return Rx::From(_enabled.AsObservable() | Rx::StartWith(true) | Rx::DistinctUntilChanged());
 }
 
 void NotificationService::Init(Velmo::Platform::ILocalNotificationPlugin& plugin) {

@@ -23,10 +23,9 @@ public:
     static constexpr std::string_view PlayerPrefsSaveKey =
         Velmo::Common::PersistedKeys::LocalNotificationSent;
 
-    // Whether the player lets the game notify; nothing pushes into it on this platform.
-    static Velmo::Common::Rx::Subject<bool>& NOTIFICATION_ENABLED_SUBJECT();
-    // True at once, then the subject's values without consecutive repeats.
-    static Velmo::Common::Rx::Observable<bool> NotificationEnabledStream();
+    // Whether the player lets the game notify: true at once, then the switch's values without
+    // consecutive repeats. Nothing pushes into the switch on this platform.
+    Velmo::Common::Rx::Observable<bool> NotificationEnabledStream() const;
 
     void Init(Velmo::Platform::ILocalNotificationPlugin& plugin);
 
@@ -43,6 +42,7 @@ public:
 
 private:
     Velmo::Platform::ILocalNotificationPlugin* _plugin = nullptr;
+    Velmo::Common::Rx::Subject<bool> _enabled;
 };
 
 }  // namespace Notifications

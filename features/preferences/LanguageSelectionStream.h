@@ -7,7 +7,7 @@
 #include "core/streams/SharedStream.h"
 #include "engine/i18n/Localization.h"
 #include "features/preferences/ILanguageSelectionStream.h"
-#include "features/preferences/LanguageButtons.h"
+#include "features/preferences/api/LanguageButtons.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/streams/BaseController.h"
-#include "features/preferences/LanguageButtons.h"
+#include "features/preferences/api/LanguageButtons.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // earlier look to blend from.
 #pragma once
 
-#include "features/themes/ThemedBehaviour.h"
+#include "features/themes/api/ThemedBehaviour.h"
 
 namespace Velmo::Theme {
 

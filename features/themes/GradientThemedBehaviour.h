@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/math/Gradient.h"
-#include "features/themes/ThemedBehaviour.h"
+#include "features/themes/api/ThemedBehaviour.h"
 
 namespace Velmo::Theme {
 

@@ -12,7 +12,7 @@
 #include "core/streams/RepeatableStream.h"
 #include "engine/random/Random.h"
 #include "features/themes/IThemeChoiceStream.h"
-#include "features/themes/ThemeCollection.h"
+#include "features/themes/api/ThemeCollection.h"
 #include "game/look/IThemeChangedStream.h"
 #include "game/user/IUserLoggedStream.h"
 #include "ui/viewmanager/IViewChangedStream.h"

@@ -4,7 +4,7 @@
 
 #include "core/di/Interfaces.h"
 #include "engine/random/Random.h"
-#include "features/themes/ThemeCollection.h"
+#include "features/themes/api/ThemeCollection.h"
 #include "game/look/IThemeChangedStream.h"
 
 #include <cstdint>

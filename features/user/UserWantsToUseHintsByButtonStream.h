@@ -4,7 +4,7 @@
 #include "core/di/Id.h"
 #include "core/rx/observable/Observable.h"
 #include "core/streams/SimpleStream.h"
-#include "features/user/UserInstaller.h"
+#include "features/user/api/UserInstaller.h"
 #include "game/user/IUserWantsToUseHintsByButtonStream.h"
 
 namespace Velmo::Common::User {

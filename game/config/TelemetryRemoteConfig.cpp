@@ -4,33 +4,13 @@
 
 namespace Telemetry::RemoteConfig {
 
-namespace {
-
-std::unique_ptr<TelemetryRemoteConfig>& Slot() {
-    static std::unique_ptr<TelemetryRemoteConfig> instance;
-    return instance;
-}
-
-}  // namespace
-
 TelemetryRemoteConfig::TelemetryRemoteConfig(std::unique_ptr<TelemetryBridge> bridge)
     : _bridge(bridge ? std::move(bridge) : std::make_unique<DefaultsOnlyBridge>()) {}
 
 TelemetryRemoteConfig& TelemetryRemoteConfig::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<TelemetryRemoteConfig>(nullptr);
-    return *slot;
-}
-
-TelemetryRemoteConfig& TelemetryRemoteConfig::Install(std::unique_ptr<TelemetryBridge> bridge) {
-    auto& slot = Slot();
-    slot.reset();
-    slot = std::make_unique<TelemetryRemoteConfig>(std::move(bridge));
-    return *slot;
-}
-
-void TelemetryRemoteConfig::Shutdown() {
-    Slot().reset();
+    if (auto* current = Velmo::Engine::CurrentOnThread<TelemetryRemoteConfig>::Get()) return *current;
+    thread_local TelemetryRemoteConfig defaultsOnly(nullptr);
+    return defaultsOnly;
 }
 
 void TelemetryRemoteConfig::Configure(bool isDebug) {

@@ -1,8 +1,10 @@
-// The remote configuration service of the process: forwards to the platform bridge that the
-// composition root installs, and sends the configuration only once. Until one is installed (and
-// after Shutdown) the service answers from its defaults and every fetch fails.
+// The remote configuration service of a runtime: forwards to the platform bridge that the
+// composition chooses, and sends the configuration only once. Instance is the one alive on this
+// thread; without one, a service of the thread's own answers from its defaults and every fetch
+// fails. It must go before the frame loop that receives its answers.
 #pragma once
 
+#include "engine/loop/CurrentOnThread.h"
 #include "game/config/TelemetryBridge.h"
 
 #include <cstdint>
@@ -12,14 +14,12 @@ namespace Telemetry::RemoteConfig {
 
 class TelemetryRemoteConfig final : public TelemetryBridge {
 public:
+    // A null bridge means the defaults-only one.
     explicit TelemetryRemoteConfig(std::unique_ptr<TelemetryBridge> bridge);
+    TelemetryRemoteConfig(const TelemetryRemoteConfig&) = delete;
+    TelemetryRemoteConfig& operator=(const TelemetryRemoteConfig&) = delete;
 
-    // The installed service; a defaults-only one when none is.
     static TelemetryRemoteConfig& Instance();
-    // Replaces the process-wide service; a null bridge means the defaults-only one.
-    static TelemetryRemoteConfig& Install(std::unique_ptr<TelemetryBridge> bridge);
-    // Ends the process-wide service; call it before the frame loop that receives its answers goes.
-    static void Shutdown();
 
     void Configure(bool isDebug) override;
     bool ActivateFetched() override;
@@ -37,6 +37,7 @@ public:
 private:
     std::unique_ptr<TelemetryBridge> _bridge;
     bool _isConfigured = false;
+    Velmo::Engine::CurrentOnThread<TelemetryRemoteConfig> _current{*this};
 };
 
 }  // namespace Telemetry::RemoteConfig

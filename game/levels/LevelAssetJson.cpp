@@ -1,5 +1,7 @@
 #include "game/levels/LevelAssetJson.h"
 
+#include "game/levels/LevelListReader.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -130,6 +132,12 @@ std::string ListText(const char* name, const std::vector<std::string>& entries) 
 
 bool LevelAssetJson::ParseGameDesign(std::string_view text, std::string_view source, GameDesign& design,
                                      std::string& error) {
+    // The lists are read before the first frame: the shape the level tool writes is streamed, and
+    // only another one costs a whole document (which is also what names a fault).
+    if (auto streamed = LevelListReader::Read(text)) {
+        design = std::move(*streamed);
+        return true;
+    }
     return ParseWith(text, source, error, [&](const json& root) {
         GameDesign parsed;
         const auto& list = List(root, "levels");

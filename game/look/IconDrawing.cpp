@@ -23,11 +23,17 @@ std::string Hex(const Color& c) {
     return fmt::format("#{:02x}{:02x}{:02x}", channel(c.r), channel(c.g), channel(c.b));
 }
 
-double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
+// Squared distances throughout: the window's icon is drawn at start-up from 16 samples a pixel,
+// and a square root per shape and sample was most of the time before the first frame.
+double SquaredLength(double x, double y) {
+    return x * x + y * y;
+}
+
+double SegmentSquaredDistance(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax;
     const double dy = by - ay;
     const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+    return SquaredLength(px - (ax + t * dx), py - (ay + t * dy));
 }
 
 }  // namespace
@@ -73,18 +79,24 @@ std::string IconDrawing::Svg() const {
 }
 
 Color IconDrawing::ColorAt(Point p) const {
-    if (std::hypot(p.x - _path.front().x, p.y - _path.front().y) <= _startRadius) return _startColor;
+    if (SquaredLength(p.x - _path.front().x, p.y - _path.front().y) <= _startRadius * _startRadius)
+        return _startColor;
+    const double halfWidth = _pathWidth / 2;
     for (std::size_t i = 0; i + 1 < _path.size(); ++i) {
-        if (SegmentDistance(p.x, p.y, _path[i].x, _path[i].y, _path[i + 1].x, _path[i + 1].y) <=
-            _pathWidth / 2)
-            return _pathColor;
+        const Point a = _path[i];
+        const Point b = _path[i + 1];
+        // Most samples are far from most segments: their box is cheaper than the projection.
+        if (p.x < std::min(a.x, b.x) - halfWidth || p.x > std::max(a.x, b.x) + halfWidth ||
+            p.y < std::min(a.y, b.y) - halfWidth || p.y > std::max(a.y, b.y) + halfWidth)
+            continue;
+        if (SegmentSquaredDistance(p.x, p.y, a.x, a.y, b.x, b.y) <= halfWidth * halfWidth) return _pathColor;
     }
     Color color = Color::Clear();
     for (const RoundRect& r : _rects) {
         // Distance outside the rectangle shrunk by its radius, which rounds the corners.
         const double qx = std::max(std::abs(p.x - (r.x + r.side / 2)) - (r.side / 2 - r.radius), 0.0);
         const double qy = std::max(std::abs(p.y - (r.y + r.side / 2)) - (r.side / 2 - r.radius), 0.0);
-        if (std::hypot(qx, qy) > r.radius) continue;
+        if (SquaredLength(qx, qy) > r.radius * r.radius) continue;
         const float a = r.color.a;
         color = {r.color.r * a + color.r * (1 - a), r.color.g * a + color.g * (1 - a),
                  r.color.b * a + color.b * (1 - a), a + color.a * (1 - a)};

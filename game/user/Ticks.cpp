@@ -1,18 +1,14 @@
 #include "game/user/Ticks.h"
 
+#include "game/user/WallClock.h"
+
 #include <ctime>
-#include <utility>
 
 namespace Velmo::Common {
 
 namespace {
 
 using Tick = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-
-Ticks::Clock& CurrentClock() {
-    static Ticks::Clock clock;
-    return clock;
-}
 
 std::int64_t UtcOffsetTicks(std::int64_t utcTicks) {
     const std::time_t seconds = static_cast<std::time_t>((utcTicks - Ticks::UnixEpoch) / Ticks::PerSecond);
@@ -33,8 +29,7 @@ std::chrono::system_clock::time_point Ticks::ToTimePoint(std::int64_t ticks) {
 }
 
 std::int64_t Ticks::UtcNow() {
-    const auto& clock = CurrentClock();
-    return FromTimePoint(clock ? clock() : std::chrono::system_clock::now());
+    return FromTimePoint(WallClock::Now());
 }
 
 std::int64_t Ticks::LocalNow() {
@@ -43,10 +38,6 @@ std::int64_t Ticks::LocalNow() {
 
 std::int64_t Ticks::ToLocal(std::int64_t utcTicks) {
     return utcTicks + UtcOffsetTicks(utcTicks);
-}
-
-void Ticks::SetClock(Clock clock) {
-    CurrentClock() = std::move(clock);
 }
 
 }  // namespace Velmo::Common

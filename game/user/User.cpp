@@ -6,6 +6,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
 #include "game/storage/PersistedKeys.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/Ticks.h"
 
 #include <uuid.h>
@@ -19,11 +20,6 @@ namespace Velmo::Common::User {
 
 namespace {
 
-std::function<void()>& RewardedVideoSeenRecorder() {
-    static std::function<void()> recorder;
-    return recorder;
-}
-
 // The balance has no bound but the int's own: a sum beyond it stops there instead of wrapping.
 int ClampedSum(int balance, std::int64_t change) {
     constexpr std::int64_t min = std::numeric_limits<int>::min();
@@ -33,9 +29,14 @@ int ClampedSum(int balance, std::int64_t change) {
 
 // A movement is announced once the balance it leaves is durable: whoever hears of it may rely on
 // it surviving a crash.
-void AnnounceWhenSaved(Rx::Subject<CreditMovement>& ledger, CreditMovement movement) {
+// Without a ledger on this thread nobody can hear of the movement.
+void AnnounceWhenSaved(CreditMovement movement) {
+    const CreditLedger* ledger = CreditLedger::Current();
+    if (ledger == nullptr) return;
     PlayerPrefsStream::GetInstance().Store().WhenSaved(
-        [&ledger, movement = std::move(movement)] { ledger.OnNext(movement); });
+        [announcements = ledger->Announcements(), movement = std::move(movement)] {
+            announcements.OnNext(movement);
+        });
 }
 
 // What a clamped change really moved the balance by.
@@ -61,17 +62,9 @@ User::User(UserData data, Engine::Localization& localization)
     if (_userdata.VersionUpdate()) SaveData();
 }
 
-Rx::Subject<CreditMovement>& User::CreditSubject() {
-    static Rx::Subject<CreditMovement> CREDIT_SUBJECT;
-    return CREDIT_SUBJECT;
-}
-
 Rx::Observable<CreditMovement> User::GetCreditMovement() {
-    return CreditSubject().AsObservable();
-}
-
-void User::SetRewardedVideoSeenRecorder(std::function<void()> recorder) {
-    RewardedVideoSeenRecorder() = std::move(recorder);
+    const CreditLedger* ledger = CreditLedger::Current();
+    return ledger != nullptr ? ledger->Movements() : Rx::Subject<CreditMovement>().AsObservable();
 }
 
 std::string User::GenerateGuid() {
@@ -138,8 +131,7 @@ void User::Receive(int amount, CreditMovementReason reason, std::string_view obj
                              amount, _userdata.credits);
     const std::int64_t movedAt = Ticks::UtcNow();
     SaveData();
-    AnnounceWhenSaved(CreditSubject(),
-                      CreditMovement{Moved(before, _userdata.credits), reason, std::string(objectId),
+    AnnounceWhenSaved(CreditMovement{Moved(before, _userdata.credits), reason, std::string(objectId),
                                      _userdata.credits, 0, 0, std::nullopt, movedAt});
 }
 
@@ -156,8 +148,9 @@ void User::DailyPuzzleRewardReceived(int amount) {
 }
 
 void User::VideoRewardReceived(int amount, std::string_view source) {
-    if (const auto& recorder = RewardedVideoSeenRecorder()) {
-        recorder();
+    const CreditLedger* ledger = CreditLedger::Current();
+    if (ledger != nullptr && ledger->RewardedVideoSeenRecorder()) {
+        ledger->RewardedVideoSeenRecorder()();
     } else {
         Engine::Log::Warning(
             "A rewarded video paid {} credits but no cooldown recorder is set: the cooldown does not count "
@@ -192,8 +185,7 @@ bool User::UseHint(int amount, const LevelDesign::LevelStartData& levelStartData
         DataStorage::PutInPrefs(_userdata.guid, _userdata);
         return false;
     }
-    AnnounceWhenSaved(CreditSubject(),
-                      CreditMovement{Moved(creditsBefore, _userdata.credits), CreditMovementReason::Hint,
+    AnnounceWhenSaved(CreditMovement{Moved(creditsBefore, _userdata.credits), CreditMovementReason::Hint,
                                      std::to_string(levelStartData.LevelId()), _userdata.credits,
                                      levelStartData.LevelIndex(), levelStartData.DifficultyIndex(),
                                      LevelDesign::ToString(levelStartData.LatticeType()), movedAt});

@@ -1,16 +1,14 @@
 // The player: owns the player record and is the only way to change it, saving every change at
-// once. Every change of the credit balance is announced on one ledger shared by the whole
-// application, once the balance it leaves is durable (at once on a store that saves at once, a
-// frame or so later on the disk store). Main thread only.
+// once. Every change of the credit balance is announced on the runtime's ledger (the CreditLedger
+// alive on this thread), once the balance it leaves is durable (at once on a store that saves at
+// once, a frame or so later on the disk store). Main thread only.
 #pragma once
 
 #include "core/rx/observable/Observable.h"
-#include "core/rx/subjects/Subject.h"
 #include "game/levels/LevelStartData.h"
 #include "game/user/CreditMovement.h"
 #include "game/user/UserData.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,12 +32,9 @@ public:
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
-    // The ledger: every credit movement of every User, never completed.
+    // The ledger's movements: every credit movement of every User of the runtime, never completed.
+    // Without a ledger, a stream that never moves.
     static Rx::Observable<CreditMovement> GetCreditMovement();
-
-    // Called with every paid rewarded video, before it is credited, so that the rewarded-video
-    // cooldown counts it. Set once by the ads composition.
-    static void SetRewardedVideoSeenRecorder(std::function<void()> recorder);
 
     const std::string& Guid() const { return _userdata.guid; }
     const std::string& Language() const { return _userdata.language; }
@@ -78,7 +73,6 @@ public:
     void ResetUsedHint() { _userdata.hintUsed = 0; }
 
 private:
-    static Rx::Subject<CreditMovement>& CreditSubject();
     static std::string GenerateGuid();
 
     void InitUserData(const ApplicationConfig& applicationConfig);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace Velmo::Engine;
@@ -11,11 +12,10 @@ namespace {
 class ApplicationFocusTest : public testing::Test {
 protected:
     void SetUp() override {
-        ApplicationFocus::Reset();
         _connection = ApplicationFocus::OnChanged([this](bool focused) { changes.push_back(focused); });
     }
-    void TearDown() override { ApplicationFocus::Reset(); }
 
+    std::optional<ApplicationFocus> focus{std::in_place};
     std::vector<bool> changes;
 
 private:
@@ -36,16 +36,31 @@ TEST_F(ApplicationFocusTest, WindowAndCoversEachTakeFocusAndChangesAreRaisedOnce
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
-TEST_F(ApplicationFocusTest, MovedCoverReleasesOnceAndResetForgetsOlderCovers) {
+TEST_F(ApplicationFocusTest, MovedCoverReleasesOnceAndACoverOfAnEndedFocusLeavesTheNextAlone) {
     auto cover = ApplicationFocus::Hold();
     ApplicationFocus::Cover moved = std::move(cover);
     cover.Release();
     EXPECT_FALSE(ApplicationFocus::HasFocus());
-    ApplicationFocus::Reset();
+    focus.emplace();
+    EXPECT_TRUE(ApplicationFocus::HasFocus()) << "the next runtime's focus starts focused";
     auto fresh = ApplicationFocus::Hold();
     moved.Release();
-    EXPECT_FALSE(ApplicationFocus::HasFocus()) << "a cover from before the reset released a newer one";
+    EXPECT_FALSE(ApplicationFocus::HasFocus()) << "a cover of the ended focus released a newer one";
     fresh.Release();
+    EXPECT_TRUE(ApplicationFocus::HasFocus());
+}
+
+TEST_F(ApplicationFocusTest, TheLatestFocusAliveIsCurrentUntilItGoes) {
+    auto outer = ApplicationFocus::Hold();
+    {
+        ApplicationFocus inner;
+        EXPECT_TRUE(ApplicationFocus::HasFocus()) << "the outer focus's cover does not reach the inner one";
+        ApplicationFocus::SetWindowFocused(false);
+        EXPECT_FALSE(ApplicationFocus::WindowFocused());
+    }
+    EXPECT_TRUE(ApplicationFocus::WindowFocused()) << "the inner focus's window stays with it";
+    EXPECT_FALSE(ApplicationFocus::HasFocus());
+    outer.Release();
     EXPECT_TRUE(ApplicationFocus::HasFocus());
 }
 

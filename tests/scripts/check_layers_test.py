@@ -43,6 +43,20 @@ class CopiedTree:
             text.write(f'#include "{include}"\n')
         return lines + 1
 
+    def add_file(self, path, text='#pragma once\n'):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w', encoding='utf-8') as out:
+            out.write(text)
+
+    def edit_readme(self, old, new):
+        full = os.path.join(self.root, 'README.md')
+        with open(full, encoding='utf-8') as text:
+            readme = text.read()
+        assert old in readme, old
+        with open(full, 'w', encoding='utf-8') as out:
+            out.write(readme.replace(old, new, 1))
+
 
 class CheckLayersTest(unittest.TestCase):
     def test_the_tree_passes(self):
@@ -58,10 +72,10 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_a_feature_including_another_fails(self):
         with CopiedTree() as tree:
-            line = tree.plant('features/hints/UseHintController.cpp', 'features/board/BoardBehaviour.h')
+            line = tree.plant('features/hints/api/UseHintController.cpp', 'features/board/api/BoardBehaviour.h')
             code, output = run(tree.root)
         self.assertEqual(code, 1)
-        self.assertIn(f'features/hints/UseHintController.cpp:{line}: features/hints/ may not include', output)
+        self.assertIn(f'features/hints/api/UseHintController.cpp:{line}: features/hints/ may not include', output)
 
     def test_a_cycle_between_allowed_folders_fails(self):
         with CopiedTree() as tree:
@@ -69,6 +83,32 @@ class CheckLayersTest(unittest.TestCase):
             code, output = run(tree.root)
         self.assertEqual(code, 1)
         self.assertIn('cycle between game/levels, game/user', output)
+
+    def test_the_feature_row_must_match_the_feature_folders(self):
+        cases = [
+            ('a folder the row leaves out', lambda tree: tree.add_file('features/kites/KiteBehaviour.h'),
+             'README.md: features/kites/ is missing from the features/* row of the layer table'),
+            ('a name with no folder', lambda tree: tree.edit_readme('`board` `flow`', '`board` `kites` `flow`'),
+             'README.md: the features/* row of the layer table names kites, which has no folder'),
+        ]
+        for name, change, fault in cases:
+            with self.subTest(name), CopiedTree() as tree:
+                change(tree)
+                code, output = run(tree.root)
+                self.assertEqual(code, 1)
+                self.assertIn(fault, output)
+
+    def test_a_feature_shows_other_folders_only_its_api(self):
+        with CopiedTree() as tree:
+            tree.plant('app/main.cpp', 'features/rating/api/RatingInstaller.h')
+            inner = tree.plant('app/main.cpp', 'features/rating/RatingPopupController.h')
+            test = tree.plant('tests/app/game/GameSceneTest.cpp', 'features/rating/RatingPopupController.h')
+            code, output = run(tree.root)
+        self.assertEqual(code, 1)
+        self.assertEqual(output.splitlines(), [
+            f'app/main.cpp:{inner}: app/ may include only the api/ of features/rating/, not '
+            'features/rating/RatingPopupController.h'
+        ], f'tests may include inner files (line {test})')
 
 
 if __name__ == '__main__':

@@ -23,7 +23,6 @@ namespace {
 class ButtonFocusTest : public ::testing::Test {
 protected:
     ButtonFocusTest() {
-        Screen::Configure({1080, 1920, {}, 1, 60});
         GameObject& canvas = scene.CreateObject("Canvas");
         VM::AddCanvas(canvas, 0);
         top = &AddButton(canvas, "Top", {0, 600});
@@ -53,6 +52,7 @@ protected:
         return names;
     }
 
+    Screen screen;
     FrameLoop loop;
     InputSystem input{loop};
     Scene scene{"focus", loop};

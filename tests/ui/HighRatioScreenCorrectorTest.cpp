@@ -18,13 +18,13 @@ using namespace Velmo::Engine;
 namespace {
 
 struct CorrectedCanvas {
+    Screen screen;
     FrameLoop loop;
     Scene scene{"screen", loop};
     Canvas* canvas = nullptr;
     Camera* camera = nullptr;
 
     CorrectedCanvas() {
-        Screen::Configure({1080, 1920, {}, 1, 60});
         auto& root = scene.CreateObject("canvas");
         root.AddComponent<RectTransform>();
         canvas = &root.AddComponent<Canvas>();
@@ -76,6 +76,7 @@ TEST(HighRatioScreenCorrector, KeepsTheReferenceOnWideScreensAndStretchesItsHeig
 // A canvas of reference 1080 x 1920 whose 60-degree camera a HighRatioScreenCorrectorBehaviour
 // corrects each time it is enabled.
 struct EnabledCorrection {
+    Screen screen;
     FrameLoop loop;
     Scene scene{"screen", loop};
     HighRatioScreenCorrectorConfig config;
@@ -85,7 +86,6 @@ struct EnabledCorrection {
 
     EnabledCorrection(float ratioForCamera, bool ignoreCam) {
         config.ratioForCamera = ratioForCamera;
-        Screen::Configure({1080, 1920, {}, 1, 60});
         auto& root = scene.CreateObject("canvas");
         root.AddComponent<RectTransform>();
         canvas = &root.AddComponent<Canvas>();
@@ -162,7 +162,7 @@ TEST(HorizontalFov, KeepsTheHorizontalExtentOfItsTargetShapeWithinItsRange) {
         {1080, 1920, 60}, {1080, 2340, 73.125F}, {1440, 1920, 45}, {1920, 1080, 40}, {720, 2340, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
-        Screen::Configure({c.width, c.height, {}, 1, 60});
+        Screen screen{{c.width, c.height, {}, 1, 60}};
         FrameLoop loop;
         Scene scene{"camera", loop};
         auto& object = scene.CreateObject("camera");

@@ -4,7 +4,7 @@
 
 #include "core/rx/subjects/Subject.h"
 #include "engine/log/Log.h"
-#include "features/popups/GamePopupsInstaller.h"
+#include "features/popups/api/GamePopupsInstaller.h"
 #include "game/flow/ILevelBeginStream.h"
 #include "ui/popups/IPopupSpaceReady.h"
 #include "ui/popups/IPopupWaitingQueueStream.h"

@@ -103,7 +103,7 @@ TEST(SafeArea, EachMoverClearsItsBandByTheBandsHeightInCanvasUnits) {
     const Rect notch{0, 60, 1080, 2340 - 90 - 60};
     for (const MoverCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Screen::Configure({1080, 2340, {}, 1, 60});
+        Screen screen{{1080, 2340, {}, 1, 60}};
         const auto world = c.make();
         ExpectAt(*world->rect, {{0, 0}, {-100, -50}, {100, 50}});
 
@@ -121,7 +121,7 @@ TEST(SafeArea, EachMoverClearsItsBandByTheBandsHeightInCanvasUnits) {
 }
 
 TEST(SafeArea, AMoverFollowsTheCanvasReferenceHeightAndKeepsOtherMoves) {
-    Screen::Configure({1080, 2340, {0, 0, 1080, 2250}, 1, 60});
+    Screen screen{{1080, 2340, {0, 0, 1080, 2250}, 1, 60}};
     const auto world = MovedElement::With<SafeAreaTopAdd>();
     EXPECT_FLOAT_EQ(world->rect->anchoredPosition.y, -90);
 
@@ -133,7 +133,7 @@ TEST(SafeArea, AMoverFollowsTheCanvasReferenceHeightAndKeepsOtherMoves) {
 }
 
 TEST(SafeArea, AMoverWithoutItsCanvasLeavesTheElementAlone) {
-    Screen::Configure({1080, 2340, {0, 60, 1080, 2190}, 1, 60});
+    Screen screen{{1080, 2340, {0, 60, 1080, 2190}, 1, 60}};
     const auto world = MovedElement::With<SafeAreaBottomAdd>();
     world->mover->canvasScaler = nullptr;
     world->rect->anchoredPosition = {};

@@ -23,7 +23,6 @@ namespace {
 class TextFieldTest : public ::testing::Test {
 protected:
     TextFieldTest() {
-        Screen::Configure({1080, 1920, {}, 1, 60});
         GameObject& canvas = scene.CreateObject("Canvas");
         VM::AddCanvas(canvas, 0);
         auto& image = VM::AddImageChild(canvas, "Field", {0, 0}, {600, 120}, {1, 1, 1, 1});
@@ -45,6 +44,7 @@ protected:
         loop.Step();
     }
 
+    Screen screen;
     FrameLoop loop;
     InputSystem input{loop};
     Scene scene{"field", loop};

@@ -77,6 +77,7 @@ struct ViewParts {
 
 class ViewWorld {
 public:
+    Engine::Screen screen;
     Engine::FrameLoop loop;
     Engine::InputSystem input{loop};
     Engine::Scene scene{"views", loop};
@@ -91,7 +92,6 @@ public:
     // `extra` adds scene bindings before the scene container is built.
     explicit ViewWorld(const std::vector<ViewOptions>& options, int startupView = 0,
                        const ExtraBindings& extra = {}) {
-        Engine::Screen::Configure({1080, 1920, {}, 1, 60});
         _controls = &scene.CreateObject("controls");
         for (std::size_t i = 0; i < options.size(); ++i)
             views.push_back(AddView(static_cast<int>(i), options[i]));

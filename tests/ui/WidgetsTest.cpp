@@ -41,6 +41,7 @@ Vector2 At(float value) {
 }
 
 struct SliderWorld {
+    Screen screen;
     FrameLoop loop;
     InputSystem input{loop};
     Scene scene{"widgets", loop};
@@ -48,7 +49,6 @@ struct SliderWorld {
     GameObject* track = nullptr;
 
     explicit SliderWorld(float maxValue) {
-        Screen::Configure({1080, 1920, {}, 1, 60});
         auto& canvas = scene.CreateObject("canvas");
         canvas.AddComponent<RectTransform>();
         canvas.AddComponent<Canvas>();

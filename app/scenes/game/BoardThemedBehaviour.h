@@ -2,9 +2,9 @@
 // start marker, and the hint line. The tutorial's guide carries its own themed graphics.
 #pragma once
 
-#include "features/board/CellLookVisual.h"
-#include "features/board/CellSegmentsVisual.h"
-#include "features/themes/ThemedBehaviour.h"
+#include "features/board/api/CellLookVisual.h"
+#include "features/board/api/CellSegmentsVisual.h"
+#include "features/themes/api/ThemedBehaviour.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // bonus popup's video button asking for its videos through the rewarded ads.
 #pragma once
 
-#include "features/dailybonus/DailyBonusInstaller.h"
+#include "features/dailybonus/api/DailyBonusInstaller.h"
 
 namespace Velmo::Common::DI {
 class Container;

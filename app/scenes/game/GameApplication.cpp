@@ -1,7 +1,6 @@
 #include "app/scenes/game/GameApplication.h"
 
 #include "core/config/ApplicationConfigLoader.h"
-#include "core/storage/PlayerPrefsStream.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +21,7 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
                                  const std::filesystem::path& cacheDir,
                                  Velmo::Common::DI::IInstaller* startupAnalytics)
     : _store(store),
+      _prefs(store),
       _config(LoadConfig(assets)),
       _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment(), cacheDir),
       _localization(assets / "i18n"),
@@ -29,13 +29,12 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
     // Until a stored player's own choice takes over at log-in, the screens (consent first) speak the
     // desktop's language.
     _localization.SetCurrentLanguage(Velmo::Engine::Localization::SystemLanguageCode());
-    Velmo::Common::PlayerPrefsStream::Configure(store);
     std::string error;
     if (!_levels.Load(assets / "levels", error)) throw std::runtime_error(error);
     if (const auto empty = _levels.EmptyList())
         throw std::runtime_error(
             fmt::format("{}: the level list holds no level", (assets / "levels" / *empty).string()));
-    _application.emplace(_config, _localization, nullptr, startupAnalytics);
+    _application.emplace(_config, _localization, _prefs, nullptr, startupAnalytics);
 }
 
 GameApplication::~GameApplication() = default;

@@ -8,9 +8,10 @@
 #include "app/installers/RemoteConfigService.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
+#include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
 #include "engine/store/SettingsStore.h"
-#include "features/themes/ThemeCollection.h"
+#include "features/themes/api/ThemeCollection.h"
 #include "game/levels/LevelAssetSet.h"
 
 #include <filesystem>
@@ -41,6 +42,7 @@ public:
 
 private:
     Velmo::Engine::ISettingsStore& _store;
+    Velmo::Common::PlayerPrefsStream _prefs;
     Velmo::Common::ApplicationConfig _config;
     RemoteConfigService _remoteConfig;
     Velmo::Engine::Localization _localization;

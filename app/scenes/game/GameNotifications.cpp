@@ -3,7 +3,7 @@
 #include "app/scenes/game/GameServices.h"
 #include "app/scenes/views/ViewStyle.h"
 #include "core/di/Container.h"
-#include "features/notifications/LocalNotificationInstaller.h"
+#include "features/notifications/api/LocalNotificationInstaller.h"
 #include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
 #include "ui/ingamenotification/InGameNotificationSceneInstaller.h"
 

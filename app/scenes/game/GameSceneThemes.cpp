@@ -1,6 +1,6 @@
 #include "app/scenes/game/GameSceneThemes.h"
 
-#include "app/scenes/game/CelebrationBurstBehaviour.h"
+#include "features/themes/api/CelebrationBurstBehaviour.h"
 
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/views/MessageView.h"
@@ -11,13 +11,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "features/savestatus/SaveStatusNotice.h"
-#include "features/themes/GraphicColorThemedBehaviour.h"
-#include "features/themes/ParticlesMinMaxGradientThemedBehaviour.h"
-#include "features/themes/RandomTextureOnThemedBehaviour.h"
-#include "features/themes/SpriteThemedBehaviour.h"
-#include "features/themes/TextCongratulationBehaviour.h"
-#include "features/themes/ThemedScene.h"
+#include "features/savestatus/api/SaveStatusNotice.h"
+#include "features/themes/api/GraphicColorThemedBehaviour.h"
+#include "features/themes/api/ParticlesMinMaxGradientThemedBehaviour.h"
+#include "features/themes/api/RandomTextureOnThemedBehaviour.h"
+#include "features/themes/api/SpriteThemedBehaviour.h"
+#include "features/themes/api/TextCongratulationBehaviour.h"
+#include "features/themes/api/ThemedScene.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 

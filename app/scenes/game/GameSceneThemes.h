@@ -3,8 +3,8 @@
 // theme button, and the theme stream handed to every themed component once the container is built.
 #pragma once
 
-#include "features/themes/TexturesList.h"
-#include "features/themes/ThemeInstaller.h"
+#include "features/themes/api/TexturesList.h"
+#include "features/themes/api/ThemeInstaller.h"
 
 namespace Velmo::Common::DI {
 class Container;

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "features/board/PathControlsBehaviour.h"
+#include "features/board/api/PathControlsBehaviour.h"
 #include "game/flow/ViewConstants.h"
 #include "game/look/Palette.h"
 #include "ui/viewmanager/ViewManager.h"

@@ -5,8 +5,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "features/startup/LoadGame.h"
-#include "features/startup/StartupServices.h"
+#include "features/startup/api/LoadGame.h"
+#include "features/startup/api/StartupServices.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/SceneManager.h"
-#include "features/startup/StartupServices.h"
+#include "features/startup/api/StartupServices.h"
 
 // Registers the loading scene under its index (0) with the scene manager. `services` must outlive
 // every load of it.

@@ -5,8 +5,8 @@
 #include "app/scenes/views/RewardScreens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "features/banner/BannerAnchoredPositionAdd.h"
-#include "features/banner/BannerOffsetMinAdd.h"
+#include "features/banner/api/BannerAnchoredPositionAdd.h"
+#include "features/banner/api/BannerOffsetMinAdd.h"
 
 namespace {
 

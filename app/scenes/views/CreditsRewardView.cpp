@@ -2,10 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "features/labels/TextCreditBonusAmountBehaviour.h"
-#include "features/labels/TextCreditCountBehaviour.h"
+#include "features/ads/api/RewardedAvailableBehaviour.h"
+#include "features/labels/api/TextCreditBonusAmountBehaviour.h"
+#include "features/labels/api/TextCreditCountBehaviour.h"
 #include "game/ads/IRewardedReadyStream.h"
-#include "game/ads/RewardedAvailableBehaviour.h"
 #include "game/user/CreditMovementReason.h"
 
 #include <algorithm>

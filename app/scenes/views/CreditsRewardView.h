@@ -7,7 +7,7 @@
 #include "app/scenes/views/ViewElements.h"
 #include "core/di/Container.h"
 #include "core/streams/AnimationData.h"
-#include "game/ads/RewardedButton.h"
+#include "features/ads/api/RewardedButton.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 
 namespace Ads {

@@ -11,8 +11,8 @@
 #include "core/di/Container.h"
 #include "core/di/IInstaller.h"
 #include "core/streams/AnimationData.h"
-#include "features/popups/GamePopupsInstaller.h"
-#include "features/rating/RatingInstaller.h"
+#include "features/popups/api/GamePopupsInstaller.h"
+#include "features/rating/api/RatingInstaller.h"
 #include "ui/viewmanager/ViewManager.h"
 #include "ui/viewmanager/ViewManagerInstaller.h"
 

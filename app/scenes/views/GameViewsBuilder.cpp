@@ -1,7 +1,7 @@
 #include "app/scenes/views/GameViewsBuilder.h"
 
-#include "app/scenes/views/GameBoardInstaller.h"
 #include "engine/scene/GameObject.h"
+#include "features/board/api/GameBoardInstaller.h"
 #include "game/flow/ViewConstants.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 #include "ui/viewmanager/ViewInstaller.h"

@@ -1,9 +1,9 @@
 #include "app/scenes/views/LevelListScreens.h"
 
-#include "app/scenes/views/EndOfListNoticeBehaviour.h"
-#include "app/scenes/views/LevelListBehaviour.h"
-#include "app/scenes/views/StatisticsBehaviour.h"
 #include "engine/scene/GameObject.h"
+#include "features/levellist/api/EndOfListNoticeBehaviour.h"
+#include "features/levellist/api/LevelListBehaviour.h"
+#include "features/statistics/api/StatisticsBehaviour.h"
 #include "game/flow/ViewConstants.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "engine/audio/SoundAnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "features/themes/CameraColorThemedBehaviour.h"
+#include "features/themes/api/CameraColorThemedBehaviour.h"
 
 #include <string>
 

@@ -7,11 +7,11 @@
 
 #include "app/scenes/views/RatingPopupView.h"
 #include "app/scenes/views/ViewElements.h"
-#include "features/dailybonus/DailyBonusAmountBehavior.h"
-#include "features/dailybonus/DailyBonusCurrentAmountBehavior.h"
-#include "features/dailybonus/DailyBonusRewardedButton.h"
-#include "features/dailybonus/DailyBonusTimingLeftBehaviour.h"
-#include "features/dailybonus/DailyBonusVisualConfiguration.h"
+#include "features/dailybonus/api/DailyBonusAmountBehavior.h"
+#include "features/dailybonus/api/DailyBonusCurrentAmountBehavior.h"
+#include "features/dailybonus/api/DailyBonusRewardedButton.h"
+#include "features/dailybonus/api/DailyBonusTimingLeftBehaviour.h"
+#include "features/dailybonus/api/DailyBonusVisualConfiguration.h"
 #include "ui/popups/SpacesDefinition.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 

@@ -1,8 +1,8 @@
 #include "app/scenes/views/RewardGauge.h"
 
 #include "engine/scene/GameObject.h"
-#include "features/labels/TextCreditRewardAmountBehaviour.h"
-#include "features/rewards/UserCreditsRewardProgressBarBehaviour.h"
+#include "features/labels/api/TextCreditRewardAmountBehaviour.h"
+#include "features/rewards/api/UserCreditsRewardProgressBarBehaviour.h"
 #include "ui/widgets/FilledProgressBarPartBehavior.h"
 #include "ui/widgets/ProgressBarBehaviour.h"
 

@@ -1,9 +1,9 @@
 #include "app/scenes/views/RewardScreens.h"
 
 #include "engine/scene/GameObject.h"
-#include "features/labels/TextCreditCountBehaviour.h"
-#include "features/labels/TextLatticeLevelIndexBehaviour.h"
-#include "features/labels/TextProgressionBehaviour.h"
+#include "features/labels/api/TextCreditCountBehaviour.h"
+#include "features/labels/api/TextLatticeLevelIndexBehaviour.h"
+#include "features/labels/api/TextProgressionBehaviour.h"
 #include "ui/widgets/LocalizedLabel.h"
 
 using Velmo::Common::LevelDesign::Level;

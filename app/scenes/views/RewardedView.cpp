@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "features/rewards/RewardedBonusText.h"
+#include "features/rewards/api/RewardedBonusText.h"
 #include "ui/viewmanager/ViewInstaller.h"
 
 using namespace Velmo::Engine;

@@ -1,7 +1,7 @@
 #include "app/scenes/views/SettingsControlsInstaller.h"
 
 #include "core/di/Container.h"
-#include "features/preferences/LanguageButtons.h"
+#include "features/preferences/api/LanguageButtons.h"
 
 #include <string>
 

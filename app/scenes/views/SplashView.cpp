@@ -67,7 +67,7 @@ SplashView SplashView::Build(Scene& scene, const ViewElements& elements) {
 
     view.quitPrompt = QuitPromptView::Build(root, elements, labels);
     view.quit = &root.AddComponent<QuitPromptBehaviour>();
-    view.quit->Setup(view.quitPrompt);
+    view.quit->Setup(*view.quitPrompt.panel, *view.quitPrompt.quitButton, *view.quitPrompt.cancelButton);
 
     ViewBehaviour::Settings settings;
     settings.toLocalizeOnShow = labels;

@@ -6,9 +6,9 @@
 // quit.
 #pragma once
 
-#include "app/scenes/views/QuitPromptBehaviour.h"
 #include "app/scenes/views/QuitPromptView.h"
 #include "app/scenes/views/ViewElements.h"
+#include "features/startup/api/QuitPromptBehaviour.h"
 #include "ui/viewmanager/ViewBehaviour.h"
 
 struct SplashView {

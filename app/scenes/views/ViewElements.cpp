@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "features/themes/CameraColorThemedBehaviour.h"
-#include "features/themes/GraphicColorThemedBehaviour.h"
-#include "features/themes/SelectableColorThemedBehaviour.h"
+#include "features/themes/api/CameraColorThemedBehaviour.h"
+#include "features/themes/api/GraphicColorThemedBehaviour.h"
+#include "features/themes/api/SelectableColorThemedBehaviour.h"
 #include "ui/widgets/HighRatioScreenCorrector.h"
 #include "ui/widgets/SceneElements.h"
 

@@ -20,8 +20,9 @@ struct State {
     bool hasForceRefreshed = false;
 };
 
+// Of the runtime driven on this thread, as the service it signals is.
 State& GetState() {
-    static State state;
+    thread_local State state;
     return state;
 }
 

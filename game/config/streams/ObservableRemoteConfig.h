@@ -1,5 +1,5 @@
 // The remote configuration service as streams: configuring it, fetching, and the signal of each
-// successful fetch. Process-wide, like the service; main thread only.
+// successful fetch. One per thread, like the service current on it; main thread only.
 #pragma once
 
 #include "core/rx/observable/Observable.h"

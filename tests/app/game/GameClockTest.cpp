@@ -1,6 +1,7 @@
 #include "app/runtime/GameClock.h"
 #include "engine/loop/FrameLoop.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ protected:
         tzset();
     }
     void TearDown() override {
-        Ticks::SetClock({});
         unsetenv("TZ");
         tzset();
     }
@@ -29,7 +29,8 @@ TEST_F(GameClockFlag, ALocalTimeStartsTheClockThereAndVirtualTimeRunsItOn) {
     const auto start = GameClock::ParseLocal("2027-01-01T09:00", error);
     ASSERT_TRUE(start) << error;
     Velmo::Engine::FrameLoop loop;
-    GameClock::StartAt(*start, loop, true);
+    Velmo::Common::WallClock clock;
+    GameClock::StartAt(*start, clock, loop, true);
     // 09:00 in Paris in winter is 08:00 UTC.
     EXPECT_EQ(Ticks::UtcNow(), 639'343'584'000'000'000 + 8 * 60 * Ticks::PerMinute);
     EXPECT_EQ(Ticks::LocalNow(), 639'343'584'000'000'000 + 9 * 60 * Ticks::PerMinute);

@@ -22,10 +22,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
-#include "features/board/BoardBehaviour.h"
-#include "features/board/CellBehaviour.h"
-#include "features/labels/TextCreditBonusAmountBehaviour.h"
-#include "features/savestatus/SaveStatusNotice.h"
+#include "features/board/api/BoardBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
+#include "features/labels/api/TextCreditBonusAmountBehaviour.h"
+#include "features/savestatus/api/SaveStatusNotice.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
 #include "game/levels/LevelAssetSet.h"
@@ -428,7 +428,8 @@ TEST(GameScene, InEveryLanguageAndWindowShapeASettingsCaptionAndItsValueSitSideB
     ASSERT_TRUE(game.TapUntilShown(*scene->settingsButton, ViewConstants::Settings));
     for (const Language& language : Localization::Languages()) {
         SCOPED_TRACE(language.code);
-        Screen::Configure({1080, 1920, {}, 1, 60});
+        Screen::SetSize(1080, 1920);
+        Screen::SetSafeArea({});
         // The game starts in English, whose button takes no press while it is the language.
         if (language.code != "en") {
             ASSERT_TRUE(game.Tap("SettingsView/Content/LanguageButton"));
@@ -442,7 +443,8 @@ TEST(GameScene, InEveryLanguageAndWindowShapeASettingsCaptionAndItsValueSitSideB
                   gaugeCaption.Owner().GetComponent<RectTransform>()->LocalRect().width)
             << gaugeCaption.PlainText();
         for (int choice = 0; choice < 3; ++choice) {
-            Screen::Configure({1080, 1920, {}, 1, 60});
+            Screen::SetSize(1080, 1920);
+            Screen::SetSafeArea({});
             ASSERT_TRUE(game.Tap("SettingsView/Content/ThemeButton"));
             for (const WindowShape shape : WindowShapes) {
                 SCOPED_TRACE(::testing::Message() << shape);
@@ -663,7 +665,7 @@ TEST(GameScene, ASavedGameThatCannotBeWrittenShowsItsProgressAndSaysNothingIsSav
     Velmo::Testing::TempDir dir;
     {
         SqliteSettingsStore store(dir.Path());
-        PlayerPrefsStream::Configure(store);
+        Velmo::Common::PlayerPrefsStream prefs{store};
         Velmo::Common::ApplicationConfig config;
         Localization localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n");
         Velmo::Common::User::User user(config, localization);

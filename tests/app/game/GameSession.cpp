@@ -3,15 +3,12 @@
 #include "app/runtime/GameClock.h"
 #include "app/scenes/loading/LoadingSceneBuilder.h"
 #include "core/di/Container.h"
-#include "engine/input/ApplicationFocus.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Screen.h"
-#include "features/board/BoardBehaviour.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/BoardBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/user/IUserProgressStream.h"
-#include "game/user/Ticks.h"
 #include "ui/ingamenotification/InGameNotificationBannerBuilder.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +19,12 @@
 GameSession::GameSession(GameSessionOptions options)
     : _frameLimit(options.frameLimit),
       runtime(options.dataDir.empty() ? dir.Path() : options.dataDir, cache.Path()) {
-    if (options.clockStart) {
-        GameClock::StartAt(*options.clockStart, runtime.Loop(), true);
-        _wallClock.set = true;
-    }
-    Velmo::Engine::ApplicationFocus::Reset();
-    Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
+    if (options.wallClock) runtime.Services().clock.Set(std::move(options.wallClock));
+    if (options.clockStart)
+        GameClock::StartAt(*options.clockStart, runtime.Services().clock, runtime.Loop(), true);
     runtime.Recipe() = std::move(options.recipe);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level);
     EXPECT_TRUE(runtime.Start());
-}
-
-GameSession::WallClock::~WallClock() {
-    if (set) Velmo::Common::Ticks::SetClock({});
 }
 
 bool GameSession::StepUntil(const std::function<bool()>& condition, int frames) {
@@ -154,8 +144,7 @@ bool GameSession::AcceptConsent() {
 }
 
 GameScene* GameSession::ReachStartScreen() {
-    if (!StepUntil([this] { return runtime.Game() != nullptr && Shown() == ViewConstants::Splash; }))
-        return nullptr;
+    if (!StepUntil([this] { return InGameScene() && Shown() == ViewConstants::Splash; })) return nullptr;
     return runtime.Game();
 }
 

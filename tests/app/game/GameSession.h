@@ -9,7 +9,9 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/startup/api/GameSceneLoader.h"
 #include "game/flow/ViewConstants.h"
+#include "game/user/WallClock.h"
 #include "tests/support/TempDir.h"
 #include "ui/viewmanager/ViewManager.h"
 
@@ -32,8 +34,10 @@ struct GameSessionOptions {
     std::optional<int> level{};
     // Headless unless a test says otherwise: ads close by themselves at their end.
     GameRecipe recipe{.headless = true};
-    // Set: the wall clock starts there and runs on the frame loop's time, until the game is gone.
+    // Set: the session's wall clock starts there and runs on the frame loop's time.
     std::optional<std::chrono::system_clock::time_point> clockStart{};
+    // Set: the session's wall clock, in place of the system's.
+    Velmo::Common::WallClock::Clock wallClock{};
     // How many frames `StepUntil` waits when not told.
     int frameLimit = 600;
 };
@@ -78,6 +82,8 @@ public:
     GameObject* Object(std::string_view path) { return runtime.Scenes().Active().Find(path); }
 
     int Shown() { return runtime.Game()->viewManager->CurrentView(); }
+    // Whether the game scene has replaced the loading scene (it is built behind the loading bar).
+    bool InGameScene() { return runtime.Scenes().ActiveIndex() == GameSceneLoader::GameSceneIndex; }
     bool BoardShown();
     // The notification banner's text while it shows; empty otherwise.
     std::string Banner();
@@ -97,15 +103,7 @@ public:
     GameScene* EnterGame();
 
 private:
-    // Puts the system's clock back once the game that read it is gone.
-    struct WallClock {
-        bool set = false;
-        ~WallClock();
-    };
-
     int _frameLimit;
-    // Ahead of the runtime, so that it goes after the game.
-    WallClock _wallClock;
 
 public:
     // The data folder, unless the options name one.

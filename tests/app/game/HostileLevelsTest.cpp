@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
-#include "features/board/BoardBehaviour.h"
+#include "features/board/api/BoardBehaviour.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

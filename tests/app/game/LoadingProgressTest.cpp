@@ -43,7 +43,7 @@ TEST(LoadingProgress, TheBarFillsInStepsWhileTheGameSceneIsBuiltAfterConsent) {
                             ->GetComponent<RectTransform>()
                             ->ScreenPosition();
     game.Touch(centre);
-    ASSERT_TRUE(game.StepUntil([&] { return runtime.Game() != nullptr; }));
+    ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene(); }));
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     EXPECT_GE(std::count_if(fills.begin(), fills.end(), [](float fill) { return fill > 0 && fill < 1; }), 2)
         << "the bar shows the build part done";

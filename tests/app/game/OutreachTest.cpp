@@ -4,6 +4,7 @@
 #include "app/scenes/game/GameServices.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
+#include "core/rx/subjects/Subject.h"
 #include "core/services/IOpenAddress.h"
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
@@ -24,14 +25,22 @@
 using namespace Velmo::Engine;
 using Velmo::Common::PersistedKeys;
 using Velmo::Common::PlayerPrefsStream;
+namespace Rx = Velmo::Common::Rx;
 
 namespace {
 
 class RecordingOpenAddress final : public Velmo::Platform::IOpenAddress {
 public:
-    void Open(std::string_view address) override { opened.emplace_back(address); }
+    void Open(std::string_view address) override {
+        opened.emplace_back(address);
+        if (failing) unopened.OnNext(std::string(address));
+    }
+    Rx::Observable<std::string> Unopened() override { return unopened.AsObservable(); }
 
     std::vector<std::string> opened;
+    // As a system with no mail program or browser: every address comes back unopened.
+    bool failing = false;
+    Rx::Subject<std::string> unopened;
 };
 
 class OutreachSession : public GameSession {

@@ -176,7 +176,7 @@ TEST(ProgressTransfer, TypingIntoTheFieldNeitherPlaysNorPressesNorTakesShortcuts
         EXPECT_FALSE(Input::GetKeyDown(key)) << KeyName(key);
         game.runtime.Input().Enqueue(InputEvent::KeyUp(key));
     }
-    EXPECT_FALSE(InputSystem::Current().TextEntryActive()) << "Return ends the typing";
+    EXPECT_FALSE(game.runtime.Input().TextEntryActive()) << "Return ends the typing";
     game.Press("FileField");
     game.runtime.Input().Enqueue(InputEvent::KeyDown(Key::Tab));
     game.runtime.Loop().Step();
@@ -192,7 +192,7 @@ TEST(ProgressTransfer, TypingIntoTheFieldNeitherPlaysNorPressesNorTakesShortcuts
     EXPECT_TRUE(Input::GetKeyDown(Key::Escape)) << "back still goes back";
     game.runtime.Input().Enqueue(InputEvent::KeyUp(Key::Escape));
     ASSERT_TRUE(game.StepUntil([&] { return game.Shown() == ViewConstants::Settings; }));
-    EXPECT_FALSE(InputSystem::Current().TextEntryActive()) << "leaving the view ends the typing";
+    EXPECT_FALSE(game.runtime.Input().TextEntryActive()) << "leaving the view ends the typing";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 #include "platform/notifications/ClosedGameDelivery.h"
 #include "platform/notifications/ReminderRegistry.h"
 #include "tests/app/game/GameSession.h"
@@ -138,10 +139,9 @@ std::function<void(const std::filesystem::path&)> DeliveredWhileClosed(int& show
         std::optional<Velmo::Testing::FakeNotificationService> notifications;
         if (service) notifications.emplace(Velmo::Testing::FakeNotificationService::Answer::Close);
         Velmo::Testing::FakeUserManager manager;
-        Ticks::SetClock([] { return Morning; });
+        const Velmo::Common::WallClock clock{[] { return Morning; }};
         Velmo::Platform::ClosedGameDelivery::Run(
             data, {"velmo", "--deliver-reminders"}, [] {}, 60s);
-        Ticks::SetClock({});
         shown = notifications ? notifications->Calls() : 0;
     };
 }

@@ -7,14 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "features/board/BoardBehaviour.h"
-#include "features/dailybonus/DailyBonusRewardedButton.h"
-#include "features/rewards/RewardedBonusText.h"
-#include "game/ads/RewardedButton.h"
+#include "features/ads/api/RewardedButton.h"
+#include "features/board/api/BoardBehaviour.h"
+#include "features/dailybonus/api/DailyBonusRewardedButton.h"
+#include "features/rewards/api/RewardedBonusText.h"
 #include "game/flow/ViewConstants.h"
 #include "game/storage/PersistedKeys.h"
-#include "game/user/Ticks.h"
 #include "game/user/User.h"
+#include "game/user/WallClock.h"
 #include "tests/app/game/GameSession.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -47,8 +47,10 @@ struct ReadyVideos {
 // Ads close by themselves at their end; each credit movement is kept.
 class VideoGame : public GameSession {
 public:
-    explicit VideoGame(int level, const std::filesystem::path& dataDir = {})
-        : GameSession({.dataDir = dataDir, .level = level, .frameLimit = 900}) {
+    explicit VideoGame(int level, const std::filesystem::path& dataDir = {},
+                       Velmo::Common::WallClock::Clock wallClock = {})
+        : GameSession(
+              {.dataDir = dataDir, .level = level, .wallClock = std::move(wallClock), .frameLimit = 900}) {
         _movements = User::GetCreditMovement().Subscribe(
             [this](const CreditMovement& movement) { movements.push_back(movement); });
     }
@@ -171,12 +173,11 @@ TEST(RewardVideos, TheBoardsOfferWithNoVideoIsDimmedAndSaysWhyWhenPressed) {
     }
 }
 
-// A settable wall clock for the days between two starts; the system's again afterwards.
+// A settable wall clock for the days between two starts.
 struct DayClock {
-    DayClock() {
-        Velmo::Common::Ticks::SetClock([this] { return now; });
+    Velmo::Common::WallClock::Clock Reader() {
+        return [this] { return now; };
     }
-    ~DayClock() { Velmo::Common::Ticks::SetClock({}); }
     std::chrono::system_clock::time_point now =
         std::chrono::system_clock::time_point{} + std::chrono::days(20820);
 };
@@ -187,12 +188,12 @@ TEST(RewardVideos, TheDailyBonusPopupsVideoPaysTheBonusAgain) {
     DayClock clock;
     Velmo::Testing::TempDir data;
     {
-        VideoGame first(0, data.Path());
+        VideoGame first(0, data.Path(), clock.Reader());
         ASSERT_NE(first.EnterGameScene(), nullptr);
         first.runtime.Loop().StepFrames(60);
     }
     clock.now += std::chrono::hours(25);
-    VideoGame game(0, data.Path());
+    VideoGame game(0, data.Path(), clock.Reader());
     GameScene* scene = game.StartGame();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(game.StepUntilSaved([&] { return !game.Paid(CreditMovementReason::DailyBonus).empty(); }));

@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "features/adnetwork/AdNetworkInterstitialController.h"
 #include "features/banner/BannerController.h"
-#include "features/startup/GDPRToggleController.h"
+#include "features/startup/api/GDPRToggleController.h"
 #include "game/config/streams/IAdParametersConfigStream.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/IUserProgressStream.h"
@@ -59,7 +59,6 @@ public:
 struct AdsComposition {
     AdsComposition(bool forceSetAccepted, std::optional<int> stored) {
         if (stored) store.SetInt("GdprState", *stored);
-        Velmo::Common::PlayerPrefsStream::Configure(store);
         config.forceSetAccepted = forceSetAccepted;
         config.adNetworkAndroidAppKey = Velmo::Common::Secret<std::string>("andr-key");
         auto& object = scene.CreateObject("ToggleGDPR");
@@ -88,6 +87,7 @@ struct AdsComposition {
     }
 
     MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     FrameLoop loop;
     Scene scene{"ads", loop};
     Velmo::Common::ApplicationConfig config;

@@ -6,7 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/RectTransform.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/user/User.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "features/sound/SoundManager.h"
-#include "features/sound/SoundManagerBuilder.h"
+#include "features/sound/api/SoundManagerBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ VM::ViewChangeData Change(int viewIn, int viewOut, Action action) {
 // The game's views in a scene of their own, composed as the game scene composes them.
 class ViewsScene {
 public:
-    explicit ViewsScene(Vector2 screen = {1080, 1920}) {
-        Screen::Configure({static_cast<int>(screen.x), static_cast<int>(screen.y), {}, 1, 60});
+    explicit ViewsScene(Vector2 screen = {1080, 1920})
+        : _screen({static_cast<int>(screen.x), static_cast<int>(screen.y), {}, 1, 60}) {
         views = GameViewsBuilder(_localization).Build(scene);
         _application.BindInstance(_disposable);
         _application.Build();
@@ -97,6 +97,7 @@ public:
     }
 
 private:
+    Screen _screen;
     Localization _localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
 
 public:

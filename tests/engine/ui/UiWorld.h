@@ -17,12 +17,11 @@
 namespace Velmo::Engine::Testing {
 
 struct UiWorld {
+    Screen screen;
     FrameLoop loop;
     InputSystem input{loop};
     Scene scene{"ui", loop};
     TweenRunner tweens{loop};
-
-    UiWorld() { Screen::Configure({1080, 1920, {}, 1, 60}); }
 
     // A root canvas of the screen's size: one canvas unit is one pixel, the origin at the centre.
     GameObject& AddCanvas(const std::string& name, int sortOrder = 0) {

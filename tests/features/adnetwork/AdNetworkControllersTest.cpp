@@ -9,10 +9,10 @@
 #include "engine/loop/FrameLoop.h"
 #include "features/adnetwork/AdNetworkInterstitialController.h"
 #include "features/adnetwork/AdNetworkRewardedController.h"
-#include "features/adnetwork/AdNetworkRxInstaller.h"
 #include "features/adnetwork/BannerDebugController.h"
 #include "features/adnetwork/InterstitialDebugController.h"
 #include "features/adnetwork/RewardedDebugController.h"
+#include "features/adnetwork/api/AdNetworkRxInstaller.h"
 #include "game/ads/IAdNetworkRewardedCompletedStream.h"
 #include "game/ads/IAdNetworkRewardedErrorStream.h"
 #include "game/ads/IAdNetworkRewardedFetchedStream.h"
@@ -60,7 +60,6 @@ struct WantToFetchRewarded final : Contracts::ToImplement::IWantToFetchRewardedS
 // The adapter composed as a development or as a release build.
 struct Adapter {
     explicit Adapter(bool developmentBuild) {
-        Velmo::Engine::ApplicationFocus::Reset();
         container.Bind<Velmo::Platform::IAdNetworkSdk>().FromInstance(sdk);
         container.Bind<Contracts::ToImplement::IWantToShowInterstitialStream>().FromInstance(wantToShow);
         container.Bind<Contracts::ToImplement::IWantToFetchRewardedStream>().FromInstance(wantToFetch);
@@ -80,6 +79,7 @@ struct Adapter {
         loop.StepFrames(3);
     }
 
+    Velmo::Engine::ApplicationFocus focus;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::InputSystem input{loop};
     ThreadedSdk sdk;

@@ -31,9 +31,7 @@ namespace {
 
 class AdNetworkStreams : public testing::Test {
 protected:
-    void SetUp() override { ApplicationFocus::Reset(); }
-    void TearDown() override { ApplicationFocus::Reset(); }
-
+    ApplicationFocus focus;
     Velmo::Engine::FrameLoop loop;
     ThreadedSdk sdk;
     const std::thread::id mainThread = std::this_thread::get_id();

@@ -11,9 +11,9 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "features/ads/InterstitialController.h"
-#include "features/ads/InterstitialInstaller.h"
-#include "features/ads/RewardedInstaller.h"
-#include "features/ads/RewardedViewInstaller.h"
+#include "features/ads/api/InterstitialInstaller.h"
+#include "features/ads/api/RewardedInstaller.h"
+#include "features/ads/api/RewardedViewInstaller.h"
 #include "game/ads/IAdNetworkInterstitialHiddenStream.h"
 #include "game/ads/IAdNetworkInterstitialShownStream.h"
 #include "game/ads/IAdNetworkRewardedCompletedStream.h"
@@ -30,6 +30,7 @@
 #include "game/config/AdParametersConfig.h"
 #include "game/config/streams/IAdParametersConfigStream.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
+#include "game/runtime/RuntimeServices.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/Ticks.h"
@@ -139,12 +140,12 @@ struct AdsWorldOptions {
 class AdsWorld {
 public:
     explicit AdsWorld(AdsWorldOptions options = {})
-        : _prefs(ConfigurePrefs(store)),
+        : _prefs(store),
           views(std::vector<ViewTesting::ViewOptions>(6), 1,
                 [this, &options](ViewTesting::ViewWorld& world, Velmo::Common::DI::Container& container) {
                     Compose(world, container, options);
                 }) {
-        Velmo::Common::Ticks::SetClock([this] {
+        _services.clock.Set([this] {
             return Velmo::Common::Ticks::ToTimePoint(
                 StartTicks +
                 std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
@@ -164,10 +165,7 @@ public:
                 interstitials.AsObserver()));
         if (options.logUser) LogUser();
     }
-    ~AdsWorld() {
-        _ledger.Dispose();
-        Velmo::Common::Ticks::SetClock({});
-    }
+    ~AdsWorld() { _ledger.Dispose(); }
 
     Velmo::Common::DI::Container& Scene() { return views.SceneContainer(); }
 
@@ -205,11 +203,6 @@ public:
     Velmo::Engine::MemorySettingsStore store;
 
 private:
-    static bool ConfigurePrefs(Velmo::Engine::MemorySettingsStore& settings) {
-        Velmo::Common::PlayerPrefsStream::Configure(settings);
-        return true;
-    }
-
     void Compose(ViewTesting::ViewWorld& world, Velmo::Common::DI::Container& container,
                  const AdsWorldOptions& options) {
         if (options.config) config.Publish(*options.config);
@@ -251,7 +244,8 @@ private:
         return object.AddComponent<Velmo::Engine::Button>();
     }
 
-    bool _prefs;
+    Velmo::Common::RuntimeServices _services;
+    Velmo::Common::PlayerPrefsStream _prefs;
     Ads::InterstitialInstaller _interstitials;
     Ads::RewardedInstaller _rewarded;
     Ads::RewardedViewInstaller _rewardedView;

@@ -1,9 +1,9 @@
 #include "tests/features/ads/AdsWorld.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/ads/RewardedAvailableBehaviour.h"
-#include "game/ads/RewardedBlockingButton.h"
-#include "game/ads/RewardedButton.h"
+#include "features/ads/RewardedBlockingButton.h"
+#include "features/ads/api/RewardedAvailableBehaviour.h"
+#include "features/ads/api/RewardedButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The analytics controllers and the move registration composed with the real level loop, board,
 // ledger and hints: what reaches the analytics service, in order.
-#include "features/analytics/RegistrationController.h"
+#include "features/analytics/api/RegistrationController.h"
 #include "tests/features/analytics/RecordingAnalytics.h"
 #include "tests/support/game/GameplaySession.h"
 
@@ -8,7 +8,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/RectTransform.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/config/HintConfig.h"
 
 #include <gtest/gtest.h>

@@ -12,11 +12,11 @@
 #include "features/adnetwork/AdNetworkBannerLoadedStream.h"
 #include "features/adnetwork/AdNetworkBannerShownStream.h"
 #include "features/banner/BannerActuallPercentHeightStream.h"
-#include "features/banner/BannerAnchoredPositionAdd.h"
 #include "features/banner/BannerCanBeShownStream.h"
 #include "features/banner/BannerController.h"
 #include "features/banner/BannerEnabledStream.h"
-#include "features/banner/BannerOffsetMinAdd.h"
+#include "features/banner/api/BannerAnchoredPositionAdd.h"
+#include "features/banner/api/BannerOffsetMinAdd.h"
 #include "tests/features/adnetwork/ThreadedSdk.h"
 #include "ui/widgets/SceneElements.h"
 
@@ -30,8 +30,6 @@ namespace {
 
 struct BannerWorld {
     BannerWorld() {
-        Velmo::Engine::ApplicationFocus::Reset();
-        Velmo::Engine::Screen::SetSize(1080, 1920);
         loaded.Init(sdk);
         error.Init(sdk);
         shown.Init(sdk);
@@ -54,6 +52,8 @@ struct BannerWorld {
         loop.Step();
     }
 
+    Velmo::Engine::ApplicationFocus focus;
+    Velmo::Engine::Screen screen;
     Velmo::Engine::FrameLoop loop;
     ThreadedSdk sdk;
     Rx::CompositeDisposable disposable;

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "features/board/BoardShakeBehaviour.h"
+#include "features/board/api/BoardShakeBehaviour.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/support/game/GameplaySession.h"
 
 #include "engine/store/MemorySettingsStore.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/user/User.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/subjects/ReplaySubject.h"
+#include "core/rx/subjects/Subject.h"
 #include "core/services/IClipboard.h"
 #include "core/services/IOpenAddress.h"
 #include "core/storage/PlayerPrefsStream.h"
@@ -16,7 +17,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/contact/ContactControllersInstaller.h"
+#include "features/contact/api/ContactControllersInstaller.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "game/user/UserData.h"
@@ -38,9 +39,16 @@ namespace {
 
 class RecordingOpenAddress final : public Velmo::Platform::IOpenAddress {
 public:
-    void Open(std::string_view address) override { opened.emplace_back(address); }
+    void Open(std::string_view address) override {
+        opened.emplace_back(address);
+        if (failing) unopened.OnNext(std::string(address));
+    }
+    Rx::Observable<std::string> Unopened() override { return unopened.AsObservable(); }
 
     std::vector<std::string> opened;
+    // As a system with no mail program or browser: every address comes back unopened.
+    bool failing = false;
+    Rx::Subject<std::string> unopened;
 };
 
 class LoggedUser final : public UserNs::IUserLoggedStream {
@@ -113,7 +121,6 @@ struct ContactWorld {
     explicit ContactWorld(ApplicationConfig applicationConfig,
                           std::string guid = "0cac48bc-fd1f-434c-a455-9638c0f4a794")
         : config(std::move(applicationConfig)) {
-        Velmo::Common::PlayerPrefsStream::Configure(store);
         UserNs::UserData data;
         data.guid = std::move(guid);
         data.version = UserNs::UserData::CurrentVersion;
@@ -150,6 +157,7 @@ struct ContactWorld {
     }
 
     MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     FrameLoop loop;
     Scene scene{"settings", loop};
     Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
@@ -182,6 +190,33 @@ TEST(ContactActions, EachButtonOpensItsAddressOncePerClick) {
                   "https://store.example/store/apps/details?id=app.velmo.puzzle",
                   "https://store.example/store/apps/developer?id=Velmo%20Games"}));
     EXPECT_EQ(world.clipboard.Text(), "");
+}
+
+TEST(ContactActions, AnAddressNothingCanOpenIsToldInTheBannerAsAMissingMailProgramOrBrowser) {
+    struct Case {
+        const char* name;
+        Button* ContactWorld::*button;
+        const char* term;
+    };
+    for (const Case& c : {Case{"contact", &ContactWorld::contact, "Common/NoMailProgram"},
+                          Case{"rate", &ContactWorld::rate, "Common/NoBrowser"},
+                          Case{"rate in the popup", &ContactWorld::rateInPopup, "Common/NoBrowser"},
+                          Case{"more games", &ContactWorld::otherApps, "Common/NoBrowser"}}) {
+        ContactWorld world(ShippedLikeConfig());
+        world.openAddress.failing = true;
+        (world.*c.button)->Click();
+        EXPECT_EQ(world.openAddress.opened.size(), 1U) << c.name;
+        ASSERT_TRUE(world.localization.HasTranslation(c.term)) << c.term;
+        EXPECT_EQ(world.banners, std::vector<std::string>{world.localization.GetTranslation(c.term)})
+            << c.name;
+    }
+}
+
+TEST(ContactActions, AnAddressThatOpensSaysNothing) {
+    ContactWorld world(ShippedLikeConfig());
+    world.contact->Click();
+    world.rate->Click();
+    EXPECT_TRUE(world.banners.empty());
 }
 
 TEST(ContactActions, ShareCopiesTheTextWithTheShareLinkSaysSoAndOpensAMailCarryingItAlone) {

@@ -3,11 +3,11 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "features/dailybonus/DailyBonusAmountBehavior.h"
-#include "features/dailybonus/DailyBonusCurrentAmountBehavior.h"
-#include "features/dailybonus/DailyBonusRewardedButton.h"
-#include "features/dailybonus/DailyBonusTimingLeftBehaviour.h"
-#include "features/dailybonus/DailyBonusVisualConfiguration.h"
+#include "features/dailybonus/api/DailyBonusAmountBehavior.h"
+#include "features/dailybonus/api/DailyBonusCurrentAmountBehavior.h"
+#include "features/dailybonus/api/DailyBonusRewardedButton.h"
+#include "features/dailybonus/api/DailyBonusTimingLeftBehaviour.h"
+#include "features/dailybonus/api/DailyBonusVisualConfiguration.h"
 #include "tests/features/dailybonus/DailyBonusWorld.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "features/dailybonus/DailyBonusTimeLeft.h"
 #include "features/user/UserLoggedStream.h"
 #include "game/config/streams/IDailyBonusConfigStream.h"
+#include "game/runtime/RuntimeServices.h"
 #include "game/storage/PersistedKeys.h"
 #include "game/user/Ticks.h"
 #include "game/user/User.h"
@@ -100,10 +101,8 @@ public:
 
     DailyBonusWorld(Velmo::Engine::ISettingsStore& store, const DailyBonusConfig& bonus,
                     std::int64_t startUtcTicks = StartTicks)
-        : config(bonus), _utcStart(startUtcTicks) {
-        Velmo::Engine::ApplicationFocus::Reset();
-        Velmo::Common::PlayerPrefsStream::Configure(store);
-        Ticks::SetClock([this] {
+        : prefs(store), config(bonus), _utcStart(startUtcTicks) {
+        services.clock.Set([this] {
             return Ticks::ToTimePoint(
                 _utcStart + _moved +
                 std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
@@ -129,7 +128,6 @@ public:
         _probes.Dispose();
         controller.Dispose();
         _disposable.Dispose();
-        Ticks::SetClock({});
     }
 
     // Time passes on the clock and the frame loop alike.
@@ -158,6 +156,8 @@ public:
     }
     std::shared_ptr<Velmo::Common::User::User> User() { return _user; }
 
+    Velmo::Common::RuntimeServices services;
+    Velmo::Common::PlayerPrefsStream prefs;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
     Velmo::Common::ApplicationConfig applicationConfig;

@@ -2,7 +2,7 @@
 
 #include "engine/store/MemorySettingsStore.h"
 #include "features/dailypuzzle/DailyPuzzleData.h"
-#include "features/dailypuzzle/IDailyPuzzleStream.h"
+#include "features/dailypuzzle/api/IDailyPuzzleStream.h"
 #include "game/config/DailyPuzzleConfig.h"
 #include "game/daily/CountdownText.h"
 #include "game/flow/ViewConstants.h"
@@ -28,7 +28,7 @@ constexpr std::int64_t Minute = Ticks::PerMinute;
 class DailyPuzzle : public ::testing::Test {
 protected:
     DailyPuzzle() : world(store) {
-        Ticks::SetClock([this] {
+        world.services.clock.Set([this] {
             return Ticks::ToTimePoint(
                 NewYearsEve + _moved +
                 std::chrono::duration_cast<std::chrono::microseconds>(world.loop.GetScheduler().Now())
@@ -41,7 +41,6 @@ protected:
     }
     ~DailyPuzzle() override {
         _states.Dispose();
-        Ticks::SetClock({});
         unsetenv("TZ");
         tzset();
     }
@@ -78,9 +77,9 @@ TEST_F(DailyPuzzle, TheOfferFollowsTheMinimumProgressionAndTheWaitingPeriod) {
         if (c.doneAgo < 0) {
             user->ResetDailyPuzzle();
         } else {
-            Velmo::Common::Ticks::SetClock([at = NewYearsEve - c.doneAgo] { return Ticks::ToTimePoint(at); });
+            world.services.clock.Set([at = NewYearsEve - c.doneAgo] { return Ticks::ToTimePoint(at); });
             user->DailyPuzzleDone(0);
-            Velmo::Common::Ticks::SetClock([] { return Ticks::ToTimePoint(NewYearsEve); });
+            world.services.clock.Set([] { return Ticks::ToTimePoint(NewYearsEve); });
         }
         const auto data = DailyPuzzleData::From(Config(1440, 10), *user, NewYearsEve);
         EXPECT_EQ(data.visible, c.visible) << c.progression << " " << c.doneAgo;
@@ -96,10 +95,10 @@ TEST_F(DailyPuzzle, APuzzleFinishedWithTheClockSetBackWaitsFromWhenTheClockIsRig
     auto user = world.User();
     user->Progression(12);
     const std::int64_t in1970 = Ticks::UnixEpoch + 86'400 * Ticks::PerSecond;
-    Velmo::Common::Ticks::SetClock([in1970] { return Ticks::ToTimePoint(in1970); });
+    world.services.clock.Set([in1970] { return Ticks::ToTimePoint(in1970); });
     user->DailyPuzzleDone(0);
     EXPECT_TRUE(DailyPuzzleData::From(Config(1440, 10), *user, in1970 + Minute).waitingForNextTiming);
-    Velmo::Common::Ticks::SetClock([] { return Ticks::ToTimePoint(NewYearsEve); });
+    world.services.clock.Set([] { return Ticks::ToTimePoint(NewYearsEve); });
 
     const auto restored = DailyPuzzleData::From(Config(1440, 10), *user, NewYearsEve);
     EXPECT_TRUE(restored.waitingForNextTiming);

@@ -4,7 +4,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/board/IHintAvailableStream.h"
 #include "game/board/IUserUsedHints.h"
 #include "game/feedback/GameSound.h"

@@ -9,14 +9,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Label.h"
-#include "features/labels/TextCreditBonusAmountBehaviour.h"
-#include "features/labels/TextCreditCountBehaviour.h"
-#include "features/labels/TextCreditRewardAmountBehaviour.h"
-#include "features/labels/TextLatticeLevelIndexBehaviour.h"
 #include "features/labels/TextLevelIndexBehaviour.h"
-#include "features/labels/TextProgressionBehaviour.h"
+#include "features/labels/api/TextCreditBonusAmountBehaviour.h"
+#include "features/labels/api/TextCreditCountBehaviour.h"
+#include "features/labels/api/TextCreditRewardAmountBehaviour.h"
+#include "features/labels/api/TextLatticeLevelIndexBehaviour.h"
+#include "features/labels/api/TextProgressionBehaviour.h"
 #include "game/config/streams/ICreditsRewardConfigStream.h"
 #include "game/flow/ILevelInitializedStream.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/IUserProgressStream.h"
@@ -53,15 +54,16 @@ private:
 };
 
 struct LabelWorld {
+    Velmo::Common::User::CreditLedger ledger;
     FrameLoop loop;
     Scene scene{"labels", loop};
     MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
     TestLoggedUser logged;
     std::shared_ptr<User> user;
 
     explicit LabelWorld(int credits) {
-        Velmo::Common::PlayerPrefsStream::Configure(store);
         Velmo::Common::ApplicationConfig config;
         config.startingCredits = credits;
         user = std::make_shared<User>(config, localization);

@@ -10,11 +10,12 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "features/notifications/LocalNotificationInstaller.h"
+#include "features/notifications/api/LocalNotificationInstaller.h"
 #include "game/config/streams/ILocalNotificationConfigStream.h"
 #include "game/daily/IDailyBonusTimeLeft.h"
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 #include "platform/notifications/ReminderRegistry.h"
 
 #include <gmock/gmock.h>
@@ -109,18 +110,13 @@ public:
     NotificationWorld(Velmo::Platform::ILocalNotificationPlugin& plugin, bool withDailyBonus,
                       DailyBonusState daily = DueIn(0ms))
         : _daily(daily) {
-        PlayerPrefsStream::Configure(store);
-        Engine::ApplicationFocus::Reset();
         _container.BindInstance(localization);
         _container.Bind<ILocalNotificationConfigStream>().FromInstance(config);
         _container.Bind<Velmo::Common::User::IUserLanguageSelectedStream>().FromInstance(language);
         if (withDailyBonus) _container.Bind<IDailyBonusTimeLeft>().FromInstance(_daily);
         _container.Install<Notifications::LocalNotificationInstaller>(plugin);
     }
-    ~NotificationWorld() {
-        _container.Dispose();
-        Engine::ApplicationFocus::Reset();
-    }
+    ~NotificationWorld() { _container.Dispose(); }
 
     // Composes and lets the registration reach the main thread.
     void Start() {
@@ -138,8 +134,10 @@ public:
     }
     std::string Sent() const { return store.GetString(SentKey); }
 
+    Engine::ApplicationFocus focus;
     Engine::FrameLoop loop;
     Engine::MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     Engine::Localization localization{Tables()};
     ConfigStream config{Config()};
     LanguageStream language{"en"};
@@ -259,7 +257,7 @@ TEST(LocalNotifications, ARefusedCancellationKeepsTheStoredListAndIsRetriedOnThe
 // On the desktop's own registry, the daily reminder falls due when the bonus comes back.
 TEST(LocalNotifications, TheDailyBonusReminderIsDueExactlyWhenTheBonusBecomesAvailable) {
     const auto start = std::chrono::sys_days{std::chrono::year{2026} / 12 / 25} + 8h;
-    Ticks::SetClock([start] { return start; });
+    const Velmo::Common::WallClock clock{[start] { return start; }};
     for (const std::chrono::minutes timeleft : {5h + 30min, 45min, std::chrono::minutes(24h)}) {
         Engine::MemorySettingsStore device;
         Velmo::Platform::ReminderRegistry registry(device);
@@ -272,7 +270,6 @@ TEST(LocalNotifications, TheDailyBonusReminderIsDueExactlyWhenTheBonusBecomesAva
         ASSERT_NE(daily, pending.end());
         EXPECT_EQ(daily->due, Ticks::FromTimePoint(start + timeleft));
     }
-    Ticks::SetClock({});
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "features/preferences/LanguageButtons.h"
-#include "features/user/LoggedUserInstaller.h"
+#include "features/preferences/api/LanguageButtons.h"
+#include "features/user/api/LoggedUserInstaller.h"
 #include "game/user/IUserLoggedStream.h"
 
 namespace PreferencesTest {
 
 PreferencesWorld::PreferencesWorld(Velmo::Engine::ISettingsStore& store, Options options)
-    : localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"),
+    : prefs(store),
+      localization(std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"),
       haptics(options.hapticsSupported) {
-    Velmo::Common::PlayerPrefsStream::Configure(store);
     config.defaultVibrationOnAndroid = options.defaultVibrationOn;
     _application.Install<Velmo::Common::User::LoggedUserInstaller>();
     _application.BindInstance(config);

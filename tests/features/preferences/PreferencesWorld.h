@@ -13,9 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Button.h"
-#include "features/preferences/PreferenceControllersInstaller.h"
-#include "features/preferences/PreferenceStreamsInstaller.h"
-#include "features/user/UserInstaller.h"
+#include "features/preferences/api/PreferenceControllersInstaller.h"
+#include "features/preferences/api/PreferenceStreamsInstaller.h"
+#include "features/user/api/UserInstaller.h"
 #include "game/feedback/IHaptics.h"
 #include "game/feedback/IUserWantsToUseVibration.h"
 #include "game/user/User.h"
@@ -69,6 +69,7 @@ public:
         return _scene->Resolve<T>();
     }
 
+    Velmo::Common::PlayerPrefsStream prefs;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::Scene scene{"preferences", loop};
     Velmo::Common::ApplicationConfig config;

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/rating/PresentRatingPopup.h"
-#include "features/rating/RatingInstaller.h"
+#include "features/rating/api/RatingInstaller.h"
 #include "game/config/streams/IRatingConfigStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "tests/support/TempDir.h"
@@ -77,8 +77,7 @@ const Popups::PopupData RatePopup{"Rating", 0, 1, 0, true, Velmo::ViewManager::V
 // The rating prompt composed as the game's popup bindings compose it, with the real waiting
 // queue, over the settings store it is given.
 struct RatingWorld {
-    RatingWorld(ISettingsStore& store, RatingConfig rating) {
-        PlayerPrefsStream::Configure(store);
+    RatingWorld(ISettingsStore& store, RatingConfig rating) : prefs(store) {
         auto& object = scene.CreateObject("RateButton");
         object.AddComponent<RectTransform>();
         rateButton = &object.AddComponent<Button>();
@@ -114,6 +113,7 @@ struct RatingWorld {
         return shown;
     }
 
+    PlayerPrefsStream prefs;
     FrameLoop loop;
     Scene scene{"popups", loop};
     Button* rateButton = nullptr;
@@ -156,13 +156,13 @@ TEST(RatingPrompt, TheRuleReadsTheLastShowingAndTheCountStored) {
         MemorySettingsStore store;
         if (c.shownAt) store.SetInt(PresentRatingPopup::PrefsId, *c.shownAt);
         if (c.seen) store.SetInt(PresentRatingPopup::PrefsIdSeen, *c.seen);
-        PlayerPrefsStream::Configure(store);
+        PlayerPrefsStream prefs{store};
         EXPECT_EQ(PresentRatingPopup::IsCompatibleItem(config, c.levelIndex, c.nbTry), c.due)
             << c.shownAt.value_or(0) << " " << c.seen.value_or(0) << " level " << c.levelIndex << " try "
             << c.nbTry;
     }
     MemorySettingsStore store;
-    PlayerPrefsStream::Configure(store);
+    PlayerPrefsStream prefs{store};
     EXPECT_FALSE(PresentRatingPopup::IsCompatibleItem({5, 0, 3}, 4, 1));
     store.SetInt(PresentRatingPopup::PrefsId, 5);
     store.SetInt(PresentRatingPopup::PrefsIdSeen, 1);
@@ -241,7 +241,7 @@ TEST(RatingPrompt, TheAnswerAndTheShowingsHoldAcrossARestart) {
 
 TEST(RatingPrompt, ALevelBeforeAnyConfigurationIsDropped) {
     MemorySettingsStore store;
-    PlayerPrefsStream::Configure(store);
+    PlayerPrefsStream prefs{store};
     TestLevels levels;
     Rx::Subject<RatingConfig> config;
     struct LateConfig final : IRatingConfigStream {

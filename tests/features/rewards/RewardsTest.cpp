@@ -12,14 +12,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "features/rewards/CreditsRewardEnded.h"
-#include "features/rewards/NewScenaryEnded.h"
-#include "features/rewards/RewardedBonusText.h"
-#include "features/rewards/UserCreditsRewardProgressBarBehaviour.h"
+#include "features/rewards/api/CreditsRewardEnded.h"
+#include "features/rewards/api/NewScenaryEnded.h"
+#include "features/rewards/api/RewardedBonusText.h"
+#include "features/rewards/api/UserCreditsRewardProgressBarBehaviour.h"
 #include "game/config/streams/IAdParametersConfigStream.h"
 #include "game/config/streams/ICreditsRewardConfigStream.h"
 #include "game/flow/IPostRewardVideoButton.h"
 #include "game/flow/ViewConstants.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
@@ -71,9 +72,11 @@ private:
 // A scene with the view's three clips, a continue button, and a player whose rewards reach the
 // ledger.
 struct RewardWorld {
+    Velmo::Common::User::CreditLedger ledger;
     FrameLoop loop;
     Scene scene{"rewards", loop};
     MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     Localization localization{std::filesystem::path(VELMO_SOURCE_DIR) / "assets" / "i18n"};
     std::unique_ptr<Velmo::Common::User::User> user;
     TestViews views;
@@ -85,7 +88,6 @@ struct RewardWorld {
     Rx::Testing::Recorder<Rx::Unit> endings;
 
     RewardWorld() {
-        Velmo::Common::PlayerPrefsStream::Configure(store);
         Velmo::Common::ApplicationConfig config;
         config.startingCredits = 100;
         user = std::make_unique<Velmo::Common::User::User>(config, localization);

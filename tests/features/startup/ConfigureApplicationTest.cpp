@@ -43,7 +43,7 @@ void ExpectNoSecretIn(const std::string& text) {
 }  // namespace
 
 TEST(ConfigureApplication, RequestsTheFrameRateAndStartsAttributionAsConfigured) {
-    Screen::SetTargetFrameRate(60);
+    const Screen screen;
     MemorySettingsStore store;
     SimulatedAttribution attribution(store);
     ConfigureApplication(SignedConfig(), attribution);
@@ -74,7 +74,7 @@ TEST(ConfigureApplication, GivesTheSecretOnlyWhenTheSignatureIsUsed) {
 }
 
 TEST(ConfigureApplication, KeepsTheEngineRateWhenTheConfiguredOneIsNotARate) {
-    Screen::SetTargetFrameRate(60);
+    const Screen screen;
     MemorySettingsStore store;
     SimulatedAttribution attribution(store);
     ApplicationConfig config = SignedConfig();
@@ -86,6 +86,7 @@ TEST(ConfigureApplication, KeepsTheEngineRateWhenTheConfiguredOneIsNotARate) {
 }
 
 TEST(ConfigureApplication, NeverLogsTheTokenOrTheSecret) {
+    const Screen screen;
     MemorySettingsStore store;
     SimulatedAttribution attribution(store);
     SimulatedAttribution talkative(store);

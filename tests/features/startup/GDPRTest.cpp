@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
-#include "features/startup/GDPR.h"
+#include "features/startup/api/GDPR.h"
 #include "platform/log/LogAdConsent.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 #include "tests/support/TempDir.h"

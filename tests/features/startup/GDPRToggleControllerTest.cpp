@@ -10,7 +10,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "features/startup/GDPRToggleController.h"
+#include "features/startup/api/GDPRToggleController.h"
 #include "platform/log/LogAdConsent.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 
@@ -34,7 +34,6 @@ public:
 struct ConsentSwitch {
     explicit ConsentSwitch(std::optional<int> stored) {
         if (stored) store.SetInt("GdprState", *stored);
-        Velmo::Common::PlayerPrefsStream::Configure(store);
         auto& object = scene.CreateObject("ToggleGDPR");
         object.AddComponent<RectTransform>();
         ImprovedToggle::Settings settings;
@@ -50,6 +49,7 @@ struct ConsentSwitch {
     ~ConsentSwitch() { container.Dispose(); }
 
     MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
     FrameLoop loop;
     Scene scene{"consent", loop};
     Slider* slider = nullptr;

@@ -1,7 +1,8 @@
+#include "core/rx/Rx.h"
 #include "core/rx/testing/Recorder.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
-#include "features/startup/GameSceneLoader.h"
+#include "features/startup/api/GameSceneLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ TEST(GameSceneLoader, BuildsAStepPerFrameThenMakesTheSceneActive) {
     LoaderWorld w;
     w.RegisterSteps(3);
     Recorder<float> progress;
-    auto subscription = w.loader.LoadAsync().Subscribe(progress.AsObserver());
+    auto subscription = w.loader.LoadAsync(Velmo::Common::Rx::Return(Velmo::Common::Rx::Unit{}))
+                            .Subscribe(progress.AsObserver());
     EXPECT_THAT(progress.Values(), ElementsAre(0.0F));
     EXPECT_TRUE(w.built.empty());
 
@@ -75,7 +77,8 @@ TEST(GameSceneLoader, BuildsAStepPerFrameThenMakesTheSceneActive) {
 TEST(GameSceneLoader, StoppingTheLoadBeforeTheLastStepDropsWhatWasBuilt) {
     LoaderWorld w;
     w.RegisterSteps(3);
-    auto subscription = w.loader.LoadAsync().Subscribe(Recorder<float>().AsObserver());
+    auto subscription = w.loader.LoadAsync(Velmo::Common::Rx::Return(Velmo::Common::Rx::Unit{}))
+                            .Subscribe(Recorder<float>().AsObserver());
     w.loop.StepFrames(2);
     subscription.Dispose();
     w.loop.StepFrames(5);
@@ -98,7 +101,8 @@ TEST(GameSceneLoader, WithoutStepsLoadsTheSceneRegisteredByOthers) {
     w.scenes.Register(GameSceneLoader::GameSceneIndex, "Game",
                       [](Scene& scene) { scene.CreateObject("Board"); });
     Recorder<float> progress;
-    auto subscription = w.loader.LoadAsync().Subscribe(progress.AsObserver());
+    auto subscription = w.loader.LoadAsync(Velmo::Common::Rx::Return(Velmo::Common::Rx::Unit{}))
+                            .Subscribe(progress.AsObserver());
     w.loop.StepFrames(2);
     EXPECT_THAT(progress.Values(), ElementsAre(0.0F, 1.0F));
     EXPECT_TRUE(progress.Completed());
@@ -109,8 +113,35 @@ TEST(GameSceneLoader, FailsWhenNoGameSceneIsRegistered) {
     LoaderWorld w;
     Recorder<float> progress;
     LogCapture log;
-    auto subscription = w.loader.LoadAsync().Subscribe(progress.AsObserver());
+    auto subscription = w.loader.LoadAsync(Velmo::Common::Rx::Return(Velmo::Common::Rx::Unit{}))
+                            .Subscribe(progress.AsObserver());
     EXPECT_TRUE(progress.Failed());
     EXPECT_EQ(progress.ErrorMessage(), "the game scene is not registered");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 1 is not registered"));
+}
+
+TEST(GameSceneLoader, TheBuiltSceneWaitsForTheHandOverAndIsDroppedWhenTheLoadStopsMeanwhile) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped while waiting" : "handed over");
+        LoaderWorld w;
+        w.RegisterSteps(2);
+        Velmo::Common::Rx::Subject<Velmo::Common::Rx::Unit> ready;
+        Recorder<float> progress;
+        auto subscription =
+            w.loader.LoadAsync(Velmo::Common::Rx::From(ready)).Subscribe(progress.AsObserver());
+        w.loop.StepFrames(10);
+        EXPECT_THAT(progress.Values(), ElementsAre(0.0F, 0.5F, 1.0F));
+        EXPECT_EQ(w.scenes.ActiveIndex(), -1) << "the scene waits, built";
+
+        if (stopped) subscription.Dispose();
+        ready.OnNext(Velmo::Common::Rx::Unit{});
+        w.loop.StepFrames(2);
+        EXPECT_EQ(w.scenes.ActiveIndex(), stopped ? -1 : GameSceneLoader::GameSceneIndex);
+        EXPECT_EQ(progress.Completed(), !stopped);
+        if (stopped) {
+            ASSERT_NE(w.scenes.Load(GameSceneLoader::GameSceneIndex), nullptr);
+            EXPECT_THAT(w.built, ElementsAre("Part0", "Part1", "Part0", "Part1"))
+                << "a later load builds afresh, not from the dropped build";
+        }
+    }
 }

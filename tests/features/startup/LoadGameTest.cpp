@@ -3,7 +3,7 @@
 #include "core/rx/subjects/Subject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
-#include "features/startup/LoadGame.h"
+#include "features/startup/api/LoadGame.h"
 #include "ui/widgets/IClickStreamButton.h"
 
 #include <gmock/gmock.h>
@@ -110,13 +110,19 @@ TEST(LoadGame, ABarThatIsNotAFilledImageIsLeftAlone) {
         Built built;
         RegisterScene(w, {.barType = type}, built);
         built.bar->fillAmount = 0.4F;
-        std::vector<float> seen;
-        w.duringBuild = [&] { seen.push_back(built.bar->fillAmount); };
+        std::vector<float> progress;
+        std::vector<float> fills;
+        w.duringBuild = [&] {
+            if (const auto* shown = built.bar->Owner().GetComponent<LoadingBarBehaviour>())
+                progress.push_back(shown->Progress());
+            fills.push_back(built.bar->fillAmount);
+        };
         ASSERT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
         if (type == ImageType::Filled) {
-            EXPECT_THAT(seen, ElementsAre(0.0F, 0.25F, 0.5F, 0.75F));
+            EXPECT_THAT(progress, ElementsAre(0.0F, 0.25F, 0.5F, 0.75F));
         } else {
-            EXPECT_THAT(seen, Each(0.4F));
+            EXPECT_TRUE(progress.empty());
+            EXPECT_THAT(fills, Each(0.4F));
         }
     }
 }

@@ -6,11 +6,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "features/startup/LoadingBarBehaviour.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,19 +29,42 @@ using Paths = LoadingSceneBuilder;
 
 // What the loading scene showed, frame by frame, while it was the active scene.
 struct Watch {
-    std::vector<float> bar;
+    struct Sample {
+        Duration time;
+        float progress;
+        float fill;
+    };
+
+    // The load's progress as reported, each value once.
+    std::vector<float> progress;
+    // Every frame's progress and drawn fill, from the first report on.
+    std::vector<Sample> samples;
+    std::optional<Duration> gameSceneAt;
     bool raycasterWasOn = false;
     bool panelPlayed = false;
 
     void Follow(StartupWorld& w) {
         w.loop.AddSystem([this, &w] {
-            if (w.scenes.ActiveIndex() != Paths::LoadingSceneIndex) return false;
-            const float fill = w.Find(Paths::BarFillPath).GetComponent<Image>()->fillAmount;
-            if (bar.empty() || bar.back() != fill) bar.push_back(fill);
+            const Duration now = w.loop.GetScheduler().Now();
+            if (w.scenes.ActiveIndex() != Paths::LoadingSceneIndex) {
+                if (!gameSceneAt && w.InGameScene()) gameSceneAt = now;
+                return false;
+            }
+            GameObject& bar = w.Find(Paths::BarFillPath);
+            if (const auto* shown = bar.GetComponent<LoadingBarBehaviour>()) {
+                if (progress.empty() || progress.back() != shown->Progress())
+                    progress.push_back(shown->Progress());
+                samples.push_back({now, shown->Progress(), bar.GetComponent<Image>()->fillAmount});
+            }
             raycasterWasOn |= w.Find(Paths::CanvasPath).GetComponent<GraphicRaycaster>()->Enabled();
             panelPlayed |= w.Find(Paths::ConsentPanelPath).GetComponent<AnimationPlayer>()->IsPlaying();
             return false;
         });
+    }
+
+    Duration FirstTime(const std::function<bool(const Sample&)>& holds) const {
+        const auto found = std::find_if(samples.begin(), samples.end(), holds);
+        return found == samples.end() ? Duration::max() : found->time;
     }
 };
 
@@ -72,7 +99,7 @@ TEST(LoadingScene, AFirstLaunchAsksForConsentAfterTheSplashThenLoadsTheGameScene
     EXPECT_EQ(w.permission.requests, 1);
 
     ASSERT_TRUE(w.StepUntil([&] { return w.InGameScene(); }));
-    EXPECT_THAT(watch.bar, ElementsAre(0.0F, 0.25F, 0.5F, 0.75F, 1.0F));
+    EXPECT_THAT(watch.progress, ElementsAre(0.0F, 0.25F, 0.5F, 0.75F, 1.0F));
     EXPECT_THAT(w.built, ElementsAre("Part0", "Part1", "Part2", "Part3"));
     EXPECT_NE(w.scenes.Active().Find("Part3"), nullptr);
     EXPECT_EQ(w.scenes.Active().Find(Paths::CanvasPath), nullptr);
@@ -94,6 +121,36 @@ TEST(LoadingScene, APlayerFromBeforeConsentIsNotAskedAndCountsAsHavingAccepted) 
     EXPECT_FALSE(watch.panelPlayed);
     EXPECT_FALSE(watch.raycasterWasOn);
     EXPECT_EQ(w.permission.requests, 1);
+}
+
+TEST(LoadingScene, TheBarFillsInSightBeforeTheGameSceneAndAddsNoWaitToASlowLoad) {
+    using namespace std::chrono_literals;
+    // Long enough to be seen, short enough not to be a wait.
+    const Duration leastFill = 400ms;
+    const Duration mostFill = 600ms;
+    for (const Duration frame : {FrameLoop::DefaultFrame, Duration{250ms}}) {
+        SCOPED_TRACE(std::to_string(frame.count()) + " us frames");
+        StartupWorld w;
+        w.settings.SetString("GUID", "0d9c8b7a");
+        RegisterLoadingScene(w.scenes, w.services);
+        Watch watch;
+        watch.Follow(w);
+        w.scenes.Load(Paths::LoadingSceneIndex);
+        for (int i = 0; i < 600 && !watch.gameSceneAt; ++i) w.loop.Step(frame);
+        ASSERT_TRUE(watch.gameSceneAt.has_value());
+        ASSERT_FALSE(watch.samples.empty());
+
+        for (std::size_t i = 1; i < watch.samples.size(); ++i) {
+            EXPECT_LE(watch.samples[i].fill, watch.samples[i].progress);
+            EXPECT_GE(watch.samples[i].fill, watch.samples[i - 1].fill);
+        }
+        EXPECT_EQ(watch.samples.back().fill, 1.0F) << "the player sees the bar full";
+        const Duration rises = watch.FirstTime([](const Watch::Sample& s) { return s.fill > 0; });
+        const Duration loaded = watch.FirstTime([](const Watch::Sample& s) { return s.progress == 1; });
+        EXPECT_GE(*watch.gameSceneAt - rises, leastFill) << "the bar took its time to fill";
+        EXPECT_LE(*watch.gameSceneAt, std::max(loaded, rises + mostFill) + 2 * frame)
+            << "no wait beyond the load and the fill";
+    }
 }
 
 TEST(LoadingScene, EachButtonOfThePanelRecordsItsAnswer) {

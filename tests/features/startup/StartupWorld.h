@@ -12,8 +12,8 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "features/startup/GameSceneLoader.h"
-#include "features/startup/StartupServices.h"
+#include "features/startup/api/GameSceneLoader.h"
+#include "features/startup/api/StartupServices.h"
 #include "platform/log/LogAnalyticsUserProperties.h"
 #include "platform/sim/attribution/SimulatedAttribution.h"
 
@@ -32,6 +32,7 @@ public:
 };
 
 struct StartupWorld {
+    Velmo::Engine::Screen screen;
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::InputSystem input{loop};
     Velmo::Engine::SceneManager scenes{loop};
@@ -49,7 +50,6 @@ struct StartupWorld {
     std::function<void()> duringBuild = [] {};
 
     explicit StartupWorld(int gameSceneSteps = 4) {
-        Velmo::Engine::Screen::Configure({1080, 1920, {}, 1, 60});
         config.attributionToken = Velmo::Common::Secret<std::string>("a1b2c3d4e5f6");
         std::vector<GameSceneLoader::Step> steps;
         for (int i = 0; i < gameSceneSteps; ++i) {

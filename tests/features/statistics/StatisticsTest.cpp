@@ -2,7 +2,7 @@
 
 #include "engine/input/ApplicationFocus.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "features/statistics/StatisticsController.h"
+#include "features/statistics/api/StatisticsController.h"
 #include "game/flow/IPracticeLevelStream.h"
 #include "game/flow/ViewConstants.h"
 #include "game/stats/PlayerStatistics.h"
@@ -22,7 +22,6 @@ namespace {
 class StatisticsTest : public ::testing::Test {
 protected:
     StatisticsTest() { Start(); }
-    ~StatisticsTest() override { ApplicationFocus::Reset(); }
 
     void Start() {
         world.reset();

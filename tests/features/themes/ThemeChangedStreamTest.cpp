@@ -62,8 +62,8 @@ ThemeCollection Themes(int count) {
 
 // One run of the game over `store`: the stream as the scene's container starts it.
 struct ThemeRun {
-    ThemeRun(Velmo::Engine::ISettingsStore& store, int themeCount) : themes(Themes(themeCount)) {
-        PlayerPrefsStream::Configure(store);
+    ThemeRun(Velmo::Engine::ISettingsStore& store, int themeCount)
+        : prefs(store), themes(Themes(themeCount)) {
         stream.Init(themes, users, views, choices, disposable);
         stream.SeedRandom(7);
         stream.Subscribe(shown.AsObserver());
@@ -73,6 +73,7 @@ struct ThemeRun {
     void LogIn() { users.subject.OnNext(nullptr); }
     std::string Shown() const { return shown.Values().empty() ? "" : shown.Values().back().name; }
 
+    PlayerPrefsStream prefs;
     ThemeCollection themes;
     LoggedUsers users;
     ViewChanges views;

@@ -1,8 +1,8 @@
 // The shipped theme files: they all load, the classic file is the built-in theme, every text is
 // readable on what it is drawn on and every board marker stands out from the cells. And theme
 // files that cannot be used: a clear error naming the file, the classic theme in their place.
-#include "features/themes/ThemeCollection.h"
 #include "features/themes/ThemeFileReader.h"
+#include "features/themes/api/ThemeCollection.h"
 #include "game/look/ColorContrast.h"
 #include "game/look/Palette.h"
 #include "tests/support/TempDir.h"

@@ -11,9 +11,9 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "features/themes/TextCongratulationBehaviour.h"
 #include "features/themes/ThemeChoiceController.h"
 #include "features/themes/ThemeChoiceStream.h"
+#include "features/themes/api/TextCongratulationBehaviour.h"
 #include "game/storage/PersistedKeys.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST(TextCongratulation, ANumberWithoutAMessageShowsTheFallback) {
 
 TEST(ThemeChoiceController, EachPressStoresTheNextChoiceAndTheLabelNamesIt) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     Velmo::Engine::FrameLoop loop;
     Velmo::Engine::Scene scene{"settings", loop};
     Velmo::Engine::Localization localization(Translations());

@@ -13,17 +13,17 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Trail.h"
-#include "features/themes/CameraColorThemedBehaviour.h"
-#include "features/themes/GraphicColorThemedBehaviour.h"
 #include "features/themes/ParticlesColorThemedBehaviour.h"
-#include "features/themes/ParticlesMinMaxGradientThemedBehaviour.h"
-#include "features/themes/RandomTextureOnThemedBehaviour.h"
-#include "features/themes/SelectableColorThemedBehaviour.h"
-#include "features/themes/SpriteThemedBehaviour.h"
 #include "features/themes/ThemeChangedStream.h"
-#include "features/themes/ThemedScene.h"
 #include "features/themes/TrailColorThemedBehaviour.h"
-#include "features/themes/TrailGradientThemedBehaviour.h"
+#include "features/themes/api/CameraColorThemedBehaviour.h"
+#include "features/themes/api/GraphicColorThemedBehaviour.h"
+#include "features/themes/api/ParticlesMinMaxGradientThemedBehaviour.h"
+#include "features/themes/api/RandomTextureOnThemedBehaviour.h"
+#include "features/themes/api/SelectableColorThemedBehaviour.h"
+#include "features/themes/api/SpriteThemedBehaviour.h"
+#include "features/themes/api/ThemedScene.h"
+#include "features/themes/api/TrailGradientThemedBehaviour.h"
 #include "game/look/Palette.h"
 #include "game/storage/PersistedKeys.h"
 
@@ -221,7 +221,7 @@ TEST(ThemedComponents, AControlThatCannotBeUsedShowsTheDisabledColours) {
 
 TEST(TexturesList, ShowsEveryPictureOnceARoundAndKeepsTheRoundUnderItsKey) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     const std::vector<Velmo::Engine::Sprite> pictures{
         {"a", {}, {}, {}}, {"b", {}, {}, {}}, {"c", {}, {}, {}}};
     std::string last;
@@ -244,7 +244,7 @@ TEST(TexturesList, ShowsEveryPictureOnceARoundAndKeepsTheRoundUnderItsKey) {
 
 TEST(TexturesList, StoredEntriesThatAreNotPicturesAreDropped) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     store.SetString(Velmo::Common::PersistedKeys::ShownTextures, "1,q,5,-1,0");
     Theme::TexturesList list({{"a", {}, {}, {}}, {"b", {}, {}, {}}});
     EXPECT_THAT(list.Seen(), ::testing::ElementsAre(1, 0));
@@ -252,7 +252,7 @@ TEST(TexturesList, StoredEntriesThatAreNotPicturesAreDropped) {
 
 TEST(RandomTextureOnThemedBehaviour, ShowsTheLastPictureFirstThenANewOneWithEachNewTheme) {
     Velmo::Engine::MemorySettingsStore store;
-    Velmo::Common::PlayerPrefsStream::Configure(store);
+    Velmo::Common::PlayerPrefsStream prefs{store};
     store.SetString(Velmo::Common::PersistedKeys::ShownTextures, "1");
     ThemeWorld world;
     Theme::TexturesList list({{"a", {}, {}, {}}, {"b", {}, {}, {}}, {"c", {}, {}, {}}});

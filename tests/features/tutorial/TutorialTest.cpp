@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIPolyline.h"
-#include "features/board/CellBehaviour.h"
-#include "features/tutorial/TutoBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
+#include "features/tutorial/api/TutoBehaviour.h"
 
 #include <gtest/gtest.h>
 

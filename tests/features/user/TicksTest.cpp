@@ -1,4 +1,5 @@
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,11 @@ TEST(Ticks, CountHundredNanosecondsFromTheFirstDayOfYearOne) {
 
 TEST(Ticks, NowFollowsTheClockGiven) {
     const auto moment = sys_days{year{2031} / July / 4} + hours{6};
-    Ticks::SetClock([moment] { return moment; });
-    EXPECT_EQ(Ticks::UtcNow(), Ticks::FromTimePoint(moment));
-    Ticks::SetClock({});
-    EXPECT_NE(Ticks::UtcNow(), Ticks::FromTimePoint(moment));
+    {
+        const Velmo::Common::WallClock clock{[moment] { return moment; }};
+        EXPECT_EQ(Ticks::UtcNow(), Ticks::FromTimePoint(moment));
+    }
+    EXPECT_NE(Ticks::UtcNow(), Ticks::FromTimePoint(moment)) << "the system's clock once that one is gone";
 }
 
 TEST(Ticks, LocalTimeIsUtcShiftedByTheZoneOffsetOfThatMoment) {

@@ -76,8 +76,8 @@ TEST(UserKill, EveryCreditMovementThatReturnedSurvivesSigkillAndTheRecordAlwaysL
 
         Velmo::Engine::LogCapture log;
         Velmo::Engine::SqliteSettingsStore store(dir.Path());
+        Velmo::Common::PlayerPrefsStream prefs{store};
         ASSERT_TRUE(store.IsOnDisk());
-        PlayerPrefsStream::Configure(store);
         const auto storedGuid = store.GetString(UserData::GuidPrefsKey);
         if (storedGuid.empty()) {
             ASSERT_FALSE(credits.has_value()) << "round " << round << ": the player is gone";

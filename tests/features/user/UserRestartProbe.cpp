@@ -7,6 +7,7 @@
 #include "game/storage/PersistedKeys.h"
 #include "game/user/IUserProgressStream.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 #include "tests/features/user/UserScene.h"
 
 #include <nlohmann/json.hpp>
@@ -36,7 +37,7 @@ int Write(UserTest::UserScene& scene) {
     progress.Progress(12);
     scene.localization.SetCurrentLanguage("fr");
     user->LanguageChanged();
-    Ticks::SetClock([] { return Ticks::ToTimePoint(kDailyPuzzleDoneAt); });
+    const Velmo::Common::WallClock clock{[] { return Ticks::ToTimePoint(kDailyPuzzleDoneAt); }};
     user->DailyPuzzleDone(20);
     prefs.SetBoolValue(PersistedKeys::ToggleSound, true);
     prefs.SetLongValue(PersistedKeys::DailyBonusTime, kDailyBonusTime);

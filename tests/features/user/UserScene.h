@@ -9,8 +9,9 @@
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/i18n/Localization.h"
 #include "engine/store/SettingsStore.h"
-#include "features/user/LoggedUserInstaller.h"
-#include "features/user/UserInstaller.h"
+#include "features/user/api/LoggedUserInstaller.h"
+#include "features/user/api/UserInstaller.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 
@@ -31,8 +32,7 @@ class UserScene {
 public:
     static constexpr int StartingCredits = 25;
 
-    explicit UserScene(Velmo::Engine::ISettingsStore& store) {
-        Velmo::Common::PlayerPrefsStream::Configure(store);
+    explicit UserScene(Velmo::Engine::ISettingsStore& store) : prefs(store) {
         config.startingCredits = StartingCredits;
         _application.Install<User::LoggedUserInstaller>();
         _application.BindInstance(config);
@@ -63,6 +63,8 @@ public:
         return _scene->Resolve<T>();
     }
 
+    Velmo::Common::PlayerPrefsStream prefs;
+    User::CreditLedger ledger;
     Velmo::Common::ApplicationConfig config;
     Velmo::Engine::Localization localization{LocalizationTables()};
     User::UserInstaller installer;

@@ -3,8 +3,10 @@
 #include "core/storage/JsonText.h"
 #include "engine/i18n/Localization.h"
 #include "engine/log/Log.h"
+#include "game/user/CreditLedger.h"
 #include "game/user/Ticks.h"
 #include "game/user/User.h"
+#include "game/user/WallClock.h"
 #include "tests/features/user/UserScene.h"
 #include "tests/features/user/UserTestSupport.h"
 
@@ -38,7 +40,6 @@ namespace {
 class UserOps : public ::testing::Test {
 protected:
     UserOps() {
-        PlayerPrefsStream::Configure(store);
         config.startingCredits = 25;
         _ledger = User::GetCreditMovement().Subscribe(ledger.AsObserver());
     }
@@ -54,6 +55,9 @@ protected:
     }
 
     ::UserTest::CommitLogStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
+    Velmo::Common::User::CreditLedger credits;
+    Velmo::Common::WallClock clock;
     ApplicationConfig config;
     Velmo::Engine::Localization localization{::UserTest::LocalizationTables()};
     Recorder<CreditMovement> ledger;
@@ -152,12 +156,12 @@ TEST_F(UserOps, AMovementReadsAsItsAmountAndReason) {
 TEST_F(UserOps, ARewardedVideoIsCountedForTheCooldownBeforeItIsCredited) {
     const auto user = NewUser();
     std::vector<std::string> events;
-    User::SetRewardedVideoSeenRecorder([&] { events.push_back(fmt::format("seen at {}", user->Credits())); });
+    credits.SetRewardedVideoSeenRecorder(
+        [&] { events.push_back(fmt::format("seen at {}", user->Credits())); });
     auto subscription = User::GetCreditMovement().Subscribe([&](const CreditMovement& movement) {
         events.push_back(fmt::format("credited {}", movement.newStock));
     });
     user->VideoRewardReceived(30, "DailyBonus");
-    User::SetRewardedVideoSeenRecorder({});
     subscription.Dispose();
     EXPECT_THAT(events, ElementsAre("seen at 25", "credited 55"));
 }
@@ -183,7 +187,7 @@ TEST_F(UserOps, AMovementAnnouncedOnceSavedCarriesTheTimeItHappened) {
     const auto user = NewUser();
     std::int64_t now = Velmo::Common::Ticks::FromTimePoint(std::chrono::system_clock::time_point{}) +
                        Velmo::Common::Ticks::PerDay;
-    Velmo::Common::Ticks::SetClock([&now] { return Velmo::Common::Ticks::ToTimePoint(now); });
+    clock.Set([&now] { return Velmo::Common::Ticks::ToTimePoint(now); });
     store.Inner().SetSaveFails(true);
     LogCapture log;
     const std::int64_t movedAt = now;
@@ -192,7 +196,6 @@ TEST_F(UserOps, AMovementAnnouncedOnceSavedCarriesTheTimeItHappened) {
     store.Inner().SetSaveFails(false);
     EXPECT_TRUE(user->SaveData());
     ASSERT_TRUE(user->UseHint(10, LevelOf(Level::LatticeType::normal)));
-    Velmo::Common::Ticks::SetClock({});
     ASSERT_EQ(ledger.Values().size(), 2u);
     EXPECT_EQ(ledger.Values()[0].utcTicks, movedAt);
     EXPECT_EQ(ledger.Values()[1].utcTicks, now);
@@ -278,9 +281,8 @@ TEST_F(UserOps, TheDailyPuzzleStateMovesAsThePuzzleIsDoneAndReset) {
     const auto user = NewUser();
     ASSERT_TRUE(user->UseHint(1, LevelOf(Level::LatticeType::daily_puzzle)));
     const auto now = std::chrono::sys_days{std::chrono::year{2026} / 5 / 4} + std::chrono::hours{9};
-    Ticks::SetClock([now] { return now; });
+    clock.Set([now] { return now; });
     user->DailyPuzzleDone(50);
-    Ticks::SetClock({});
     EXPECT_EQ(user->DailyBonusTimingTicks(), Ticks::FromTimePoint(now));
     EXPECT_EQ(user->DailyBonusLevelId(), 1);
     EXPECT_EQ(user->DailyPuzzleHintUsed(), 0);

@@ -67,11 +67,10 @@ private:
 
 class PrefsTest : public ::testing::Test {
 protected:
-    PrefsTest() { Velmo::Common::PlayerPrefsStream::Configure(store); }
-
     Velmo::Common::PlayerPrefsStream& Prefs() { return Velmo::Common::PlayerPrefsStream::GetInstance(); }
 
     Velmo::Engine::MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
 };
 
 }  // namespace UserTest

@@ -2,6 +2,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "game/config/RewardedConfig.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,11 @@ constexpr std::int64_t Start = Ticks::UnixEpoch + 1'800'000'000LL * Ticks::PerSe
 
 class RewardedCooldown : public ::testing::Test {
 protected:
-    RewardedCooldown() {
-        PlayerPrefsStream::Configure(store);
-        Ticks::SetClock([this] { return Ticks::ToTimePoint(now); });
-    }
-    ~RewardedCooldown() override { Ticks::SetClock({}); }
-
     void Minutes(double minutes) { now += std::llround(minutes * Ticks::PerMinute); }
 
     Velmo::Engine::MemorySettingsStore store;
+    Velmo::Common::PlayerPrefsStream prefs{store};
+    Velmo::Common::WallClock clock{[this] { return Ticks::ToTimePoint(now); }};
     std::int64_t now = Start;
     RewardedConfig config{.coolDownInMinutes = 60, .bonus = 20, .countPerPeriod = 2};
 };

@@ -1,6 +1,7 @@
 #include "game/levels/LevelAssetCheck.h"
 #include "game/levels/LevelAssetJson.h"
 #include "game/levels/LevelAssetSet.h"
+#include "game/levels/LevelListReader.h"
 
 #include "tests/game/levels/BoardFixtures.h"
 
@@ -78,6 +79,32 @@ TEST(LevelAssets, LevelListIsOneLevelPerLine) {
               "    {\"seed\":5,\"levelIndex\":0,\"difficultyIndex\":1,\"latticeType\":\"normal\"},\n"
               "    {\"seed\":6,\"levelIndex\":1,\"difficultyIndex\":0,\"latticeType\":\"daily_puzzle\"}\n"
               "  ]\n}\n");
+}
+
+// The tool's own form is streamed and any other is read whole: both give the same levels.
+TEST(LevelAssets, EveryFormOfAListReadsTheSameLevels) {
+    GameDesign expected;
+    expected.levels = {{-5, 0, 1, LatticeType::normal}, {2147483647, 1, 0, LatticeType::daily_puzzle}};
+    const char* const texts[] = {
+        nullptr,
+        "{\"levels\":[{\"latticeType\":\"normal\",\"difficultyIndex\":1,\"levelIndex\":0,\"seed\":-5},"
+        "{\"difficultyIndex\":0,\"seed\":2147483647,\"latticeType\":\"daily_puzzle\",\"levelIndex\":1}]}",
+        "{\"note\": true, \"levels\": [{\"seed\": -5, \"levelIndex\": 0, \"difficultyIndex\": 1, "
+        "\"latticeType\": \"normal\", \"extra\": [1, {}]}, {\"seed\": 2147483647, \"levelIndex\": 1, "
+        "\"difficultyIndex\": 0, \"latticeType\": \"daily_puzzle\"}]}",
+        "{\"levels\": [{\"seed\": 9, \"seed\": -5, \"levelIndex\": 0, \"difficultyIndex\": 1, "
+        "\"latticeType\": \"normal\"}, {\"seed\": 2147483647, \"levelIndex\": 1, \"difficultyIndex\": 0, "
+        "\"latticeType\": \"daily_puzzle\"}], \"levels2\": null}",
+    };
+    const std::string formatted = LevelAssetJson::Format(expected);
+    EXPECT_EQ(LevelListReader::Read(formatted), expected) << "the tool's form is streamed";
+    for (const char* text : texts) {
+        GameDesign design;
+        std::string error;
+        const std::string_view input = text != nullptr ? std::string_view(text) : std::string_view(formatted);
+        ASSERT_TRUE(LevelAssetJson::ParseGameDesign(input, "list.json", design, error)) << input << error;
+        EXPECT_EQ(design, expected) << input;
+    }
 }
 
 TEST(LevelAssets, MalformedLevelListsNameTheSourceAndTheEntry) {

@@ -58,7 +58,6 @@ class SimulatedNetwork : public testing::Test {
 protected:
     explicit SimulatedNetwork(SimulatedAdNetworkSettings settings = Always())
         : network(std::move(settings), loop) {
-        Velmo::Engine::Screen::SetSize(1080, 1920);
         network.SetScreen(&screen);
         for (int e = 0; e <= static_cast<int>(AdNetworkEvent::RewardedShown); ++e)
             network.AddHandler(static_cast<AdNetworkEvent>(e), [this, e](const std::string& code) {
@@ -72,6 +71,8 @@ protected:
         return std::exchange(raised, {});
     }
 
+    // The game's screen, which the banner's height is a share of.
+    Velmo::Engine::Screen gameScreen;
     Velmo::Engine::FrameLoop loop;
     TestScreen screen;
     SimulatedAdNetwork network;

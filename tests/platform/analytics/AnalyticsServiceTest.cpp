@@ -2,6 +2,7 @@
 #include "UploadTestServer.h"
 #include "core/services/TelemetryEvent.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/AnalyticsSharing.h"
 #include "platform/analytics/HttpAnalyticsSink.h"
@@ -32,7 +33,8 @@ private:
 };
 
 TEST(AnalyticsService, AnEventToldAfterTheFactKeepsTheTimeItHappened) {
-    Ticks::SetClock([] { return Ticks::ToTimePoint(Ticks::UnixEpoch + Ticks::PerMinute); });
+    const Velmo::Common::WallClock clock{
+        [] { return Ticks::ToTimePoint(Ticks::UnixEpoch + Ticks::PerMinute); }};
     std::vector<AnalyticsRecord> kept;
     {
         AnalyticsService service;
@@ -43,7 +45,6 @@ TEST(AnalyticsService, AnEventToldAfterTheFactKeepsTheTimeItHappened) {
         service.LogEvent(earlier);
         service.Drain();
     }
-    Ticks::SetClock({});
     ASSERT_EQ(kept.size(), 2U);
     EXPECT_EQ(kept[0].time, "1970-01-01T00:01:00.000Z");
     EXPECT_EQ(kept[1].time, "1970-01-01T00:00:01.000Z");

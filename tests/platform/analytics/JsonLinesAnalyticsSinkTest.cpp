@@ -3,6 +3,7 @@
 #include "core/services/TelemetryEvent.h"
 #include "engine/log/Log.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/EventsSummary.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
@@ -112,8 +113,8 @@ TEST(JsonLinesAnalyticsSink, AFullDiskKeepsTheLinesWholeAndCountsWhatIsDropped) 
 
 TEST(JsonLinesAnalyticsSink, TheServiceStampsEachEventWithTheTimeAndTheUserPropertiesOfThatMoment) {
     Velmo::Testing::TempDir dir;
-    Velmo::Common::Ticks::SetClock(
-        [] { return Velmo::Common::Ticks::ToTimePoint(Velmo::Common::Ticks::UnixEpoch); });
+    const Velmo::Common::WallClock clock{
+        [] { return Velmo::Common::Ticks::ToTimePoint(Velmo::Common::Ticks::UnixEpoch); }};
     {
         AnalyticsService service;
         service.SetUserId("player");
@@ -126,7 +127,6 @@ TEST(JsonLinesAnalyticsSink, TheServiceStampsEachEventWithTheTimeAndTheUserPrope
         service.Attach(std::make_unique<JsonLinesAnalyticsSink>(dir.Path()));
         service.Drain();
     }
-    Velmo::Common::Ticks::SetClock({});
     const auto lines = Lines(dir.Path() / JsonLinesAnalyticsSink::FileName);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], R"({"time":"1970-01-01T00:00:00.000Z","name":"first","parameters":{"n":3},)"

@@ -6,6 +6,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "game/user/Ticks.h"
+#include "game/user/WallClock.h"
 #include "platform/notifications/IDesktopNotificationSender.h"
 #include "platform/notifications/IReminderTimer.h"
 #include "platform/notifications/ReminderRegistry.h"
@@ -49,12 +50,7 @@ public:
 class ReminderTest : public testing::Test {
 protected:
     ReminderTest() {
-        Engine::ApplicationFocus::Reset();
-        Ticks::SetClock([this] { return Morning + loop.GetScheduler().Now(); });
-    }
-    ~ReminderTest() override {
-        Ticks::SetClock({});
-        Engine::ApplicationFocus::Reset();
+        clock.Set([this] { return Morning + loop.GetScheduler().Now(); });
     }
 
     std::unique_ptr<ReminderWatcher> Watch(ReminderRegistry& registry) {
@@ -66,6 +62,8 @@ protected:
     void Advance(std::chrono::minutes time) { loop.Advance(time, 1min); }
 
     static constexpr auto Morning = std::chrono::sys_days{std::chrono::year{2026} / 12 / 25} + 8h;
+    Engine::ApplicationFocus focus;
+    Velmo::Common::WallClock clock;
     Engine::FrameLoop loop;
     Engine::MemorySettingsStore store;
     RecordingSender desktop;
@@ -176,7 +174,7 @@ TEST_F(ReminderTest, AReturnToTheForegroundDeliversWhatTheClockHasPassed) {
     auto watcher = Watch(registry);
     registry.Register(Base64::EncodeTo64("while away"), 1, 4, 1);
     // The machine slept: the wall clock jumps without frames running.
-    Ticks::SetClock([this] { return Morning + 2h + loop.GetScheduler().Now(); });
+    clock.Set([this] { return Morning + 2h + loop.GetScheduler().Now(); });
     Engine::ApplicationFocus::SetWindowFocused(false);
     Engine::ApplicationFocus::SetWindowFocused(true);
     EXPECT_THAT(delivered, ElementsAre("while away"));

@@ -64,14 +64,14 @@ TEST(TelemetryRemoteConfig, ForwardsToItsBridgeAndConfiguresItOnce) {
     EXPECT_EQ(service.GetInt("big"), 1) << "cut to its low 32 bits";
 }
 
-TEST(TelemetryRemoteConfig, TheProcessWideServiceCanBeReplacedAndEnded) {
+TEST(TelemetryRemoteConfig, TheRuntimesServiceIsTheInstanceWhileItLives) {
     Calls calls;
-    auto& installed = TelemetryRemoteConfig::Install(std::make_unique<RecordingBridge>(calls));
-    EXPECT_EQ(&TelemetryRemoteConfig::Instance(), &installed);
+    {
+        TelemetryRemoteConfig installed(std::make_unique<RecordingBridge>(calls));
+        EXPECT_EQ(&TelemetryRemoteConfig::Instance(), &installed);
+        TelemetryRemoteConfig::Instance().Configure(false);
+        EXPECT_EQ(calls.configure, 1);
+    }
     TelemetryRemoteConfig::Instance().Configure(false);
-    EXPECT_EQ(calls.configure, 1);
-    TelemetryRemoteConfig::Shutdown();
-    TelemetryRemoteConfig::Instance().Configure(false);
-    EXPECT_EQ(calls.configure, 1) << "a new service with a new bridge";
-    TelemetryRemoteConfig::Shutdown();
+    EXPECT_EQ(calls.configure, 1) << "once it is gone the defaults-only service answers";
 }

@@ -18,8 +18,8 @@ namespace {
 
 // The gallery as the headless game runs it, one frame in.
 struct GalleryWorld {
-    HeadlessRunner runner;
     GameRuntime runtime{std::filesystem::temp_directory_path()};
+    HeadlessRunner runner;
 
     GalleryWorld() {
         AudioSystem::SetGlobalVolume(1);

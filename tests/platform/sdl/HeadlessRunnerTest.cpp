@@ -15,10 +15,10 @@ using namespace Velmo::Engine;
 using namespace Velmo::Headless;
 
 TEST(HeadlessRunner, RunsTheSceneFrameByFrameOnVirtualTimeAndRecordsItsSounds) {
-    HeadlessRunner runner({360, 640});
-    EXPECT_EQ(Screen::Width(), 360);
-    EXPECT_EQ(&AudioSystem::Device(), &runner.Audio());
     GameRuntime runtime(std::filesystem::temp_directory_path());
+    HeadlessRunner runner({360, 640});
+    EXPECT_EQ(Screen::Width(), 360) << "the runner sizes the runtime's screen";
+    EXPECT_EQ(&AudioSystem::Device(), &runner.Audio());
     runtime.StartGallery();
     LogCapture log;
     const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 120);
@@ -33,8 +33,8 @@ TEST(HeadlessRunner, RunsTheSceneFrameByFrameOnVirtualTimeAndRecordsItsSounds) {
 }
 
 TEST(HeadlessRunner, AQuitInAReplayEndsTheRunEarly) {
-    HeadlessRunner runner;
     GameRuntime runtime(std::filesystem::temp_directory_path());
+    HeadlessRunner runner;
     runtime.Input().StartReplay({{4, InputEvent::Quit()}});
     runtime.StartGallery();
     const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 600);
@@ -46,6 +46,7 @@ TEST(HeadlessRunner, GivesTheAudioDeviceBackWhenItGoes) {
     auto mine = std::make_shared<NullAudioDevice>();
     AudioSystem::SetDevice(mine);
     {
+        const Screen screen;
         HeadlessRunner runner;
         EXPECT_EQ(&AudioSystem::Device(), &runner.Audio());
     }
@@ -56,8 +57,8 @@ TEST(HeadlessRunner, GivesTheAudioDeviceBackWhenItGoes) {
 TEST(HeadlessRunner, AStopSignalEndsTheRunBetweenFrames) {
     for (const int signal : {SIGINT, SIGTERM}) {
         StopSignals stop;
-        HeadlessRunner runner;
         GameRuntime runtime(std::filesystem::temp_directory_path());
+        HeadlessRunner runner;
         runtime.StartGallery();
         runtime.Loop().GetScheduler().After(3 * FrameLoop::DefaultFrame, [signal] { std::raise(signal); });
         const HeadlessReport report = runner.Run(runtime.Loop(), runtime.Input(), 600);

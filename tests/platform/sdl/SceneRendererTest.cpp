@@ -57,7 +57,6 @@ protected:
     static void TearDownTestSuite() { TTF_Quit(); }
 
     Offscreen() {
-        Screen::Configure({Side, Side, {}, 1, 60});
         canvas.AddComponent<RectTransform>();
         canvas.AddComponent<Canvas>().referenceResolution = {Side, Side};
         canvas.AddComponent<GraphicRaycaster>();
@@ -100,6 +99,7 @@ protected:
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     FontLibrary fonts{FontFile()};
     SceneRenderer sceneRenderer{renderer, fonts};
+    Screen screen{{Side, Side, {}, 1, 60}};
     FrameLoop loop;
     InputSystem input{loop};
     Scene scene{"render", loop};
@@ -357,9 +357,10 @@ TEST_F(Offscreen, AtTwiceTheDensityTextHasTwiceThePixelsAndButtonsKeepTheirPlace
     constexpr int Dense = 2 * Side;
     SDL_Surface* dense = SDL_CreateRGBSurfaceWithFormat(0, Dense, Dense, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* denseRenderer = SDL_CreateSoftwareRenderer(dense);
+    // The rest of the test plays on the dense screen.
+    Screen denseScreen{{Dense, Dense, {}, 2, 60}};
     {
         SceneRenderer denseScene{denseRenderer, fonts};
-        Screen::Configure({Dense, Dense, {}, 2, 60});
         denseScene.Render({&scene});
         SDL_RenderFlush(denseRenderer);
     }

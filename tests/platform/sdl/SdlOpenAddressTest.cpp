@@ -1,88 +1,145 @@
-// Opening an address never holds up the caller (the frame): a handler that takes as long as a
-// browser's start only delays the next address, which opens after it, in order.
+// Opening an address never holds up the caller or the end: handlers run as processes of their
+// own, here a stand-in for xdg-open whose behaviour is written in the address, and the opener
+// only hears them end. One the system cannot open is reported on the main thread, through the
+// frame loop's inbox.
 #include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "platform/sdl/SdlOpenAddress.h"
+#include "tests/support/InboxWaiter.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// A system handler that opens nothing until the test lets it.
-class HeldHandler {
+using Velmo::Sdl::SdlOpenAddress;
+
+// A handler that says each start on a pipe the test reads, so the test knows what runs without
+// waiting on a clock. "exit:N" ends with code N; "sleep:" runs on for half a minute; "after:PID"
+// ends with code 4 once process PID is reaped, so that what PID's end told arrives first.
+class FakeHandler {
 public:
-    Velmo::Sdl::SdlOpenAddress::Opener Opener() {
-        return [this](const std::string& address, std::string& error) {
-            std::unique_lock lock(_mutex);
-            _changed.wait(lock, [this] { return _released; });
-            _opened.push_back(address);
-            _changed.notify_all();
-            if (address.rfind("bad:", 0) == 0) {
-                error = "no handler for it";
-                return false;
-            }
-            return true;
-        };
+    FakeHandler() {
+        mkfifo(Started().c_str(), 0600);
+        std::ofstream script(Program());
+        script << "#!/bin/sh\n"
+               << "exec 2>/dev/null\n"
+               << "case \"$1\" in\n"
+               << "  exit:*) echo \"$$\" > '" << Started().string() << "'; exit \"${1#exit:}\" ;;\n"
+               << "  sleep:*) echo \"$$\" > '" << Started().string() << "'; exec sleep 30 ;;\n"
+               << "  after:*) while [ -e \"/proc/${1#after:}\" ]; do sleep 0.01; done; exit 4 ;;\n"
+               << "  *) echo \"$1\" > '" << Started().string() << "' ;;\n"
+               << "esac\n";
+        script.close();
+        std::filesystem::permissions(Program(), std::filesystem::perms::owner_all);
     }
-    void Release() {
-        std::lock_guard lock(_mutex);
-        _released = true;
-        _changed.notify_all();
+
+    std::filesystem::path Program() const { return _dir.Path() / "xdg-open"; }
+    // Blocks until `count` handlers have said they started; what they said. Handlers that write
+    // while the pipe is open for one read all land in it, so each read takes every line.
+    std::vector<std::string> NextStarts(std::size_t count) const {
+        std::vector<std::string> said;
+        while (said.size() < count) {
+            std::ifstream pipe(Started());
+            for (std::string line; std::getline(pipe, line);) said.push_back(line);
+        }
+        return said;
     }
-    std::vector<std::string> WaitFor(std::size_t count) {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this, count] { return _opened.size() >= count; });
-        return _opened;
-    }
-    std::vector<std::string> Opened() {
-        std::lock_guard lock(_mutex);
-        return _opened;
-    }
+    std::string NextStart() const { return NextStarts(1).front(); }
 
 private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    bool _released = false;
-    std::vector<std::string> _opened;
+    std::filesystem::path Started() const { return _dir.Path() / "started"; }
+
+    Velmo::Testing::TempDir _dir;
 };
 
-TEST(SdlOpenAddress, ReturnsAtOnceWhileTheHandlerIsBusyThenOpensEachAddressInOrder) {
-    HeldHandler handler;
-    Velmo::Sdl::SdlOpenAddress openAddress(handler.Opener());
-    openAddress.Open("https://store.example/1");
-    openAddress.Open("mailto:support@velmo.example");
-    EXPECT_TRUE(handler.Opened().empty()) << "the caller did not wait for the handler";
-    handler.Release();
-    EXPECT_EQ(handler.WaitFor(2),
-              (std::vector<std::string>{"https://store.example/1", "mailto:support@velmo.example"}));
-}
+struct OpenerWorld {
+    Velmo::Engine::FrameLoop loop;
+    Velmo::Testing::InboxWaiter waiter{loop};
+    FakeHandler handler;
+    std::unique_ptr<SdlOpenAddress> opener =
+        std::make_unique<SdlOpenAddress>(loop.Inbox(), handler.Program());
+    std::vector<std::string> unopened;
+    Velmo::Common::Rx::ScopedDisposable told =
+        opener->Unopened().Subscribe([this](const std::string& address) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            unopened.push_back(address);
+        });
+    std::thread::id mainThread = std::this_thread::get_id();
 
-TEST(SdlOpenAddress, AnAddressTheSystemCannotOpenIsLoggedAndTheNextOneStillOpens) {
-    Velmo::Engine::LogCapture log;
-    HeldHandler handler;
-    Velmo::Sdl::SdlOpenAddress openAddress(handler.Opener());
-    handler.Release();
-    openAddress.Open("bad:1");
-    openAddress.Open("https://store.example/2");
-    EXPECT_EQ(handler.WaitFor(2), (std::vector<std::string>{"bad:1", "https://store.example/2"}));
-    EXPECT_TRUE(log.Contains(Velmo::Engine::LogLevel::Warning, "Cannot open the address: no handler for it"))
-        << log.AllText();
-}
-
-TEST(SdlOpenAddress, WhatIsStillWaitingAtTheEndIsOpenedBeforeTheThreadEnds) {
-    HeldHandler handler;
-    {
-        Velmo::Sdl::SdlOpenAddress openAddress(handler.Opener());
-        openAddress.Open("https://store.example/3");
-        openAddress.Open("https://store.example/4");
-        handler.Release();
+    void StepUntilTold(std::size_t count) {
+        waiter.StepUntil([&] { return unopened.size() >= count; });
     }
-    EXPECT_EQ(handler.Opened(),
-              (std::vector<std::string>{"https://store.example/3", "https://store.example/4"}));
+};
+
+TEST(SdlOpenAddress, OnlyAHandlerThatEndsInFailureTellsTheMainThreadTheAddressStaysUnopened) {
+    struct Case {
+        int code;
+        bool told;
+    };
+    for (const Case c : {Case{0, false}, Case{3, true}, Case{4, true}}) {
+        SCOPED_TRACE("exit code " + std::to_string(c.code));
+        Velmo::Engine::LogCapture log;
+        OpenerWorld w;
+        const std::string address = "exit:" + std::to_string(c.code);
+        w.opener->Open(address);
+        const std::string pid = w.handler.NextStart();
+        const std::string after = "after:" + pid;
+        w.opener->Open(after);
+        w.StepUntilTold(c.told ? 2 : 1);
+        EXPECT_EQ(w.unopened,
+                  c.told ? (std::vector<std::string>{address, after}) : std::vector<std::string>{after});
+        EXPECT_TRUE(log.Contains("found nothing to open it with (exit code 4)")) << log.AllText();
+    }
+}
+
+TEST(SdlOpenAddress, AnAddressWithNoHandlerOnTheSystemIsLoggedAndToldUnopened) {
+    Velmo::Engine::LogCapture log;
+    Velmo::Engine::FrameLoop loop;
+    Velmo::Testing::InboxWaiter waiter(loop);
+    Velmo::Testing::TempDir empty;
+    SdlOpenAddress opener(loop.Inbox(), (empty.Path() / "xdg-open").string());
+    std::vector<std::string> unopened;
+    auto told = opener.Unopened().Subscribe([&](const std::string& address) { unopened.push_back(address); });
+    opener.Open("mailto:support@velmo.example");
+    waiter.StepUntil([&] { return !unopened.empty(); });
+    EXPECT_EQ(unopened, std::vector<std::string>{"mailto:support@velmo.example"});
+    EXPECT_TRUE(log.Contains("Cannot open the address")) << log.AllText();
+    told.Dispose();
+}
+
+// Were the end to wait for the handler, this test would last its half minute and find it reaped.
+TEST(SdlOpenAddress, EndingTheOpenerLeavesAHandlerThatStillRunsToItself) {
+    OpenerWorld w;
+    w.opener->Open("sleep:");
+    const pid_t pid = std::stoi(w.handler.NextStart());
+    w.opener.reset();
+    EXPECT_EQ(kill(pid, 0), 0) << "the handler still runs";
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid) << "the opener did not reap it";
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(SdlOpenAddress, WhatIsStillWaitingAtTheEndIsStartedBeforeTheThreadEnds) {
+    OpenerWorld w;
+    w.opener->Open("https://store.example/3");
+    w.opener->Open("https://store.example/4");
+    w.opener.reset();
+    const auto said = w.handler.NextStarts(2);
+    EXPECT_EQ(std::set<std::string>(said.begin(), said.end()),
+              (std::set<std::string>{"https://store.example/3", "https://store.example/4"}));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ bool Contains(const std::string& text, const std::string& part) {
 
 // Where the gallery's play button sits on the headless screen.
 Vector2 PlayButtonCentre() {
-    Velmo::Headless::HeadlessRunner runner;
     GameRuntime runtime(std::filesystem::temp_directory_path());
+    Velmo::Headless::HeadlessRunner runner;
     runtime.StartGallery();
     const auto* rect =
         runtime.Scenes().Active().Find(GalleryScene::PlayButtonPath)->GetComponent<RectTransform>();
@@ -122,7 +122,9 @@ TEST(VelmoCommand, RefusesWhatItCannotUseWithAClearMessage) {
           "--data-dir", dir},
          2,
          "cannot save the recording"},
-        {{"--window", "540x20000", "--data-dir", dir}, 2, "--window wants sides from 100 to 10000, got '540x20000'"},
+        {{"--window", "540x20000", "--data-dir", dir},
+         2,
+         "--window wants sides from 100 to 10000, got '540x20000'"},
         {{"--window", "540x960", "--safe-area=400,0", "--data-dir", dir},
          2,
          "--safe-area wants bands from 0 to a third"},

@@ -9,8 +9,8 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "features/board/BoardBehaviour.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/BoardBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/PngFile.h"
 #include "tests/platform/sdl/VelmoProcess.h"
@@ -96,8 +96,8 @@ Vector2 PointOf(GameObject& object, Vector2 fraction) {
 
 // The gallery as velmo builds it on a screen of the screenshot's size, after the same frames.
 struct Model {
-    Velmo::Headless::HeadlessRunner runner;
     GameRuntime runtime{std::filesystem::temp_directory_path()};
+    Velmo::Headless::HeadlessRunner runner;
 
     explicit Model(const RgbaImage& shot) : runner({shot.width, shot.height}) {
         runtime.StartGallery();
@@ -115,9 +115,9 @@ struct GameModel {
     static constexpr int Width = 540;
     static constexpr int Height = 960;
 
-    Velmo::Headless::HeadlessRunner runner{{Width, Height}};
     TempFolder data;
     GameRuntime runtime{data.Path()};
+    Velmo::Headless::HeadlessRunner runner{{Width, Height}};
     InputRecorder recorder;
     std::int64_t frames = 0;
 

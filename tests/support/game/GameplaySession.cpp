@@ -1,7 +1,7 @@
 #include "GameplaySession.h"
 
 #include "engine/ui/RectTransform.h"
-#include "features/board/CellBehaviour.h"
+#include "features/board/api/CellBehaviour.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"

@@ -82,13 +82,11 @@ class RemoteConfigStreamTest : public ::testing::Test {
 protected:
     RemoteConfigStreamTest() {
         ObservableRemoteConfig::Reset();
-        TelemetryRemoteConfig::Install(std::make_unique<ScriptedService>(_script));
         _stream.SetDisposable(_context);
         _stream.Init(_defaults);
     }
     ~RemoteConfigStreamTest() override {
         _context.Dispose();
-        TelemetryRemoteConfig::Shutdown();
         ObservableRemoteConfig::Reset();
     }
 
@@ -108,6 +106,7 @@ protected:
 
     FrameLoop _loop;
     ScriptedService::Script _script;
+    TelemetryRemoteConfig _service{std::make_unique<ScriptedService>(_script)};
     CompositeDisposable _context;
     RemoteConfig _defaults = Defaults();
     RemoteConfigStream _stream;
@@ -243,8 +242,8 @@ TEST_F(RemoteConfigStreamTest, EachFeatureStreamSelectsItsEntryOfEveryRecord) {
 
 TEST(RemoteConfigStreamOnTheSimulation, AFetchOnAnEvenSecondRepeatsTheDefaultRecordTenFramesLater) {
     ObservableRemoteConfig::Reset();
-    TelemetryRemoteConfig::Install(std::make_unique<TelemetrySimulationBridge>());
     FrameLoop loop;
+    TelemetryRemoteConfig service{std::make_unique<TelemetrySimulationBridge>()};
     CompositeDisposable context;
     RemoteConfigStream stream;
     stream.SetDisposable(context);
@@ -259,6 +258,5 @@ TEST(RemoteConfigStreamOnTheSimulation, AFetchOnAnEvenSecondRepeatsTheDefaultRec
     EXPECT_EQ(records.Values(), (std::vector<RemoteConfig>(2, defaults)));
 
     context.Dispose();
-    TelemetryRemoteConfig::Shutdown();
     ObservableRemoteConfig::Reset();
 }

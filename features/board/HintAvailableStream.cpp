@@ -1,9 +1,0 @@
-#include "features/board/HintAvailableStream.h"
-
-#include "core/rx/operators/DistinctUntilChanged.h"
-
-namespace Rx = Velmo::Common::Rx;
-
-void HintAvailableStream::Init() {
-    SetObservable(_subject | Rx::DistinctUntilChanged());
-}

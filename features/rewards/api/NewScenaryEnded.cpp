@@ -1,0 +1,16 @@
+#include "features/rewards/api/NewScenaryEnded.h"
+
+#include "core/rx/Rx.h"
+#include "game/flow/ViewConstants.h"
+#include "ui/viewmanager/IViewChangedStream.h"
+
+namespace DI = Velmo::Common::DI;
+namespace Rx = Velmo::Common::Rx;
+
+void NewScenaryEnded::Init(DI::Id<"NewScenaryAnimation", Rx::AnimationData&> animation,
+                           Velmo::ViewManager::IViewChangedStream& viewChangedStream) {
+    SetAnimation(animation.Get(),
+                 viewChangedStream | Rx::Where([](const Velmo::ViewManager::ViewChangeData& change) {
+                     return change.viewIn == ViewConstants::NewScenary;
+                 }) | Rx::Select([](const Velmo::ViewManager::ViewChangeData&) { return Rx::unit; }));
+}
