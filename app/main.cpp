@@ -245,14 +245,15 @@ int RunWindow(GameRuntime& runtime, const Options& options, const Sdl::WindowSha
         Log::Error("{}", error);
         return 1;
     }
-    runtime.SetRumble(frontEnd->Rumble());
-    runtime.SetOpenAddress(std::make_shared<Sdl::SdlOpenAddress>(runtime.Loop().Inbox()));
     static Sdl::SdlClipboard clipboard;
-    runtime.SetClipboard(clipboard);
+    GameRecipe& recipe = runtime.Recipe();
+    recipe.rumble = frontEnd->Rumble();
+    recipe.openAddress = std::make_shared<Sdl::SdlOpenAddress>(runtime.Loop().Inbox());
+    recipe.clipboard = &clipboard;
     // A player's game, not a scripted or replayed run: its reminders reach the desktop once it is
     // closed.
     if (settings.frames == 0 && options.replay.empty())
-        runtime.SetReminderCommand(VelmoCommand(options, runtime.DataDir(), {"--deliver-reminders"}));
+        recipe.reminderCommand = VelmoCommand(options, runtime.DataDir(), {"--deliver-reminders"});
     const Engine::RaiseChannel raise(runtime.DataDir(), runtime.Loop().Inbox(),
                                      [frontEnd = frontEnd.get()] { frontEnd->Raise(); });
     if (!StartScene(runtime, options)) return 1;
@@ -339,7 +340,7 @@ int Run(const Options& options, const CheckedOptions& checked) {
 
     // A folder the player chose holds everything the game writes, the remote configuration's cache too.
     GameRuntime runtime(dataDir, options.dataDir ? dataDir : std::filesystem::path());
-    runtime.SetHeadless(headless);
+    runtime.Recipe().headless = headless;
     if (checked.clockStart)
         GameClock::StartAt(*checked.clockStart, runtime.Services().clock, runtime.Loop(), headless);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level - 1);

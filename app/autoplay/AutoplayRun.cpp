@@ -58,7 +58,7 @@ int RunAutoplay(const AutoplayRunOptions& options, std::ostream& out) {
     }
     GameRuntime runtime(options.dataDir);
     // Nobody watches: an ad closes by itself at its end.
-    runtime.SetHeadless(true);
+    runtime.Recipe().headless = true;
     if (options.clockStart)
         GameClock::StartAt(*options.clockStart, runtime.Services().clock, runtime.Loop(), true);
     Velmo::Engine::InputRecorder recorder;

@@ -1,6 +1,7 @@
 #include "app/installers/GameFlowInstaller.h"
 
 #include <thread>
+#include <utility>
 #include "core/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,82 +44,65 @@
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
-#include <stdexcept>
-
 namespace DI = Velmo::Common::DI;
 
-using Velmo::Common::Rx::AnimationData;
+GameFlowInstaller::GameFlowInstaller(Scene scene, Options options)
+    : _scene(std::move(scene)), _options(options) {
+    _dailyPuzzle.dailyPuzzleIdStream = _options.dailyPuzzleId;
+}
 
 void GameFlowInstaller::InstallBindings(DI::Container& container) {
-    if (gameDesign == nullptr || dailyPuzzleGameDesign == nullptr || gameDesignDefinition == nullptr ||
-        dailyPuzzleGameDesignDefinition == nullptr || boardBehaviour == nullptr)
-        throw std::invalid_argument("GameFlowInstaller: the level lists, definitions and board must be set");
-    if (diamondRewardNextButton == nullptr || diamondRewardVideoButton == nullptr)
-        throw std::invalid_argument("GameFlowInstaller: the credits-reward view's two buttons must be set");
-
-    container.BindInstance(*gameDesign).WithId(GameDesignKey);
-    container.BindInstance(*gameDesignDefinition).WithId(GameDesignKey);
+    auto& levels = _scene.levels;
+    container.BindInstance(levels.main).WithId(GameDesignKey);
+    container.BindInstance(levels.mainDefinition).WithId(GameDesignKey);
     // Half the cores: the other half keep the frames coming while a level is screened.
     _endlessLevels = std::make_unique<Velmo::Common::LevelDesign::EndlessLevelSource>(
-        *gameDesign, *gameDesignDefinition, static_cast<int>(std::thread::hardware_concurrency() / 2));
+        levels.main, levels.mainDefinition, static_cast<int>(std::thread::hardware_concurrency() / 2));
     container.BindInstance(*_endlessLevels);
-    container.BindInstance(*boardBehaviour);
-    container.Bind<IBoardHints>().FromInstance(*boardBehaviour);
+    container.BindInstance(_scene.board);
+    container.Bind<IBoardHints>().FromInstance(_scene.board);
     container.Bind<ILevelInitializedStream>().To<LevelInitializedStream>().AsSingle().NonLazy();
     container.Bind<ILevelBeginStream>().To<LevelBeginStream>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelCompleteStream>().AsSingle().NonLazy();
     container.BindInterfacesTo<EndGameFlowEndedStream>().AsSingle().NonLazy();
-    container.BindInstance(*dailyPuzzleGameDesign).WithId(DailyPuzzleKey);
-    container.BindInstance(*dailyPuzzleGameDesignDefinition).WithId(DailyPuzzleKey);
-    container.BindInstance(dailyPuzzleButton).WithId(DailyPuzzleKey);
-    if (restartButton != nullptr) container.BindInstance(*restartButton).WithId(Restart);
-    container.Install(dailyPuzzle);
-    container.BindInterfacesAndSelfTo<EndOfGameController>().AsSingle();
-    container.BindInstance(endOfGameAnimation).WithId(EndOfGameAnimation);
-    container.Bind<IEndOfGameboardEnded>().To<EndOfGameboardEnded>().AsSingle().NonLazy();
-    container.BindInstance(diamondRewardAnimation).WithId(DiamondRewardAnimation);
-    container.BindInstance(diamondRewardAnimationEnd).WithId(DiamondRewardAnimationEnd);
-    container.BindInstance(diamondRewardAnimationEndBonus).WithId(DiamondRewardAnimationEndBonus);
-    container.BindInstance(*diamondRewardNextButton).WithId(DiamondRewardAnimation);
-    container.Bind<IPostRewardVideoButton>()
-        .FromInstance(*diamondRewardVideoButton)
-        .WithId(DiamondRewardAnimation);
-    container.Bind<ICreditsRewardEnded>().To<CreditsRewardEnded>().AsSingle().NonLazy();
-    container.BindInstance(newScenaryAnimation).WithId(NewScenaryAnimation);
-    container.Bind<INewScenaryEnded>().To<NewScenaryEnded>().AsSingle().NonLazy();
-    container.BindInstance(splashAnimationData).WithId(SplashAnimation);
+    container.BindInstance(levels.daily).WithId(DailyPuzzleKey);
+    container.BindInstance(levels.dailyDefinition).WithId(DailyPuzzleKey);
+    container.BindInstance(_scene.dailyPuzzleButtons).WithId(DailyPuzzleKey);
+    container.BindInstance(_scene.restartButton).WithId(Restart);
+    container.Install(_dailyPuzzle);
+    InstallEndOfLevel(container);
     container.BindInterfacesTo<UseHintController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<HintAvailableStream>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UserWantsToUseVibration>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelBeginCountController>().AsSingle().NonLazy();
-    container.BindInstance(practiceRequest != nullptr ? *practiceRequest : _noSharedCodes);
+    container.BindInstance(_options.practice != nullptr ? *_options.practice : _noSharedCodes);
     container.BindInterfacesTo<PracticeLevelStream>().AsSingle();
     container.BindInterfacesAndSelfTo<StatisticsController>().AsSingle().NonLazy();
-    if (levelJumpOptions != nullptr) {
-        container.BindInstance(*levelJumpOptions);
+    if (_options.levelJump != nullptr) {
+        container.BindInstance(*_options.levelJump);
         container.Bind<ILevelJumpStream>().To<LevelJumpStream>().AsSingle();
     }
+    container.Bind<IGameSoundPlayer>().FromInstance(_scene.sound);
+    container.BindInterfacesAndSelfTo<RegistrationController>().AsSingle().NonLazy();
+    if (_options.interstitialRequest != nullptr)
+        container.Bind<IInterstitialWantToShowStream>().FromInstance(*_options.interstitialRequest);
+}
 
-    if (soundPlayer != nullptr) {
-        container.Bind<IGameSoundPlayer>().FromInstance(*soundPlayer);
-    } else {
-        container.Bind<IGameSoundPlayer, CountingGameSoundPlayer>()
-            .To<CountingGameSoundPlayer>()
-            .AsSingle()
-            .NonLazy();
-    }
-    if (registrationController != nullptr) {
-        container.Bind<IMoveRegistration>().FromInstance(*registrationController);
-    } else {
-        container.BindInterfacesAndSelfTo<RegistrationController>().AsSingle().NonLazy();
-    }
-    if (!bindInterstitialRequest) return;
-    if (interstitialWantToShow != nullptr) {
-        container.Bind<IInterstitialWantToShowStream>().FromInstance(*interstitialWantToShow);
-    } else {
-        container.Bind<IInterstitialWantToShowStream, InterstitialWantToShowLog>()
-            .To<InterstitialWantToShowLog>()
-            .AsSingle()
-            .NonLazy();
-    }
+// The end-of-level sequence: the end card, the credits reward and the new scenery.
+void GameFlowInstaller::InstallEndOfLevel(DI::Container& container) {
+    Animations& animations = _options.animations;
+    container.BindInterfacesAndSelfTo<EndOfGameController>().AsSingle();
+    container.BindInstance(animations.endOfGame).WithId(EndOfGameAnimation);
+    container.Bind<IEndOfGameboardEnded>().To<EndOfGameboardEnded>().AsSingle().NonLazy();
+    container.BindInstance(animations.diamondReward).WithId(DiamondRewardAnimation);
+    container.BindInstance(animations.diamondRewardEnd).WithId(DiamondRewardAnimationEnd);
+    container.BindInstance(animations.diamondRewardEndBonus).WithId(DiamondRewardAnimationEndBonus);
+    container.BindInstance(_scene.rewardNextButton).WithId(DiamondRewardAnimation);
+    container.Bind<IPostRewardVideoButton>()
+        .FromInstance(_scene.rewardVideoButton)
+        .WithId(DiamondRewardAnimation);
+    container.Bind<ICreditsRewardEnded>().To<CreditsRewardEnded>().AsSingle().NonLazy();
+    container.BindInstance(animations.newScenary).WithId(NewScenaryAnimation);
+    container.Bind<INewScenaryEnded>().To<NewScenaryEnded>().AsSingle().NonLazy();
+    container.BindInstance(animations.splash).WithId(SplashAnimation);
 }

@@ -1,8 +1,8 @@
 // The game scene's gameplay bindings: the level lists and design definitions, the board, the
 // four streams of the level loop with the end-of-level sequence, hints and the board's request
-// streams, the credits-reward and new-scenery steps, and the move registration. Features that are
-// not composed yet have default bindings that log or count (sound, interstitial request); setting
-// the matching field replaces the default.
+// streams, the credits-reward and new-scenery steps, and the move registration. What the flow
+// cannot run without is a constructor argument; what a composition may leave out is an option
+// that says what its absence means.
 #pragma once
 
 #include "core/di/IInstaller.h"
@@ -10,8 +10,7 @@
 #include "features/dailypuzzle/api/DailyPuzzleInstaller.h"
 #include "game/flow/PracticeRequest.h"
 #include "game/levels/EndlessLevelSource.h"
-#include "game/levels/GameDesign.h"
-#include "game/levels/GameDesignDefinition.h"
+#include "game/levels/LevelAssetSet.h"
 
 #include <memory>
 #include <vector>
@@ -22,9 +21,9 @@ class Button;
 
 class BoardBehaviour;
 class LevelJumpOptions;
+struct IDailyPuzzleIdStream;
 struct IGameSoundPlayer;
 struct IInterstitialWantToShowStream;
-struct IMoveRegistration;
 struct IPostRewardVideoButton;
 
 class GameFlowInstaller final : public Velmo::Common::DI::IInstaller {
@@ -39,40 +38,51 @@ public:
     static constexpr char GameDesignKey[] = "gameDesign";
     static constexpr char Restart[] = "Restart";
 
-    Velmo::Common::LevelDesign::GameDesign* gameDesign = nullptr;
-    Velmo::Common::LevelDesign::GameDesign* dailyPuzzleGameDesign = nullptr;
-    Velmo::Common::LevelDesign::GameDesignDefinition* gameDesignDefinition = nullptr;
-    Velmo::Common::LevelDesign::GameDesignDefinition* dailyPuzzleGameDesignDefinition = nullptr;
-    BoardBehaviour* boardBehaviour = nullptr;
-    Velmo::Common::Rx::AnimationData endOfGameAnimation;
-    Velmo::Common::Rx::AnimationData diamondRewardAnimation;
-    Velmo::Common::Rx::AnimationData diamondRewardAnimationEnd;
-    Velmo::Common::Rx::AnimationData diamondRewardAnimationEndBonus;
-    Velmo::Engine::Button* diamondRewardNextButton = nullptr;
-    IPostRewardVideoButton* diamondRewardVideoButton = nullptr;
-    Velmo::Common::Rx::AnimationData newScenaryAnimation;
-    Velmo::Common::Rx::AnimationData splashAnimationData;
-    std::vector<Velmo::Engine::Button*> dailyPuzzleButton;
-    Velmo::Engine::Button* restartButton = nullptr;
+    // The scene objects the flow drives; each must outlive the container.
+    struct Scene {
+        Velmo::Common::LevelDesign::LevelAssetSet& levels;
+        BoardBehaviour& board;
+        Velmo::Engine::Button& restartButton;
+        std::vector<Velmo::Engine::Button*> dailyPuzzleButtons;
+        // The credits-reward view's continue and video buttons.
+        Velmo::Engine::Button& rewardNextButton;
+        IPostRewardVideoButton& rewardVideoButton;
+        IGameSoundPlayer& sound;
+    };
 
-    // Replace the defaults when the feature is composed; each must outlive the container.
-    IGameSoundPlayer* soundPlayer = nullptr;
-    IMoveRegistration* registrationController = nullptr;
-    IInterstitialWantToShowStream* interstitialWantToShow = nullptr;
-    // Development builds: the debug console's level jump.
-    LevelJumpOptions* levelJumpOptions = nullptr;
-    // The daily puzzle's bindings; its identifier stream may be replaced there.
-    DailyPuzzleInstaller dailyPuzzle;
-    // Off when the interstitial pacing binds the request stream.
-    bool bindInterstitialRequest = true;
-    // Boards opened from shared codes; none: no code is ever opened.
-    PracticeRequest* practiceRequest = nullptr;
+    // The end-of-level steps' animations; a default one has no player and is over a frame later.
+    struct Animations {
+        Velmo::Common::Rx::AnimationData endOfGame;
+        Velmo::Common::Rx::AnimationData diamondReward;
+        Velmo::Common::Rx::AnimationData diamondRewardEnd;
+        Velmo::Common::Rx::AnimationData diamondRewardEndBonus;
+        Velmo::Common::Rx::AnimationData newScenary;
+        Velmo::Common::Rx::AnimationData splash;
+    };
 
-    // Throws std::invalid_argument when a level list, a definition, the board or a button of the
-    // credits-reward view is missing.
+    // The parts a composition may leave out; each must outlive the container when given.
+    struct Options {
+        Animations animations{};
+        // Development builds: the debug console's level jump. None: no jump is composed.
+        LevelJumpOptions* levelJump = nullptr;
+        // Boards opened from shared codes. None: no code is ever opened.
+        PracticeRequest* practice = nullptr;
+        // The daily level's identifier. None: the daily puzzle's own stream picks it.
+        IDailyPuzzleIdStream* dailyPuzzleId = nullptr;
+        // The interstitial request at the end of a level. None: the ads' pacing binds it.
+        IInterstitialWantToShowStream* interstitialRequest = nullptr;
+    };
+
+    GameFlowInstaller(Scene scene, Options options);
+
     void InstallBindings(Velmo::Common::DI::Container& container) override;
 
 private:
+    void InstallEndOfLevel(Velmo::Common::DI::Container& container);
+
+    Scene _scene;
+    Options _options;
+    DailyPuzzleInstaller _dailyPuzzle;
     // The levels after the shipped list, screened ahead on their worker thread.
     std::unique_ptr<Velmo::Common::LevelDesign::EndlessLevelSource> _endlessLevels;
     PracticeRequest _noSharedCodes;

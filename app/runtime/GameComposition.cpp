@@ -40,21 +40,19 @@ Velmo::Engine::SqliteSettingsStore& RefuseUnopenedSave(Velmo::Engine::SqliteSett
 }  // namespace
 
 GameComposition::GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
-                                 const std::filesystem::path& cacheDir, LevelJumpOptions* levelJump,
-                                 std::weak_ptr<IHaptics> rumble,
-                                 std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress, bool headless,
-                                 PracticeRequest* practice, Velmo::Platform::IClipboard* clipboard)
+                                 const std::filesystem::path& cacheDir, const GameRecipe& recipe,
+                                 Velmo::Platform::IClipboard& clipboard, LevelJumpOptions* levelJump,
+                                 PracticeRequest& practice)
     : _scenes(scenes),
-      _headless(headless),
+      _headless(recipe.headless),
       _ads(Velmo::Engine::AssetFolder::Default(), Velmo::Engine::FrameLoop::Current()),
       _store(FileStorageAt(dataDir), &Velmo::Engine::FrameLoop::Current().Inbox()),
       _application(Velmo::Engine::AssetFolder::Default(), RefuseUnopenedSave(_store), cacheDir,
                    &_startupAnalytics),
-      _openAddress(openAddress ? std::move(openAddress)
-                               : std::make_shared<Velmo::Platform::LogOpenAddress>()),
-      _gameServices{_application,       levelJump,         &_analytics,
-                    _openAddress.get(), std::move(rumble), nullptr,
-                    &_ads.Network(),    practice,          clipboard != nullptr ? clipboard : &_ownClipboard},
+      _openAddress(recipe.openAddress ? recipe.openAddress
+                                      : std::make_shared<Velmo::Platform::LogOpenAddress>()),
+      _gameServices{_application, levelJump,       &_analytics, _openAddress.get(), recipe.rumble,
+                    nullptr,      &_ads.Network(), &practice,   &clipboard},
       _startup{_application.Config(),   _store,    _application.Localization(), _attribution, _analytics,
                _notificationPermission, _gameScene} {
     _gameServices.notifications = &_reminders;

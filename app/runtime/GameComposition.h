@@ -2,6 +2,7 @@
 // context, the platform services, and the loading scene that leads to the game scene.
 #pragma once
 
+#include "app/runtime/GameRecipe.h"
 #include "app/runtime/SimulatedAds.h"
 #include "app/scenes/game/GameApplication.h"
 #include "app/scenes/game/GameServices.h"
@@ -29,17 +30,13 @@
 
 class GameComposition {
 public:
-    // `levelJump`, when given, is the debug console's and must outlive the composition. `cacheDir`
-    // holds the remote configuration's cache; empty: the user's cache folder. `rumble` plays the
-    // board's vibrations on a controller while it lives. `openAddress` opens the outward actions'
-    // addresses; null: they are logged. `headless`: nobody can close an ad, so it closes by itself
-    // at its end. `practice` holds the boards of shared codes to open and `clipboard` takes the
-    // board's code and the share text (none: one of the composition's own); both must outlive it.
+    // `clipboard` takes the board's code and the share text; `levelJump`, when given, is the debug
+    // console's; `practice` holds the boards of shared codes to open. Each must outlive the
+    // composition. `cacheDir` holds the remote configuration's cache; empty: the user's cache folder.
     GameComposition(Velmo::Engine::SceneManager& scenes, const std::filesystem::path& dataDir,
-                    const std::filesystem::path& cacheDir = {}, LevelJumpOptions* levelJump = nullptr,
-                    std::weak_ptr<IHaptics> rumble = {},
-                    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = {}, bool headless = false,
-                    PracticeRequest* practice = nullptr, Velmo::Platform::IClipboard* clipboard = nullptr);
+                    const std::filesystem::path& cacheDir, const GameRecipe& recipe,
+                    Velmo::Platform::IClipboard& clipboard, LevelJumpOptions* levelJump,
+                    PracticeRequest& practice);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -79,8 +76,6 @@ private:
     StartupAnalyticsInstaller _startupAnalytics{_analytics, _attribution};
     GameApplication _application;
     std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
-    // The clipboard of a composition given none.
-    Velmo::Platform::MemoryClipboard _ownClipboard;
     Velmo::Platform::ProcNetRoute _networkRoute;
     GameServices _gameServices;
     Velmo::Platform::NoNotificationPermission _notificationPermission;

@@ -23,15 +23,14 @@ bool GameRuntime::Start() {
     // start still composes: whole-game tests set their level up through it in every build.
     const bool jumps = Velmo::Engine::IsDevelopmentBuild() || _levelJump.changeLevel;
     try {
-        _composition =
-            std::make_unique<GameComposition>(_scenes, _dataDir, _cacheDir, jumps ? &_levelJump : nullptr,
-                                              _rumble, _openAddress, _headless, &_practice, _clipboard);
+        _composition = std::make_unique<GameComposition>(_scenes, _dataDir, _cacheDir, _recipe, Clipboard(),
+                                                         jumps ? &_levelJump : nullptr, _practice);
     } catch (const std::exception& error) {
         Velmo::Engine::Log::Error("cannot start the game: {}", error.what());
         return false;
     }
     _composition->Services().progressImport = this;
-    if (!_reminderCommand.empty()) _composition->DeliverRemindersWhenClosed(_reminderCommand);
+    if (!_recipe.reminderCommand.empty()) _composition->DeliverRemindersWhenClosed(_recipe.reminderCommand);
     _composition->TellOnStart(std::exchange(_startNotice, {}));
     _composition->Start();
     return true;

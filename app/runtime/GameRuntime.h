@@ -3,16 +3,15 @@
 // scenes. Windowed and headless runs share it; only the front end driving the loop differs.
 #pragma once
 
+#include "app/runtime/GameRecipe.h"
 #include "core/services/IAdNetworkSdk.h"
 #include "core/services/IClipboard.h"
-#include "core/services/IOpenAddress.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenRunner.h"
-#include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
 #include "game/progress/IProgressImport.h"
@@ -41,26 +40,16 @@ public:
     Velmo::Engine::InputSystem& Input() { return _input; }
     Velmo::Engine::SceneManager& Scenes() { return _scenes; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
-    // The front end's controller rumble, for the game started next; empty: the board only shakes.
-    void SetRumble(std::weak_ptr<IHaptics> rumble) { _rumble = std::move(rumble); }
-    // What the user manager runs to deliver reminders while the game started next is closed; empty:
-    // they wait for the game.
-    void SetReminderCommand(std::vector<std::string> deliverCommand) {
-        _reminderCommand = std::move(deliverCommand);
-    }
-    // Where the game started next opens addresses; unset: they are only logged (headless).
-    void SetOpenAddress(std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress) {
-        _openAddress = std::move(openAddress);
-    }
-    // Headless runs have nobody to close an ad: it closes by itself at its end.
-    void SetHeadless(bool headless) { _headless = headless; }
+    // What the game started next is composed with; change it before Start.
+    GameRecipe& Recipe() { return _recipe; }
     // The developer level jump, composed in development builds only.
     LevelJumpOptions& LevelJump() { return _levelJump; }
     // The boards of shared codes the game opens as practice levels once it has started.
     PracticeRequest& Practice() { return _practice; }
-    // The front end's clipboard, for the game started next; without one, a clipboard of the run.
-    void SetClipboard(Velmo::Platform::IClipboard& clipboard) { _clipboard = &clipboard; }
-    Velmo::Platform::IClipboard& Clipboard() { return *_clipboard; }
+    // The recipe's clipboard; without one, a clipboard of the run.
+    Velmo::Platform::IClipboard& Clipboard() {
+        return _recipe.clipboard != nullptr ? *_recipe.clipboard : _memoryClipboard;
+    }
 
     // Loads the loading scene, which asks for consent on a first launch and then builds the game
     // scene. Call it once the front end has sized the screen, since scenes read it on waking;
@@ -99,11 +88,7 @@ private:
     LevelJumpOptions _levelJump;
     PracticeRequest _practice;
     Velmo::Platform::MemoryClipboard _memoryClipboard;
-    Velmo::Platform::IClipboard* _clipboard = &_memoryClipboard;
-    std::weak_ptr<IHaptics> _rumble;
-    std::shared_ptr<Velmo::Platform::IOpenAddress> _openAddress;
-    bool _headless = false;
-    std::vector<std::string> _reminderCommand;
+    GameRecipe _recipe;
     // What the game started next tells the player first, in its language.
     std::function<std::string(const Velmo::Engine::Localization&)> _startNotice;
     std::unique_ptr<GameComposition> _composition;

@@ -1,6 +1,6 @@
 // Frame logic time on the largest shipped board: each frame handles a touch that grows or cuts
 // the player's path, runs the scene (cell visuals, animators) and the level flow around it.
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/log/Log.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -15,7 +15,7 @@ using Velmo::Common::LevelDesign::LevelSelection;
 namespace {
 
 // The main level whose board has the most playable cells.
-LevelStartData LargestLevel(GameplayWorld& world) {
+LevelStartData LargestLevel(GameplaySession& world) {
     LevelStartData largest;
     int most = -1;
     for (const auto& level : world.levels.main.levels) {
@@ -34,7 +34,7 @@ LevelStartData LargestLevel(GameplayWorld& world) {
 void BM_FrameWithATouchOnTheLargestBoard(benchmark::State& state) {
     Velmo::Engine::Log::SetPrintLevel(Velmo::Engine::LogLevel::Warning);
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world(store);
+    GameplaySession world(store);
     world.loop.StepFrames(2);
     world.EnterBoard();
     world.Board().BuildBoard(LargestLevel(world));
@@ -46,7 +46,7 @@ void BM_FrameWithATouchOnTheLargestBoard(benchmark::State& state) {
         // Grow along the solution up to one cell before its end, then cut back to the start.
         const bool cut = next + 1 >= solution.size();
         CellBehaviour* cell = cut ? solution.front() : solution[next];
-        const auto at = GameplayWorld::ScreenOf(*cell);
+        const auto at = GameplaySession::ScreenOf(*cell);
         world.input.Enqueue(Velmo::Engine::InputEvent::PointerDown(0, at));
         world.input.Enqueue(Velmo::Engine::InputEvent::PointerUp(0, at));
         world.loop.Step();

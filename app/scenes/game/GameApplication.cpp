@@ -25,8 +25,7 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
       _config(LoadConfig(assets)),
       _remoteConfig(_config, Velmo::Common::ApplicationConfigLoader::SystemEnvironment(), cacheDir),
       _localization(assets / "i18n"),
-      _themes(Velmo::Theme::ThemeCollection::Load(assets / "themes")),
-      _installer(_config) {
+      _themes(Velmo::Theme::ThemeCollection::Load(assets / "themes")) {
     // Until a stored player's own choice takes over at log-in, the screens (consent first) speak the
     // desktop's language.
     _localization.SetCurrentLanguage(Velmo::Engine::Localization::SystemLanguageCode());
@@ -35,16 +34,7 @@ GameApplication::GameApplication(const std::filesystem::path& assets, Velmo::Eng
     if (const auto empty = _levels.EmptyList())
         throw std::runtime_error(
             fmt::format("{}: the level list holds no level", (assets / "levels" / *empty).string()));
-    _installer.SetLoggedUserInstaller(_loggedUser);
-    if (startupAnalytics != nullptr) _installer.SetStartupAnalyticsInstaller(*startupAnalytics);
-    _container.Install(_installer);
-    _container.BindInstance(_localization);
-    _container.BindInstance(_disposable);
-    _container.Build();
+    _application.emplace(_config, _localization, _prefs, nullptr, startupAnalytics);
 }
 
-GameApplication::~GameApplication() {
-    _container.Dispose();
-    _installer.Shutdown();
-    _disposable.Dispose();
-}
+GameApplication::~GameApplication() = default;

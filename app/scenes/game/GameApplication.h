@@ -4,7 +4,7 @@
 // it must outlive the game scene.
 #pragma once
 
-#include "app/installers/ApplicationInstaller.h"
+#include "app/installers/ApplicationContainer.h"
 #include "app/installers/RemoteConfigService.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
@@ -12,11 +12,11 @@
 #include "engine/i18n/Localization.h"
 #include "engine/store/SettingsStore.h"
 #include "features/themes/api/ThemeCollection.h"
-#include "features/user/api/LoggedUserInstaller.h"
 #include "game/levels/LevelAssetSet.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class GameApplication {
 public:
@@ -32,7 +32,7 @@ public:
     GameApplication& operator=(const GameApplication&) = delete;
 
     const Velmo::Common::ApplicationConfig& Config() const { return _config; }
-    Velmo::Common::DI::Container& Container() { return _container; }
+    Velmo::Common::DI::Container& Container() { return _application->Container(); }
     // The settings store the player's progress is kept in.
     Velmo::Engine::ISettingsStore& Store() { return _store; }
     Velmo::Common::LevelDesign::LevelAssetSet& Levels() { return _levels; }
@@ -48,8 +48,6 @@ private:
     Velmo::Engine::Localization _localization;
     Velmo::Common::LevelDesign::LevelAssetSet _levels;
     Velmo::Theme::ThemeCollection _themes;
-    Velmo::Common::Rx::CompositeDisposable _disposable;
-    Velmo::Common::User::LoggedUserInstaller _loggedUser;
-    ApplicationInstaller _installer;
-    Velmo::Common::DI::Container _container;
+    // Built once the level lists are read.
+    std::optional<ApplicationContainer> _application;
 };

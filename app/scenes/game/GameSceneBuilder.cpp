@@ -1,7 +1,7 @@
 #include "app/scenes/game/GameSceneBuilder.h"
 
 #include "app/installers/AdsInstaller.h"
-#include "app/installers/GameFlowInstaller.h"
+#include "app/installers/GameplayInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
 #include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/game/GameNotifications.h"
@@ -77,10 +77,7 @@ class GameSceneContext final : public Velmo::Engine::Component {
 public:
     DI::Container* container = nullptr;
     std::unique_ptr<GameViews> views;
-    GameFlowInstaller gameFlow;
-    Velmo::Common::User::UserInstaller user;
-    UserUsedHintsInstaller userUsedHints;
-    SimpleUserWantsToUseHintInstaller simpleHint;
+    std::optional<GameplayInstaller> gameplay;
     GameSoundPlayer soundPlayer;
     SoundInstaller sound;
     Velmo::Common::Contact::ContactControllersInstaller contactControllers;
@@ -145,35 +142,28 @@ void AddUnplayableNotice(GameObject& canvas, BoardBehaviour& board, const ViewEl
 
 void ComposeGameplay(GameSceneContext& context, GameServices& services, const GameScene& built,
                      const GameViews& views, const StepViews& steps) {
-    const GameboardView& board = views.gameboard;
-    auto& levels = services.application.Levels();
-    context.gameFlow.gameDesign = &levels.main;
-    context.gameFlow.dailyPuzzleGameDesign = &levels.daily;
-    context.gameFlow.gameDesignDefinition = &levels.mainDefinition;
-    context.gameFlow.dailyPuzzleGameDesignDefinition = &levels.dailyDefinition;
-    context.gameFlow.boardBehaviour = built.board;
-    context.gameFlow.dailyPuzzleButton = {built.dailyPuzzleButton};
-    context.gameFlow.restartButton = board.restartButton;
-    context.gameFlow.endOfGameAnimation = {steps.endOfGame.titleAnimation, ""};
     const CreditsRewardView& reward = steps.rewards.creditsReward;
-    context.gameFlow.diamondRewardAnimation = reward.Entry();
-    context.gameFlow.diamondRewardAnimationEnd = reward.End();
-    context.gameFlow.diamondRewardAnimationEndBonus = reward.EndBonus();
-    context.gameFlow.diamondRewardNextButton = reward.continueButton;
-    context.gameFlow.diamondRewardVideoButton = reward.videoButton;
-    context.gameFlow.newScenaryAnimation = steps.rewards.newScenary.Animation();
-    context.gameFlow.splashAnimationData = views.SplashAnimation();
-    context.gameFlow.levelJumpOptions = services.levelJump;
-    context.gameFlow.practiceRequest = services.practice;
-    context.gameFlow.soundPlayer = &context.soundPlayer;
-    context.gameFlow.bindInterstitialRequest = false;
-    context.user.useHintButtons = {built.hintButton};
-    context.user.bindUserUsedHint = true;
-    context.user.features.userUsedHints = &context.userUsedHints;
-    context.user.features.simpleUserWantsToUseHint = &context.simpleHint;
-    context.user.features.preferenceStreams = &context.preferenceStreams;
-    context.user.features.preferenceControllers = &context.preferenceControllers;
-    context.user.features.contactControllers = &context.contactControllers;
+    GameFlowInstaller::Options options;
+    options.animations = {.endOfGame = {steps.endOfGame.titleAnimation, ""},
+                          .diamondReward = reward.Entry(),
+                          .diamondRewardEnd = reward.End(),
+                          .diamondRewardEndBonus = reward.EndBonus(),
+                          .newScenary = steps.rewards.newScenary.Animation(),
+                          .splash = views.SplashAnimation()};
+    options.levelJump = services.levelJump;
+    options.practice = services.practice;
+    context.gameplay.emplace(GameFlowInstaller::Scene{.levels = services.application.Levels(),
+                                                      .board = *built.board,
+                                                      .restartButton = *views.gameboard.restartButton,
+                                                      .dailyPuzzleButtons = {built.dailyPuzzleButton},
+                                                      .rewardNextButton = *reward.continueButton,
+                                                      .rewardVideoButton = *reward.videoButton,
+                                                      .sound = context.soundPlayer},
+                             *built.hintButton, options,
+                             Velmo::Common::User::UserInstaller::FeatureInstallers{
+                                 .preferenceStreams = &context.preferenceStreams,
+                                 .preferenceControllers = &context.preferenceControllers,
+                                 .contactControllers = &context.contactControllers});
 }
 
 // The consent switch, bound by the ads composition, hears the answers with analytics; the usage
@@ -409,8 +399,7 @@ GameScene Compose(GameSceneParts& parts) {
     ComposeSettings(container, parts.services, views.settings);
     ComposeAds(container, parts.services, context, *parts.rewarded);
     ComposeGameplay(context, parts.services, built, views, *parts.steps);
-    container.Install(context.gameFlow);
-    container.Install(context.user);
+    container.Install(*context.gameplay);
     context.sound.buttons = ButtonSounds(views);
     context.sound.buttons.ok.insert(
         context.sound.buttons.ok.end(),

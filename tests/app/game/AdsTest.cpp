@@ -51,7 +51,7 @@ struct FillingNetwork {
 class AdsGame : public GameSession {
 public:
     explicit AdsGame(const std::filesystem::path& dataDir, bool headless = false)
-        : GameSession({.dataDir = dataDir, .headless = headless, .frameLimit = 900}) {}
+        : GameSession({.dataDir = dataDir, .recipe = {.headless = headless}, .frameLimit = 900}) {}
 
     SimulatedAdNetwork& Network() {
         return dynamic_cast<SimulatedAdNetwork&>(

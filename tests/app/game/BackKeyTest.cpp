@@ -23,7 +23,7 @@ namespace {
 
 class BackKeyGame : public GameSession {
 public:
-    BackKeyGame() : GameSession({.headless = false, .frameLimit = 900}) {}
+    BackKeyGame() : GameSession({.recipe = {.headless = false}, .frameLimit = 900}) {}
 
     SimulatedAdNetwork& Network() {
         return dynamic_cast<SimulatedAdNetwork&>(

@@ -822,7 +822,7 @@ TEST(GameScene, AutoplayContinuesPastEveryRewardAndSceneryViewAndTheLabelsFollow
 
 TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesItSayingSo) {
     Velmo::Platform::MemoryClipboard clipboard;
-    GameSession game({.clipboard = &clipboard});
+    GameSession game({.recipe = {.headless = true, .clipboard = &clipboard}});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(game.TapUntilShown(*scene->playButton, ViewConstants::Gameboard));
@@ -843,7 +843,7 @@ TEST(GameScene, TheBoardShowsTheCodeOfItsLevelAndItsButtonCopiesItSayingSo) {
 
 TEST(GameScene, TheLevelListPlaysACodeTypedInItsFieldOrTakenFromTheClipboardOrSaysWhyNot) {
     Velmo::Platform::MemoryClipboard clipboard;
-    GameSession game({.clipboard = &clipboard});
+    GameSession game({.recipe = {.headless = true, .clipboard = &clipboard}});
     GameScene* scene = game.EnterGame();
     ASSERT_NE(scene, nullptr);
     GameObject* open = ViewRoot(*scene, ViewConstants::Splash).Find("LevelListButton");

@@ -22,10 +22,8 @@ GameSession::GameSession(GameSessionOptions options)
     if (options.wallClock) runtime.Services().clock.Set(std::move(options.wallClock));
     if (options.clockStart)
         GameClock::StartAt(*options.clockStart, runtime.Services().clock, runtime.Loop(), true);
-    if (options.clipboard != nullptr) runtime.SetClipboard(*options.clipboard);
-    if (options.openAddress) runtime.SetOpenAddress(std::move(options.openAddress));
+    runtime.Recipe() = std::move(options.recipe);
     if (options.level) runtime.LevelJump().SetTargetLevel(*options.level);
-    runtime.SetHeadless(options.headless);
     EXPECT_TRUE(runtime.Start());
 }
 

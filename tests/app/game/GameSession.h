@@ -3,10 +3,9 @@
 // screen.
 #pragma once
 
+#include "app/runtime/GameRecipe.h"
 #include "app/runtime/GameRuntime.h"
 #include "app/scenes/game/GameServices.h"
-#include "core/services/IClipboard.h"
-#include "core/services/IOpenAddress.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -33,12 +32,8 @@ struct GameSessionOptions {
     std::filesystem::path dataDir{};
     // Set: the game jumps to that progression once started.
     std::optional<int> level{};
-    // Ads close by themselves at their end; unset, a video waits for its close button.
-    bool headless = true;
-    // Null: the run's own clipboard.
-    Velmo::Platform::IClipboard* clipboard = nullptr;
-    // Null: addresses are only logged.
-    std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress = nullptr;
+    // Headless unless a test says otherwise: ads close by themselves at their end.
+    GameRecipe recipe{.headless = true};
     // Set: the session's wall clock starts there and runs on the frame loop's time.
     std::optional<std::chrono::system_clock::time_point> clockStart{};
     // Set: the session's wall clock, in place of the system's.

@@ -31,7 +31,7 @@ namespace {
 // The game as a keyboard player meets it: no pointer event is ever sent.
 class KeyboardSession : public GameSession {
 public:
-    KeyboardSession() : GameSession({.headless = false}) {}
+    KeyboardSession() : GameSession({.recipe = {.headless = false}}) {}
 
     void Press(Key key) {
         runtime.Input().Enqueue(InputEvent::KeyDown(key));

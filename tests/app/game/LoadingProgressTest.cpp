@@ -14,7 +14,7 @@
 using namespace Velmo::Engine;
 
 TEST(LoadingProgress, TheBarFillsInStepsWhileTheGameSceneIsBuiltAfterConsent) {
-    GameSession game({.headless = false});
+    GameSession game({.recipe = {.headless = false}});
     GameRuntime& runtime = game.runtime;
     std::vector<float> fills;
     runtime.Loop().AddSystem([&] {

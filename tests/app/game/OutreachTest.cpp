@@ -48,7 +48,8 @@ public:
     // `openAddress` null: the headless default, which logs.
     explicit OutreachSession(std::shared_ptr<Velmo::Platform::IOpenAddress> openAddress,
                              std::optional<int> levelIndex = {})
-        : GameSession({.level = levelIndex, .headless = false, .openAddress = std::move(openAddress)}) {}
+        : GameSession(
+              {.level = levelIndex, .recipe = {.headless = false, .openAddress = std::move(openAddress)}}) {}
 
     const Velmo::Common::ApplicationConfig& Config() {
         return runtime.Game()->container->Resolve<Velmo::Common::ApplicationConfig>();

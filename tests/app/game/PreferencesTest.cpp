@@ -32,7 +32,7 @@ const std::filesystem::path kTables = std::filesystem::path(VELMO_SOURCE_DIR) / 
 class PreferencesSession : public GameSession {
 public:
     explicit PreferencesSession(const std::filesystem::path& dataDir)
-        : GameSession({.dataDir = dataDir, .headless = false}) {}
+        : GameSession({.dataDir = dataDir, .recipe = {.headless = false}}) {}
 
     // Answers consent on a first launch, waits for the start screen and opens the settings.
     bool OpenSettings(bool firstLaunch) {

@@ -21,7 +21,7 @@ namespace {
 
 class QuitSession : public GameSession {
 public:
-    QuitSession() : GameSession({.headless = false}) {}
+    QuitSession() : GameSession({.recipe = {.headless = false}}) {}
 
     bool Asking() {
         GameObject* prompt = Object("SplashView/QuitPrompt");

@@ -68,7 +68,7 @@ public:
     explicit ReminderSession(const std::vector<PendingReminder>& stored = {},
                              const std::function<void(const std::filesystem::path&)>& whileClosed = {})
         : DesktopStore(stored, whileClosed),
-          GameSession({.dataDir = data.Path(), .headless = false, .clockStart = Morning}) {}
+          GameSession({.dataDir = data.Path(), .recipe = {.headless = false}, .clockStart = Morning}) {}
 
     // Accepts consent and waits for the start screen, leaving no time for the press to play: the
     // cases count the game's time from here.

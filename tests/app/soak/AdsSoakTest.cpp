@@ -60,7 +60,7 @@ TEST(AdsSoak, APoorNetworkAndFocusLossesNeitherStopThePlayNorLoseACredit) {
     int outcomes = 0;
     {
         GameRuntime runtime(dir.Path());
-        runtime.SetHeadless(true);
+        runtime.Recipe().headless = true;
         ASSERT_TRUE(runtime.Start());
         auto ledger = Velmo::Common::User::User::GetCreditMovement().Subscribe(
             [&movements](const CreditMovement& movement) { movements.push_back(movement); });

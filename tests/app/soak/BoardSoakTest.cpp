@@ -1,6 +1,6 @@
 // Random touches all over thirty levels: the path stays a chain of neighbours from the start cell,
 // credits never go below zero, and playing the solution always reaches the next level.
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -39,7 +39,7 @@ bool IsNeighbourChain(const std::vector<CellBehaviour*>& path, const CellBehavio
 TEST(BoardSoak, RandomTouchesKeepThePathSoundAndSolutionsAlwaysAdvance) {
     Velmo::Engine::Log::SetPrintLevel(Velmo::Engine::LogLevel::Warning);
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world(store, {.startingCredits = 60});
+    GameplaySession world(store, {.startingCredits = 60});
     world.loop.StepFrames(2);
     world.EnterBoard();
     // The test's own generator, apart from the shared one the boards are drawn with.
@@ -61,7 +61,7 @@ TEST(BoardSoak, RandomTouchesKeepThePathSoundAndSolutionsAlwaysAdvance) {
             Vector2 at{static_cast<float>(pick(1080)), static_cast<float>(pick(1920))};
             if (kind < 85) {
                 const auto* cell = cells[static_cast<std::size_t>(pick(static_cast<int>(cells.size())))];
-                at = GameplayWorld::ScreenOf(*cell) +
+                at = GameplaySession::ScreenOf(*cell) +
                      Vector2{static_cast<float>(pick(61) - 30), static_cast<float>(pick(61) - 30)};
             } else if (kind < 87) {
                 at = hint;

@@ -2,7 +2,7 @@
 // ledger and hints: what reaches the analytics service, in order.
 #include "features/analytics/api/RegistrationController.h"
 #include "tests/features/analytics/RecordingAnalytics.h"
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "core/services/IAttribution.h"
 #include "engine/input/InputEvent.h"
@@ -42,9 +42,9 @@ protected:
         world.loop.StepFrames(2);
     }
 
-    GameplayWorld::Options OptionsWith(const RemoteConfig& config) {
+    GameplaySession::Options OptionsWith(const RemoteConfig& config) {
         attribution.id = "adid-1";
-        GameplayWorld::Options options;
+        GameplaySession::Options options;
         options.remoteConfig = config;
         options.analytics = &analytics;
         options.attribution = &attribution;
@@ -76,7 +76,7 @@ protected:
     RecordingAnalytics analytics;
     FakeAttribution attribution;
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
 };
 
 TEST_F(AnalyticsControllersTest, ALoggedPlayerSendsItsIdThenTheEnvironmentThenTheAttributionId) {

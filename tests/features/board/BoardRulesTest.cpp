@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
@@ -66,7 +66,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world{store};
+    GameplaySession world{store};
     std::vector<HapticKind> vibrations;
 
 private:
@@ -216,8 +216,8 @@ TEST_F(BoardRulesTest, AFastDragFillsTheCellsThePointerCrossedBetweenTwoEvents) 
             return *std::find_if(cells.begin(), cells.end(),
                                  [at](const CellBehaviour* cell) { return cell->Index() == at; });
         };
-        const auto target = GameplayWorld::ScreenOf(*cellAt(c.jump));
-        world.input.Enqueue(Velmo::Engine::InputEvent::PointerDown(0, GameplayWorld::ScreenOf(start)));
+        const auto target = GameplaySession::ScreenOf(*cellAt(c.jump));
+        world.input.Enqueue(Velmo::Engine::InputEvent::PointerDown(0, GameplaySession::ScreenOf(start)));
         world.input.Enqueue(Velmo::Engine::InputEvent::PointerMove(0, target));
         world.input.Enqueue(Velmo::Engine::InputEvent::PointerUp(0, target));
         world.loop.Step();
@@ -232,7 +232,7 @@ TEST_F(BoardRulesTest, AFastDragFillsTheCellsThePointerCrossedBetweenTwoEvents) 
 }
 
 TEST_F(BoardRulesTest, TouchesOutsideTheBoardAndOnHolesAreIgnored) {
-    const auto start = GameplayWorld::ScreenOf(solution(0));
+    const auto start = GameplaySession::ScreenOf(solution(0));
     std::set<std::pair<int, int>> cells;
     for (auto* cell : board().Hints()) cells.insert({cell->Index().x, cell->Index().y});
     std::vector<Velmo::Engine::Vector2> misses{{5, 1900}, {1075, 400}};
@@ -275,11 +275,11 @@ TEST_F(BoardRulesTest, PathLayerDrawsAContinuousLineWithStartAndHeadMarked) {
     ASSERT_EQ(first.size(), 2U);
     ASSERT_EQ(second.size(), 3U);
     ASSERT_EQ(third.size(), 2U);
-    EXPECT_EQ(first[0], GameplayWorld::ScreenOf(solution(0)));
+    EXPECT_EQ(first[0], GameplaySession::ScreenOf(solution(0)));
     EXPECT_EQ(first[1], second[0]) << "the lines meet on the edge between the cells";
-    EXPECT_EQ(second[1], GameplayWorld::ScreenOf(solution(1)));
+    EXPECT_EQ(second[1], GameplaySession::ScreenOf(solution(1)));
     EXPECT_EQ(second[2], third[0]);
-    EXPECT_EQ(third[1], GameplayWorld::ScreenOf(solution(2)));
+    EXPECT_EQ(third[1], GameplaySession::ScreenOf(solution(2)));
     EXPECT_FALSE(layer(solution(3), "Paths/Path")->GetComponent<Velmo::Engine::UIPolyline>()->Enabled());
 
     auto dot = [&layer](CellBehaviour& cell) {

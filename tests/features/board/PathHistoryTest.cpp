@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/store/MemorySettingsStore.h"
 #include "features/board/api/CellBehaviour.h"
@@ -98,7 +98,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world{store};
+    GameplaySession world{store};
 };
 
 }  // namespace

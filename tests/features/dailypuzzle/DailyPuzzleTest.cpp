@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/store/MemorySettingsStore.h"
 #include "features/dailypuzzle/DailyPuzzleData.h"
@@ -54,7 +54,7 @@ protected:
     void Move(std::int64_t ticks) { _moved += ticks; }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
     std::vector<DailyPuzzleData> states;
 
 private:

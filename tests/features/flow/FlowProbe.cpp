@@ -1,6 +1,6 @@
 // Plays levels in its own process on a settings store in a folder, then prints where it stands:
 // "progression P level L credits C ltk T", so a test can check what a fresh process finds.
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/loop/MainThreadInbox.h"
@@ -17,7 +17,8 @@ namespace {
 // The credits-reward view waits for its reward to reach the ledger, which announces it once the
 // disk has it: the store's reports are handed over between frames until the next level starts or
 // the disk has had its time.
-bool RunUntilNextLevelSaved(GameplayTest::GameplayWorld& world, Velmo::Engine::MainThreadInbox& storeReports,
+bool RunUntilNextLevelSaved(GameplayTest::GameplaySession& world,
+                            Velmo::Engine::MainThreadInbox& storeReports,
                             const GameplayTest::LevelStartData& level) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!world.RunUntilNextLevel(level, 1)) {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     }
     Velmo::Engine::MainThreadInbox storeReports;
     Velmo::Engine::SqliteSettingsStore store(argv[1], &storeReports);
-    GameplayTest::GameplayWorld world(store);
+    GameplayTest::GameplaySession world(store);
     world.loop.StepFrames(2);
     world.EnterBoard();
     const int levels = std::stoi(argv[2]);

@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
@@ -28,7 +28,7 @@ int StoredTries() {
 
 class LevelFlowTest : public ::testing::Test {
 protected:
-    explicit LevelFlowTest(GameplayWorld::Options options = {}) : world(store, options) {
+    explicit LevelFlowTest(GameplaySession::Options options = {}) : world(store, options) {
         world.loop.StepFrames(2);
         world.EnterBoard();
     }
@@ -43,7 +43,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
 };
 
 RemoteConfig WithSteps(int creditsStep, int newScenaryStep) {
@@ -209,7 +209,7 @@ protected:
 
     LevelJumpOptions jump;
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
 };
 
 TEST_F(LevelJumpTest, AJumpMovesTheProgressionGoesHomeAndBuildsTheTargetLevelOnce) {

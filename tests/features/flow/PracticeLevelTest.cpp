@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "core/storage/PlayerPrefsStream.h"
 #include "engine/log/Log.h"
@@ -19,8 +19,8 @@ using Velmo::Common::LevelDesign::LevelSelection;
 
 namespace {
 
-GameplayWorld::Options WithPractice(PracticeRequest& practice) {
-    GameplayWorld::Options options;
+GameplaySession::Options WithPractice(PracticeRequest& practice) {
+    GameplaySession::Options options;
     options.practice = &practice;
     // A normal completion would earn a credits reward every level: a practice one must not.
     options.remoteConfig.creditsRewardConfig.step = 1;
@@ -38,7 +38,7 @@ protected:
 
     PracticeRequest practice;
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
 };
 
 TEST_F(PracticeLevelTest, APracticeBoardChangesNoProgressCreditsTriesOrHintsAndGivesTheLevelBack) {

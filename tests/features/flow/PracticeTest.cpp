@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/store/MemorySettingsStore.h"
 #include "game/flow/IPracticeLevelStream.h"
@@ -51,7 +51,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
 };
 
 }  // namespace

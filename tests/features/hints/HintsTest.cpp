@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -40,7 +40,7 @@ int Revealed(BoardBehaviour& board) {
 
 class HintsTest : public ::testing::Test {
 protected:
-    explicit HintsTest(GameplayWorld::Options options) : world(store, options) {
+    explicit HintsTest(GameplaySession::Options options) : world(store, options) {
         _available = world.Resolve<IHintAvailableStream>().Subscribe(
             [this](bool value) { available.push_back(value); });
         _results =
@@ -49,7 +49,8 @@ protected:
         world.EnterBoard();
     }
     HintsTest()
-        : HintsTest(GameplayWorld::Options{10, UseHintButtonBehaviour::Method::Interactable, WithCost(10)}) {}
+        : HintsTest(
+              GameplaySession::Options{10, UseHintButtonBehaviour::Method::Interactable, WithCost(10)}) {}
     ~HintsTest() override {
         _available.Dispose();
         _results.Dispose();
@@ -82,7 +83,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world;
+    GameplaySession world;
     std::vector<bool> available;
     std::vector<bool> results;
 

@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/input/ApplicationFocus.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -25,7 +25,7 @@ protected:
 
     void Start() {
         world.reset();
-        world = std::make_unique<GameplayWorld>(store);
+        world = std::make_unique<GameplaySession>(store);
         world->loop.StepFrames(2);
         world->EnterBoard();
     }
@@ -41,7 +41,7 @@ protected:
     StatisticsController& Controller() { return world->Resolve<StatisticsController>(); }
 
     Velmo::Engine::MemorySettingsStore store;
-    std::unique_ptr<GameplayWorld> world;
+    std::unique_ptr<GameplaySession> world;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/game/GameplayWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include "engine/log/Log.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -70,7 +70,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world{store};
+    GameplaySession world{store};
 };
 
 bool Near(Vector2 a, Vector2 b, float tolerance = 1) {
@@ -117,7 +117,7 @@ TEST_F(TutorialTest, TheFirstLevelTracesTheSolutionInAnEndlessLoop) {
 
 TEST(Tutorial, NothingOfItShowsBeforeTheBoardStartsATutorialLevel) {
     Velmo::Engine::MemorySettingsStore store;
-    GameplayWorld world{store};
+    GameplaySession world{store};
     world.loop.StepFrames(2);
     ASSERT_TRUE(world.Level().has_value());
     ASSERT_TRUE(world.board.tuto->HasAnimation()) << "the first level's path is already handed over";

@@ -1,32 +1,11 @@
-// The gameplay composed as the game scene composes it, without screens: a frame loop with input,
-// tweens and a scene holding the real board; the application and scene containers with the real
-// level flow, user and hint bindings; a view switcher that publishes view changes like the view
-// manager, and the shipped level lists. Tests step virtual time and touch the board through the
-// input system or call the board directly.
+// The gameplay-only composition with the stand-ins tests script in place of the views and the
+// game scene's services, and the steps feature tests take: virtual frames, drags and key presses
+// through the input system, and the way through the end-of-level views.
 #pragma once
 
-#include "app/installers/ApplicationInstaller.h"
-#include "app/installers/GameFlowInstaller.h"
-#include "app/scenes/game/BoardBuilder.h"
-#include "core/config/ApplicationConfig.h"
-#include "core/di/Container.h"
+#include "app/gameplay/GameplayComposition.h"
 #include "core/rx/Rx.h"
-#include "core/storage/PlayerPrefsStream.h"
-#include "engine/i18n/Localization.h"
-#include "engine/input/InputSystem.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/scene/Scene.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/tween/TweenRunner.h"
-#include "engine/ui/Button.h"
-#include "features/analytics/api/AnalyticsInstaller.h"
-#include "features/analytics/api/StartupAnalyticsInstaller.h"
-#include "features/board/api/BoardBehaviour.h"
-#include "features/hints/api/HintInstallers.h"
-#include "features/hints/api/TextHintCostBehaviour.h"
-#include "features/hints/api/UseHintButtonBehaviour.h"
-#include "features/user/api/LoggedUserInstaller.h"
-#include "features/user/api/UserInstaller.h"
+#include "engine/input/InputEvent.h"
 #include "game/config/RemoteConfig.h"
 #include "game/config/streams/IRemoteConfigStream.h"
 #include "game/flow/IDailyPuzzleIdStream.h"
@@ -34,10 +13,8 @@
 #include "game/flow/IPostRewardVideoButton.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
-#include "game/levels/LevelAssetSet.h"
-#include "game/runtime/RuntimeServices.h"
+#include "game/levels/LevelStartData.h"
 #include "game/user/IUserLanguageSelectedStream.h"
-#include "game/user/IUserLoggedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
 
@@ -129,59 +106,40 @@ private:
     Rx::BehaviorSubject<std::string> _language{"en"};
 };
 
-class GameplayWorld {
+// The stand-ins, made before the composition that is handed them.
+struct GameplayStandIns {
+    TestViews views;
+    TestRemoteConfig remoteConfig;
+    TestDailyPuzzleId dailyPuzzleId;
+    TestPostRewardVideoButton rewardVideoButton;
+    // Followed by the analytics, when composed.
+    TestLanguage language;
+
+    explicit GameplayStandIns(const RemoteConfig& config) : remoteConfig(config) {}
+    GameplayStage Stage() { return {views, views, remoteConfig, dailyPuzzleId, rewardVideoButton, language}; }
+};
+
+class GameplaySession : public GameplayStandIns, public GameplayComposition {
 public:
     struct Options {
         int startingCredits = 100;
         UseHintButtonBehaviour::Method hintMethod = UseHintButtonBehaviour::Method::Interactable;
         RemoteConfig remoteConfig = DefaultRemoteConfig();
-        // The debug console's level jump, when composed; must outlive the world.
+        // The debug console's level jump, when composed; must outlive the session.
         LevelJumpOptions* levelJump = nullptr;
         // When set, the analytics are composed as the game composes them, following `language`;
-        // both must outlive the world.
+        // both must outlive the session.
         Velmo::Platform::ITelemetryAnalytics* analytics = nullptr;
         Velmo::Platform::IAttribution* attribution = nullptr;
-        // The boards of shared codes to open, when composed; must outlive the world.
+        // The boards of shared codes to open, when composed; must outlive the session.
         PracticeRequest* practice = nullptr;
     };
 
-    // `store` must outlive the world; it becomes the settings store of the run.
-    explicit GameplayWorld(Engine::ISettingsStore& store) : GameplayWorld(store, Options{}) {}
-    GameplayWorld(Engine::ISettingsStore& store, const Options& options);
-    ~GameplayWorld();
+    // `store` must outlive the session; it becomes the settings store of the run.
+    explicit GameplaySession(Engine::ISettingsStore& store) : GameplaySession(store, Options{}) {}
+    GameplaySession(Engine::ISettingsStore& store, const Options& options);
+    ~GameplaySession();
 
-    // The run's screen, focus, clock and ledger, and its settings over `store`.
-    Velmo::Common::RuntimeServices services;
-    Velmo::Common::PlayerPrefsStream prefs;
-    Engine::FrameLoop loop;
-    Engine::InputSystem input{loop};
-    // Before the scene: its labels stop following the language when the scene goes.
-    Engine::Localization localization;
-    Engine::Scene scene{"game", loop};
-    Engine::TweenRunner tweens{loop};
-    Velmo::Common::ApplicationConfig config;
-    Velmo::Common::LevelDesign::LevelAssetSet levels;
-    TestViews views;
-    TestRemoteConfig remoteConfig;
-    BoardObjects board;
-    TestDailyPuzzleId dailyPuzzleId;
-    // Bound with the analytics, which follow it.
-    TestLanguage language;
-    Engine::Button* hintButton = nullptr;
-    Engine::Button* dailyPuzzleButton = nullptr;
-    Engine::Button* rewardContinueButton = nullptr;
-    TestPostRewardVideoButton rewardVideoButton;
-    Engine::Button* restartButton = nullptr;
-    Engine::Button* undoButton = nullptr;
-    Engine::Button* redoButton = nullptr;
-    UseHintButtonBehaviour* hintButtonState = nullptr;
-    TextHintCostBehaviour* hintCost = nullptr;
-
-    template <typename T>
-    T& Resolve() {
-        return _scene->Resolve<T>();
-    }
-    BoardBehaviour& Board() { return *board.board; }
     std::shared_ptr<Velmo::Common::User::User> User();
     // The latest initialised level; none before the first.
     std::optional<LevelStartData> Level();
@@ -207,17 +165,6 @@ public:
     bool ContinueReward(int frames = 600);
 
 private:
-    Rx::CompositeDisposable _disposable;
-    Velmo::Common::User::LoggedUserInstaller _loggedUser;
-    ApplicationInstaller _installer{config};
-    Velmo::Common::DI::Container _application;
-    Velmo::Common::DI::Container* _scene = nullptr;
-    GameFlowInstaller _gameFlow;
-    Velmo::Common::User::UserInstaller _user;
-    UserUsedHintsInstaller _userUsedHints;
-    SimpleUserWantsToUseHintInstaller _simpleHint;
-    std::optional<StartupAnalyticsInstaller> _startupAnalytics;
-    AnalyticsInstaller _analytics;
     Rx::CompositeDisposable _probes;
     std::vector<LevelStartData> _completed;
 };

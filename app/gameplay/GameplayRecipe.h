@@ -1,0 +1,29 @@
+// Which parts a gameplay-only composition holds beyond the level flow, the board and the hints,
+// and how its player starts.
+#pragma once
+
+#include "core/services/IAttribution.h"
+#include "core/services/ITelemetryAnalytics.h"
+#include "features/hints/api/UseHintButtonBehaviour.h"
+#include "game/flow/LevelJumpOptions.h"
+#include "game/flow/PracticeRequest.h"
+
+#include <optional>
+
+struct GameplayRecipe {
+    // The analytics service and attribution the game composes its analytics from.
+    struct Analytics {
+        Velmo::Platform::ITelemetryAnalytics& analytics;
+        Velmo::Platform::IAttribution& attribution;
+    };
+
+    int startingCredits = 100;
+    UseHintButtonBehaviour::Method hintMethod = UseHintButtonBehaviour::Method::Interactable;
+    // The debug console's level jump; none: no jump is composed. Must outlive the composition.
+    LevelJumpOptions* levelJump = nullptr;
+    // The analytics as the game composes them, following the stage's language; none: not composed.
+    // Both must outlive the composition.
+    std::optional<Analytics> analytics{};
+    // The boards of shared codes to open; none: no code is ever opened. Must outlive the composition.
+    PracticeRequest* practice = nullptr;
+};
