@@ -174,6 +174,19 @@ bool AutoplayDriver::WatchOfferedVideo() {
     return LeaveRewardedView();
 }
 
+// Frames run while a save goes to disk would record how fast the disk is: on a slow one the next
+// level began before the run ended, or the game's time ran on until a video was ready. So the game
+// waits for the disk; a save that fails, outlasts its limit or meets a stop goes on through the
+// frames, whose checks report it.
+bool AutoplayDriver::AwaitSave() {
+    auto& store = Velmo::Common::PlayerPrefsStream::GetInstance().Store();
+    while (_savingSince && store.Status().Ok() &&
+           std::chrono::steady_clock::now() - *_savingSince <= MaxSaveWait &&
+           !(_stopRequested && _stopRequested()))
+        store.Flush(SaveWaitSlice);
+    return !_savingSince;
+}
+
 bool AutoplayDriver::SaveFailed() const {
     const auto status = Velmo::Common::PlayerPrefsStream::GetInstance().Store().Status();
     if (status.Ok()) return false;
@@ -242,13 +255,7 @@ bool AutoplayDriver::WaitFor(int maxFrames, const std::function<bool()>& conditi
             AnswerRewardedEnding();
         }
         if (_stopRequested && _stopRequested()) return false;
-        // Frames run while the last save goes to disk would record how fast the disk is: a slow
-        // one let the next level begin before the run ended. A save the flush did not make durable
-        // goes on as before, under the save's own error and limit.
-        if (_holdForSave && _savingSince) {
-            Velmo::Common::PlayerPrefsStream::GetInstance().Store().Flush(MaxSaveWait);
-            if (!_savingSince) continue;
-        }
+        if (_savingSince && AwaitSave()) continue;
         Step();
         // Only while waiting: a tap or drag is never split by it.
         if (_scene != nullptr) LoseFocusAtRandom();
@@ -484,7 +491,6 @@ bool AutoplayDriver::Run(const AutoplayOptions& options) {
         // Counted against the levels played, not the reports seen so far: a replay's input keeps the
         // recording's pace while a slow disk delays reports, so two of them may land in one wait.
         bool failed = false;
-        _holdForSave = played + 1 == options.levels;
         if (!WaitFor(options.maxFramesPerLevel,
                      [this, played, &failed] { return _finished > played || (failed = SaveFailed()); }) ||
             failed)

@@ -74,6 +74,8 @@ public:
 private:
     // How long a completed level may wait for its save on a slow disk before autoplay gives up.
     static constexpr std::chrono::seconds MaxSaveWait{60};
+    // How long one wait on the store lasts before the driver looks at its status and a stop again.
+    static constexpr std::chrono::milliseconds SaveWaitSlice{20};
     // Frames between two taps on the credits-reward view's continue button.
     static constexpr std::size_t RewardTapInterval = 30;
 
@@ -113,6 +115,7 @@ private:
     void LoseFocusAtRandom();
     void PrintWhenSaved();
     bool SaveFailed() const;
+    bool AwaitSave();
 
     GameRuntime& _runtime;
     Velmo::Engine::FrameLoop& _loop;
@@ -148,8 +151,6 @@ private:
     Velmo::Engine::ApplicationFocus::Cover _focusLoss;
     // Since when a completed level waits for its save to be durable, while it does.
     std::optional<std::chrono::steady_clock::time_point> _savingSince;
-    // On the last level the run ends with its save: the game waits for the disk instead of going on.
-    bool _holdForSave = false;
     std::string _stopReason;
     // Store reports that arrive after the driver is gone find it expired.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
