@@ -8,11 +8,14 @@
 #include "tests/support/InboxWaiter.h"
 #include "tests/support/TempDir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,6 +35,9 @@ class FakeHandler {
 public:
     FakeHandler() {
         mkfifo(Started().c_str(), 0600);
+        // Held open for reading and writing from the start: a handler never waits for a reader,
+        // and the pipe never reaches its end, which would drop a line written as a read closes.
+        _pipe = open(Started().c_str(), O_RDWR | O_CLOEXEC);
         std::ofstream script(Program());
         script << "#!/bin/sh\n"
                << "exec 2>/dev/null\n"
@@ -45,23 +51,40 @@ public:
         std::filesystem::permissions(Program(), std::filesystem::perms::owner_all);
     }
 
+    ~FakeHandler() { close(_pipe); }
+    FakeHandler(const FakeHandler&) = delete;
+    FakeHandler& operator=(const FakeHandler&) = delete;
+
     std::filesystem::path Program() const { return _dir.Path() / "xdg-open"; }
-    // Blocks until `count` handlers have said they started; what they said. Handlers that write
-    // while the pipe is open for one read all land in it, so each read takes every line.
-    std::vector<std::string> NextStarts(std::size_t count) const {
+    // Blocks until `count` more handlers have said they started; what they said.
+    std::vector<std::string> NextStarts(std::size_t count) {
         std::vector<std::string> said;
         while (said.size() < count) {
-            std::ifstream pipe(Started());
-            for (std::string line; std::getline(pipe, line);) said.push_back(line);
+            const auto end = _unread.find('\n');
+            if (end != std::string::npos) {
+                said.push_back(_unread.substr(0, end));
+                _unread.erase(0, end + 1);
+                continue;
+            }
+            char bytes[256];
+            const ssize_t got = read(_pipe, bytes, sizeof bytes);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            _unread.append(bytes, static_cast<std::size_t>(got));
         }
         return said;
     }
-    std::string NextStart() const { return NextStarts(1).front(); }
+    std::string NextStart() {
+        const auto said = NextStarts(1);
+        return said.empty() ? std::string() : said.front();
+    }
 
 private:
     std::filesystem::path Started() const { return _dir.Path() / "started"; }
 
     Velmo::Testing::TempDir _dir;
+    int _pipe = -1;
+    std::string _unread;
 };
 
 struct OpenerWorld {
