@@ -5,6 +5,7 @@
 #include "core/services/IAttribution.h"
 #include "core/services/ITelemetryAnalytics.h"
 #include "features/hints/api/UseHintButtonBehaviour.h"
+#include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
 
@@ -17,6 +18,14 @@ struct GameplayRecipe {
         Velmo::Platform::IAttribution& attribution;
     };
 
+    // The settings screen's language buttons and sound, vibration, consent and usage switches, bound
+    // and wired as the game scene does, over the haptics the board's vibration requests play on.
+    struct Preferences {
+        IHaptics& haptics;
+        // The game's default for the vibration switch.
+        bool defaultVibrationOn = false;
+    };
+
     int startingCredits = 100;
     UseHintButtonBehaviour::Method hintMethod = UseHintButtonBehaviour::Method::Interactable;
     // The debug console's level jump; none: no jump is composed. Must outlive the composition.
@@ -26,4 +35,7 @@ struct GameplayRecipe {
     std::optional<Analytics> analytics{};
     // The boards of shared codes to open; none: no code is ever opened. Must outlive the composition.
     PracticeRequest* practice = nullptr;
+    // None: no preferences are composed, and the player's language is the stage's. The haptics
+    // must outlive the composition.
+    std::optional<Preferences> preferences{};
 };
