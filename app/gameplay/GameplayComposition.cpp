@@ -48,6 +48,7 @@ SlideToggle AddToggle(Engine::Scene& scene, const char* name) {
 GameplayComposition::GameplayComposition(const std::filesystem::path& assets, Engine::ISettingsStore& store,
                                          GameplayStage stage, const GameplayRecipe& recipe)
     : prefs(store), localization(assets / "i18n") {
+    if (recipe.clock) services.clock.Set(recipe.clock);
     std::string error;
     if (!levels.Load(assets / "levels", error)) throw std::runtime_error(error);
     config.startingCredits = recipe.startingCredits;
@@ -136,6 +137,7 @@ void GameplayComposition::ComposeScene(GameplayStage& stage, const GameplayRecip
                                                .sound = _sound},
                       *hintButton, options, ComposePreferences(recipe));
     _scene->Install(*_gameplay);
+    if (recipe.dailyBonus) ComposeDailyBonus(*recipe.dailyBonus);
     if (_startupAnalytics) {
         if (!recipe.preferences)
             _scene->Bind<Velmo::Common::User::IUserLanguageSelectedStream>().FromInstance(stage.language);
@@ -156,4 +158,11 @@ Velmo::Common::User::UserInstaller::FeatureInstallers GameplayComposition::Compo
     _scene->Install<SettingsControlsInstaller>(settings);
     _scene->Bind<IHaptics>().FromInstance(recipe.preferences->haptics);
     return {.preferenceStreams = &_preferenceStreams, .preferenceControllers = &_preferenceControllers};
+}
+
+void GameplayComposition::ComposeDailyBonus(const GameplayRecipe::DailyBonus& dailyBonus) {
+    _scene->Bind<Popups::IPopupWaitingQueueStream>().FromInstance(dailyBonus.queue);
+    _scene->Bind<Popups::IPresentingPopupStream>().FromInstance(dailyBonus.presenting);
+    _scene->BindInstance(Popups::PopupData(dailyBonus.popup)).WithId("DailyBonusPopupData");
+    _daily.Install(*_scene);
 }

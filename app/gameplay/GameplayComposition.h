@@ -9,6 +9,7 @@
 #include "app/installers/ApplicationContainer.h"
 #include "app/installers/GameplayInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
+#include "app/scenes/game/DailyComposition.h"
 #include "app/scenes/views/SettingsView.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
@@ -82,6 +83,7 @@ private:
     void ComposeScene(GameplayStage& stage, const GameplayRecipe& recipe);
     void BuildSettings();
     Velmo::Common::User::UserInstaller::FeatureInstallers ComposePreferences(const GameplayRecipe& recipe);
+    void ComposeDailyBonus(const GameplayRecipe::DailyBonus& dailyBonus);
 
     // The view the stage switched to last, for the board's keys.
     int _view = 0;
@@ -96,4 +98,5 @@ private:
     AnalyticsInstaller _analytics;
     PreferenceStreamsInstaller _preferenceStreams;
     PreferenceControllersInstaller _preferenceControllers;
+    DailyComposition _daily;
 };

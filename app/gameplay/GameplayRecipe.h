@@ -8,6 +8,10 @@
 #include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
+#include "game/user/WallClock.h"
+#include "ui/popups/IPopupWaitingQueueStream.h"
+#include "ui/popups/IPresentingPopupStream.h"
+#include "ui/popups/PopupData.h"
 
 #include <optional>
 
@@ -26,6 +30,14 @@ struct GameplayRecipe {
         bool defaultVibrationOn = false;
     };
 
+    // The daily bonus as the game scene binds it, offered through a popup queue and presenting
+    // stream that stand in for the popups view's; both must outlive the composition.
+    struct DailyBonus {
+        Popups::IPopupWaitingQueueStream& queue;
+        Popups::IPresentingPopupStream& presenting;
+        Popups::PopupData popup;
+    };
+
     int startingCredits = 100;
     UseHintButtonBehaviour::Method hintMethod = UseHintButtonBehaviour::Method::Interactable;
     // The debug console's level jump; none: no jump is composed. Must outlive the composition.
@@ -38,4 +50,9 @@ struct GameplayRecipe {
     // None: no preferences are composed, and the player's language is the stage's. The haptics
     // must outlive the composition.
     std::optional<Preferences> preferences{};
+    // None: no daily bonus is composed.
+    std::optional<DailyBonus> dailyBonus{};
+    // The run's wall clock from the composition's start on, so that what the scene stores at its
+    // start is stamped by it; empty: the system's.
+    Velmo::Common::WallClock::Clock clock{};
 };

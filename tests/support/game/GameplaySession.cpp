@@ -36,7 +36,9 @@ GameplayRecipe RecipeOf(const GameplaySession::Options& options, IHaptics& hapti
     GameplayRecipe recipe{.startingCredits = options.startingCredits,
                           .hintMethod = options.hintMethod,
                           .levelJump = options.levelJump,
-                          .practice = options.practice};
+                          .practice = options.practice,
+                          .dailyBonus = options.dailyBonus,
+                          .clock = options.clock};
     if (options.analytics != nullptr && options.attribution != nullptr)
         recipe.analytics.emplace(GameplayRecipe::Analytics{*options.analytics, *options.attribution});
     if (options.preferences)

@@ -157,6 +157,10 @@ public:
             bool hapticsSupported = true;
         };
         std::optional<Preferences> preferences{};
+        // The daily bonus, when composed; its streams must outlive the session.
+        std::optional<GameplayRecipe::DailyBonus> dailyBonus{};
+        // The run's wall clock; empty: the system's.
+        Velmo::Common::WallClock::Clock clock{};
     };
 
     // `store` must outlive the session; it becomes the settings store of the run.
