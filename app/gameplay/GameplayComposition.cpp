@@ -1,11 +1,16 @@
 #include "app/gameplay/GameplayComposition.h"
 
+#include "app/scenes/views/SettingsControlsInstaller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "features/board/api/PathControlsBehaviour.h"
+#include "features/preferences/api/LanguageButtons.h"
 #include "features/tutorial/api/TutoBehaviour.h"
 #include "game/flow/ViewConstants.h"
+#include "ui/viewmanager/AnimationPreClickButton.h"
+#include "ui/widgets/ImprovedToggle.h"
 #include "ui/widgets/SceneElements.h"
 
 #include <stdexcept>
@@ -30,18 +35,29 @@ Engine::Button& AddButton(Engine::GameObject& parent, const char* name, Engine::
     return object.AddComponent<Engine::Button>();
 }
 
+SlideToggle AddToggle(Engine::Scene& scene, const char* name) {
+    Engine::GameObject& object = scene.CreateObject(name);
+    object.AddComponent<Engine::RectTransform>();
+    ImprovedToggle::Settings settings;
+    settings.slider = &object.AddComponent<Engine::Slider>();
+    return {&object.AddComponent<ImprovedToggle>(settings), settings.slider};
+}
+
 }  // namespace
 
 GameplayComposition::GameplayComposition(const std::filesystem::path& assets, Engine::ISettingsStore& store,
                                          GameplayStage stage, const GameplayRecipe& recipe)
     : prefs(store), localization(assets / "i18n") {
+    if (recipe.clock) services.clock.Set(recipe.clock);
     std::string error;
     if (!levels.Load(assets / "levels", error)) throw std::runtime_error(error);
     config.startingCredits = recipe.startingCredits;
+    if (recipe.preferences) config.defaultVibrationOnAndroid = recipe.preferences->defaultVibrationOn;
     config.defaultRemoteConfig = (assets / "config" / "default_remote_config.json").string();
     _viewChanges.Add(stage.viewChanges.Subscribe(
         [this](const Velmo::ViewManager::ViewChangeData& change) { _view = change.viewIn; }));
     BuildHud(recipe.hintMethod);
+    if (recipe.preferences) BuildSettings();
     ComposeApplication(stage, recipe);
     ComposeScene(stage, recipe);
 }
@@ -84,6 +100,16 @@ void GameplayComposition::BuildHud(UseHintButtonBehaviour::Method hintMethod) {
                                                     [this] { return _view == ViewConstants::Gameboard; });
 }
 
+void GameplayComposition::BuildSettings() {
+    for (std::size_t i = 0; i < LanguageButtons::Ids.size(); ++i)
+        settings.languageButtons[i] = &scene.CreateObject(std::string(LanguageButtons::Ids[i]))
+                                           .AddComponent<Velmo::ViewManager::AnimationPreClickButton>();
+    settings.sound = AddToggle(scene, "Sound");
+    settings.vibration = AddToggle(scene, "Vibration");
+    settings.consent = AddToggle(scene, "Consent");
+    settings.usage = AddToggle(scene, "Usage");
+}
+
 void GameplayComposition::ComposeApplication(GameplayStage& stage, const GameplayRecipe& recipe) {
     if (recipe.analytics)
         _startupAnalytics.emplace(recipe.analytics->analytics, recipe.analytics->attribution);
@@ -109,10 +135,12 @@ void GameplayComposition::ComposeScene(GameplayStage& stage, const GameplayRecip
                                                .rewardNextButton = *rewardContinueButton,
                                                .rewardVideoButton = stage.rewardVideoButton,
                                                .sound = _sound},
-                      *hintButton, options);
+                      *hintButton, options, ComposePreferences(recipe));
     _scene->Install(*_gameplay);
+    if (recipe.dailyBonus) ComposeDailyBonus(*recipe.dailyBonus);
     if (_startupAnalytics) {
-        _scene->Bind<Velmo::Common::User::IUserLanguageSelectedStream>().FromInstance(stage.language);
+        if (!recipe.preferences)
+            _scene->Bind<Velmo::Common::User::IUserLanguageSelectedStream>().FromInstance(stage.language);
         _scene->Install(_analytics);
     }
     _scene->Build();
@@ -120,4 +148,21 @@ void GameplayComposition::ComposeScene(GameplayStage& stage, const GameplayRecip
     _scene->Inject(*board.tuto);
     _scene->Inject(*hintButtonState);
     _scene->Inject(*hintCost);
+}
+
+// The preference features join the user's bindings as in the game scene, over the settings
+// screen's controls.
+Velmo::Common::User::UserInstaller::FeatureInstallers GameplayComposition::ComposePreferences(
+    const GameplayRecipe& recipe) {
+    if (!recipe.preferences) return {};
+    _scene->Install<SettingsControlsInstaller>(settings);
+    _scene->Bind<IHaptics>().FromInstance(recipe.preferences->haptics);
+    return {.preferenceStreams = &_preferenceStreams, .preferenceControllers = &_preferenceControllers};
+}
+
+void GameplayComposition::ComposeDailyBonus(const GameplayRecipe::DailyBonus& dailyBonus) {
+    _scene->Bind<Popups::IPopupWaitingQueueStream>().FromInstance(dailyBonus.queue);
+    _scene->Bind<Popups::IPresentingPopupStream>().FromInstance(dailyBonus.presenting);
+    _scene->BindInstance(Popups::PopupData(dailyBonus.popup)).WithId("DailyBonusPopupData");
+    _daily.Install(*_scene);
 }

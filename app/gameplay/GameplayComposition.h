@@ -9,6 +9,8 @@
 #include "app/installers/ApplicationContainer.h"
 #include "app/installers/GameplayInstaller.h"
 #include "app/scenes/game/BoardBuilder.h"
+#include "app/scenes/game/DailyComposition.h"
+#include "app/scenes/views/SettingsView.h"
 #include "core/config/ApplicationConfig.h"
 #include "core/di/Container.h"
 #include "core/rx/Rx.h"
@@ -25,6 +27,8 @@
 #include "features/board/api/BoardBehaviour.h"
 #include "features/hints/api/TextHintCostBehaviour.h"
 #include "features/hints/api/UseHintButtonBehaviour.h"
+#include "features/preferences/api/PreferenceControllersInstaller.h"
+#include "features/preferences/api/PreferenceStreamsInstaller.h"
 #include "game/feedback/GameSound.h"
 #include "game/flow/IInterstitialWantToShowStream.h"
 #include "game/levels/LevelAssetSet.h"
@@ -32,6 +36,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 class GameplayComposition {
 public:
@@ -63,10 +68,12 @@ public:
     Velmo::Engine::Button* redoButton = nullptr;
     UseHintButtonBehaviour* hintButtonState = nullptr;
     TextHintCostBehaviour* hintCost = nullptr;
+    // Only its language buttons and switches, made when the recipe composes the preferences.
+    SettingsView settings;
 
     template <typename T>
-    T& Resolve() {
-        return _scene->Resolve<T>();
+    T& Resolve(std::string_view id = {}) {
+        return _scene->Resolve<T>(id);
     }
     BoardBehaviour& Board() { return *board.board; }
 
@@ -74,6 +81,9 @@ private:
     void BuildHud(UseHintButtonBehaviour::Method hintMethod);
     void ComposeApplication(GameplayStage& stage, const GameplayRecipe& recipe);
     void ComposeScene(GameplayStage& stage, const GameplayRecipe& recipe);
+    void BuildSettings();
+    Velmo::Common::User::UserInstaller::FeatureInstallers ComposePreferences(const GameplayRecipe& recipe);
+    void ComposeDailyBonus(const GameplayRecipe::DailyBonus& dailyBonus);
 
     // The view the stage switched to last, for the board's keys.
     int _view = 0;
@@ -86,4 +96,7 @@ private:
     Velmo::Common::DI::Container* _scene = nullptr;
     std::optional<GameplayInstaller> _gameplay;
     AnalyticsInstaller _analytics;
+    PreferenceStreamsInstaller _preferenceStreams;
+    PreferenceControllersInstaller _preferenceControllers;
+    DailyComposition _daily;
 };

@@ -5,8 +5,13 @@
 #include "core/services/IAttribution.h"
 #include "core/services/ITelemetryAnalytics.h"
 #include "features/hints/api/UseHintButtonBehaviour.h"
+#include "game/feedback/IHaptics.h"
 #include "game/flow/LevelJumpOptions.h"
 #include "game/flow/PracticeRequest.h"
+#include "game/user/WallClock.h"
+#include "ui/popups/IPopupWaitingQueueStream.h"
+#include "ui/popups/IPresentingPopupStream.h"
+#include "ui/popups/PopupData.h"
 
 #include <optional>
 
@@ -15,6 +20,22 @@ struct GameplayRecipe {
     struct Analytics {
         Velmo::Platform::ITelemetryAnalytics& analytics;
         Velmo::Platform::IAttribution& attribution;
+    };
+
+    // The settings screen's language buttons and sound, vibration, consent and usage switches, bound
+    // and wired as the game scene does, over the haptics the board's vibration requests play on.
+    struct Preferences {
+        IHaptics& haptics;
+        // The game's default for the vibration switch.
+        bool defaultVibrationOn = false;
+    };
+
+    // The daily bonus as the game scene binds it, offered through a popup queue and presenting
+    // stream that stand in for the popups view's; both must outlive the composition.
+    struct DailyBonus {
+        Popups::IPopupWaitingQueueStream& queue;
+        Popups::IPresentingPopupStream& presenting;
+        Popups::PopupData popup;
     };
 
     int startingCredits = 100;
@@ -26,4 +47,12 @@ struct GameplayRecipe {
     std::optional<Analytics> analytics{};
     // The boards of shared codes to open; none: no code is ever opened. Must outlive the composition.
     PracticeRequest* practice = nullptr;
+    // None: no preferences are composed, and the player's language is the stage's. The haptics
+    // must outlive the composition.
+    std::optional<Preferences> preferences{};
+    // None: no daily bonus is composed.
+    std::optional<DailyBonus> dailyBonus{};
+    // The run's wall clock from the composition's start on, so that what the scene stores at its
+    // start is stamped by it; empty: the system's.
+    Velmo::Common::WallClock::Clock clock{};
 };

@@ -8,7 +8,7 @@
 #include "features/dailybonus/api/DailyBonusRewardedButton.h"
 #include "features/dailybonus/api/DailyBonusTimingLeftBehaviour.h"
 #include "features/dailybonus/api/DailyBonusVisualConfiguration.h"
-#include "tests/features/dailybonus/DailyBonusWorld.h"
+#include "tests/features/dailybonus/DailyBonusSession.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ protected:
         timing = &countdown.AddComponent<DailyBonusTimingLeftBehaviour>();
         for (auto* step : steps) step->Init(world.available, look);
         current->Init(world.available);
-        timing->Init(world.obtained, world.config, world.localization);
+        timing->Init(world.obtained, world.Resolve<IDailyBonusConfigStream>(), world.localization);
     }
     ~DailyBonusDisplay() override {
         unsetenv("TZ");
@@ -77,7 +77,7 @@ protected:
     }
 
     Velmo::Engine::MemorySettingsStore store;
-    DailyBonusWorld world{store, Config(60, {10, 20, 30})};
+    DailyBonusSession world{store, Config(60, {10, 20, 30})};
     Velmo::Engine::Scene scene{"popup", world.loop};
     GameObject& popup = scene.CreateObject("Popup");
     DailyBonusVisualConfiguration look;

@@ -4,7 +4,7 @@
 // frames (claiming it if it is on offer) and prints "<credits at start> <credits> <payments of
 // this run> <dbl> <dbt>".
 #include "engine/store/SqliteSettingsStore.h"
-#include "tests/features/dailybonus/DailyBonusWorld.h"
+#include "tests/features/dailybonus/DailyBonusSession.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +18,7 @@ namespace {
 constexpr int Interval = 24 * 60;
 
 int Pay(Velmo::Engine::SqliteSettingsStore& store) {
-    DailyBonusWorld world(store, Config(Interval, {10, 20}));
+    DailyBonusSession world(store, Config(Interval, {10, 20}));
     world.loop.Step();
     if (!world.PresentQueued()) return 1;
     std::printf("paid\n");
@@ -27,7 +27,7 @@ int Pay(Velmo::Engine::SqliteSettingsStore& store) {
 }
 
 int Read(Velmo::Engine::SqliteSettingsStore& store) {
-    DailyBonusWorld world(store, Config(Interval, {10, 20}));
+    DailyBonusSession world(store, Config(Interval, {10, 20}));
     const int before = world.User()->Credits();
     world.loop.Step();
     world.PresentQueued();

@@ -1,4 +1,4 @@
-#include "tests/features/dailybonus/DailyBonusWorld.h"
+#include "tests/features/dailybonus/DailyBonusSession.h"
 #include "tests/features/user/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using DailyBonusTest::DailyBonusWorld;
+using DailyBonusTest::DailyBonusSession;
 
 std::string RunProbe(const std::string& mode, const std::filesystem::path& dir) {
     UserTest::ChildProcess probe(DAILY_BONUS_KILL_PROBE, {mode, dir.string()});
@@ -37,8 +37,8 @@ TEST(DailyBonusKill, ABonusPaidRightBeforeASigkillIsPaidExactlyOnceAfterTheResta
         std::int64_t claim = 0;
         read >> before >> credits >> payments >> step >> claim;
         ASSERT_FALSE(read.fail()) << read.str();
-        EXPECT_EQ(credits, DailyBonusWorld::StartingCredits + 10) << "round " << round;
-        EXPECT_EQ(payments, before == DailyBonusWorld::StartingCredits ? 1 : 0) << "round " << round;
+        EXPECT_EQ(credits, DailyBonusSession::StartingCredits + 10) << "round " << round;
+        EXPECT_EQ(payments, before == DailyBonusSession::StartingCredits ? 1 : 0) << "round " << round;
         EXPECT_EQ(step, 0);
         // The probe runs on UTC, so its local time is UTC; it claims within its first frames.
         EXPECT_GE(claim, DailyBonusTest::StartTicks);

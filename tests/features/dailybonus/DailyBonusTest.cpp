@@ -1,5 +1,7 @@
+#include "core/storage/PlayerPrefsStream.h"
 #include "engine/store/MemorySettingsStore.h"
-#include "tests/features/dailybonus/DailyBonusWorld.h"
+#include "game/storage/PersistedKeys.h"
+#include "tests/features/dailybonus/DailyBonusSession.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ protected:
     }
 
     // Claims every bonus presented from now on for `count` intervals of `config`.
-    static void ClaimEach(DailyBonusWorld& world, int count, int timingInMinutes) {
+    static void ClaimEach(DailyBonusSession& world, int count, int timingInMinutes) {
         for (int i = 0; i < count; ++i) {
             world.Pass(minutes(timingInMinutes));
             ASSERT_TRUE(world.PresentQueued()) << "claim " << i;
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(DailyBonus, TheFirstBonusComesOneIntervalAfterTheFirstStartAndPaysTheFirstAmount) {
-    DailyBonusWorld world(store, Config(60, {10, 20, 30}));
+    DailyBonusSession world(store, Config(60, {10, 20, 30}));
     EXPECT_EQ(PlayerPrefsStream::GetInstance().GetLongValue(PersistedKeys::DailyBonusTime, 0),
               Ticks::ToLocal(StartTicks))
         << "the first start is stored as the last claim";
@@ -51,13 +53,13 @@ TEST_F(DailyBonus, TheFirstBonusComesOneIntervalAfterTheFirstStartAndPaysTheFirs
     ASSERT_TRUE(world.PresentQueued());
     ASSERT_EQ(world.paid.size(), 1U);
     EXPECT_EQ(world.paid[0].bonusAmount, 10);
-    EXPECT_EQ(world.paid[0].OldUserAmount(), DailyBonusWorld::StartingCredits);
-    EXPECT_EQ(world.User()->Credits(), DailyBonusWorld::StartingCredits + 10);
+    EXPECT_EQ(world.paid[0].OldUserAmount(), DailyBonusSession::StartingCredits);
+    EXPECT_EQ(world.User()->Credits(), DailyBonusSession::StartingCredits + 10);
     EXPECT_FALSE(world.Available());
 }
 
 TEST_F(DailyBonus, ClaimsWalkTheCycleAndStartItAgainAfterTheLastStep) {
-    DailyBonusWorld world(store, Config(60, {10, 20, 30}));
+    DailyBonusSession world(store, Config(60, {10, 20, 30}));
     ClaimEach(world, 5, 60);
     std::vector<int> amounts;
     for (const auto& paid : world.paid) amounts.push_back(paid.bonusAmount);
@@ -67,7 +69,7 @@ TEST_F(DailyBonus, ClaimsWalkTheCycleAndStartItAgainAfterTheLastStep) {
 }
 
 TEST_F(DailyBonus, APresentedPopupPaysOnceAndAnotherPresentationWithoutABonusPaysNothing) {
-    DailyBonusWorld world(store, Config(60, {10, 20}));
+    DailyBonusSession world(store, Config(60, {10, 20}));
     world.Pass(minutes(60));
     ASSERT_TRUE(world.PresentQueued());
     world.presenting.Show(world.popup);
@@ -77,7 +79,7 @@ TEST_F(DailyBonus, APresentedPopupPaysOnceAndAnotherPresentationWithoutABonusPay
 }
 
 TEST_F(DailyBonus, PayingCommitsTheClaimWithTheBalanceInOneSave) {
-    DailyBonusWorld world(store, Config(60, {10}));
+    DailyBonusSession world(store, Config(60, {10}));
     world.Pass(minutes(60));
     const int savesBefore = store.SaveCount();
     const std::int64_t claimedAt = Ticks::LocalNow();
@@ -89,7 +91,7 @@ TEST_F(DailyBonus, PayingCommitsTheClaimWithTheBalanceInOneSave) {
 }
 
 TEST_F(DailyBonus, AClockMovedBackNeitherPaysAgainNorCountsBelowZero) {
-    DailyBonusWorld world(store, Config(24 * 60, {10, 20}));
+    DailyBonusSession world(store, Config(24 * 60, {10, 20}));
     world.Pass(hours(24));
     ASSERT_TRUE(world.PresentQueued());
     for (const std::int64_t back : {-Ticks::PerMinute, -Day, -3 * Day}) {
@@ -104,7 +106,7 @@ TEST_F(DailyBonus, AClockMovedBackNeitherPaysAgainNorCountsBelowZero) {
 }
 
 TEST_F(DailyBonus, AClockMovedForwardByDaysOffersOneBonusAtOnceAndTheNextAFullIntervalLater) {
-    DailyBonusWorld world(store, Config(24 * 60, {10, 20, 30}));
+    DailyBonusSession world(store, Config(24 * 60, {10, 20, 30}));
     world.Pass(hours(24));
     ASSERT_TRUE(world.PresentQueued());
     world.MoveClockWhilePaused(5 * Day);
@@ -120,12 +122,12 @@ TEST_F(DailyBonus, AClockMovedForwardByDaysOffersOneBonusAtOnceAndTheNextAFullIn
 
 TEST_F(DailyBonus, ARestartInTheMiddleOfTheCountdownKeepsItsEnd) {
     {
-        DailyBonusWorld world(store, Config(24 * 60, {10, 20}));
+        DailyBonusSession world(store, Config(24 * 60, {10, 20}));
         world.Pass(hours(24));
         ASSERT_TRUE(world.PresentQueued());
     }
     // Ten hours after that claim.
-    DailyBonusWorld later(store, Config(24 * 60, {10, 20}), StartTicks + Day + 10 * Ticks::PerDay / 24);
+    DailyBonusSession later(store, Config(24 * 60, {10, 20}), StartTicks + Day + 10 * Ticks::PerDay / 24);
     ASSERT_TRUE(later.state);
     EXPECT_EQ(std::chrono::duration_cast<hours>(later.state->timeleft).count(), 14);
     EXPECT_EQ(later.state->lastWonBonus, 0);
@@ -135,7 +137,7 @@ TEST_F(DailyBonus, ARestartInTheMiddleOfTheCountdownKeepsItsEnd) {
 }
 
 TEST_F(DailyBonus, ATimeZoneChangeMovesTheDueTimeWithTheLocalClock) {
-    DailyBonusWorld world(store, Config(24 * 60, {10}));
+    DailyBonusSession world(store, Config(24 * 60, {10}));
     world.Pass(hours(20));
     EXPECT_FALSE(world.Available());
     setenv("TZ", "Asia/Tokyo", 1);  // nine hours ahead of UTC
@@ -145,20 +147,20 @@ TEST_F(DailyBonus, ATimeZoneChangeMovesTheDueTimeWithTheLocalClock) {
 }
 
 TEST_F(DailyBonus, AStepPayingNothingIsNeverOfferedAndBlocksTheCycle) {
-    DailyBonusWorld world(store, Config(60, {10, 0, 30}));
+    DailyBonusSession world(store, Config(60, {10, 0, 30}));
     ClaimEach(world, 1, 60);
     world.Pass(minutes(180));
     EXPECT_FALSE(world.Available());
     EXPECT_EQ(PlayerPrefsStream::GetInstance().GetIntValue(PersistedKeys::DailyBonusLast, -1), 0);
-    world.config.Publish(Config(60, {10, 5, 30}));
+    world.PublishConfig(Config(60, {10, 5, 30}));
     EXPECT_TRUE(world.PresentQueued());
     EXPECT_EQ(world.ledger, (std::vector<int>{10, 5}));
 }
 
 TEST_F(DailyBonus, ACycleThatShrankBelowTheStoredStepStartsAgainAtTheFirst) {
-    DailyBonusWorld world(store, Config(60, {10, 20, 30}));
+    DailyBonusSession world(store, Config(60, {10, 20, 30}));
     ClaimEach(world, 2, 60);
-    world.config.Publish(Config(60, {7, 8}));
+    world.PublishConfig(Config(60, {7, 8}));
     world.Pass(minutes(60));
     ASSERT_TRUE(world.PresentQueued());
     EXPECT_EQ(world.ledger.back(), 7);
@@ -166,18 +168,18 @@ TEST_F(DailyBonus, ACycleThatShrankBelowTheStoredStepStartsAgainAtTheFirst) {
 
 TEST_F(DailyBonus, AnUnreadableClaimTimeRestartsTheIntervalFromNow) {
     store.SetString(PersistedKeys::DailyBonusTime, "not a time");
-    DailyBonusWorld world(store, Config(60, {10}));
+    DailyBonusSession world(store, Config(60, {10}));
     EXPECT_EQ(store.GetString(PersistedKeys::DailyBonusTime), std::to_string(Ticks::ToLocal(StartTicks)));
     world.Pass(minutes(59));
     EXPECT_FALSE(world.Available());
 }
 
 TEST_F(DailyBonus, AClaimWhileNothingIsOfferedIsIgnored) {
-    DailyBonusWorld world(store, Config(60, {10}));
+    DailyBonusSession world(store, Config(60, {10}));
     world.obtained.Obtained(Ticks::LocalNow());
     world.loop.Step();
     EXPECT_TRUE(world.ledger.empty());
-    EXPECT_EQ(world.User()->Credits(), DailyBonusWorld::StartingCredits);
+    EXPECT_EQ(world.User()->Credits(), DailyBonusSession::StartingCredits);
 }
 
 }  // namespace

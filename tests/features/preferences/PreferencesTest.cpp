@@ -3,16 +3,18 @@
 #include "core/rx/testing/Recorder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/Slider.h"
 #include "features/preferences/ILanguageSelectionStream.h"
 #include "features/preferences/IUserUseVibrationStream.h"
 #include "game/feedback/IUserUseSoundStream.h"
 #include "game/user/IUserLanguageSelectedStream.h"
-#include "tests/features/preferences/PreferencesWorld.h"
+#include "tests/support/game/GameplaySession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace PreferencesTest;
+using GameplayTest::GameplaySession;
+namespace Rx = Velmo::Common::Rx;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Velmo::Engine::MemorySettingsStore;
@@ -22,13 +24,19 @@ namespace {
 constexpr std::size_t French = 2;
 constexpr std::size_t English = 0;
 
+GameplaySession::Options WithPreferences(GameplaySession::Options::Preferences preferences) {
+    GameplaySession::Options options;
+    options.preferences = preferences;
+    return options;
+}
+
 bool Shown(ImprovedToggle& toggle) {
     return toggle.Owner().GetComponent<Velmo::Engine::Slider>()->NormalizedValue() > 0.5F;
 }
 
 TEST(LanguagePreference, ChoosingFrenchAppliesItSavesItAndDisablesOnlyItsButton) {
     MemorySettingsStore store;
-    PreferencesWorld world(store, {});
+    GameplaySession world(store, WithPreferences({}));
     Rx::Testing::Recorder<std::string> selected;
     world.Resolve<Velmo::Common::User::IUserLanguageSelectedStream>().Subscribe(selected.AsObserver());
     EXPECT_THAT(selected.Values(), ElementsAre("en")) << "a late subscriber first gets the language in use";
@@ -37,31 +45,31 @@ TEST(LanguagePreference, ChoosingFrenchAppliesItSavesItAndDisablesOnlyItsButton)
     ASSERT_TRUE(world.LanguageButton(French).Click());
     EXPECT_THAT(selected.Values(), ElementsAre("en", "fr"));
     EXPECT_EQ(world.localization.CurrentLanguageCode(), "fr");
-    EXPECT_EQ(world.LoggedUser()->Language(), "fr");
+    EXPECT_EQ(world.User()->Language(), "fr");
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(world.LanguageButton(i).Interactable(), i != French) << "button " << i;
 
-    PreferencesWorld restarted(store, {});
+    GameplaySession restarted(store, WithPreferences({}));
     EXPECT_EQ(restarted.localization.CurrentLanguageCode(), "fr") << "the saved record brings French back";
     EXPECT_FALSE(restarted.LanguageButton(French).Interactable());
 }
 
 TEST(LanguagePreference, AClickOnTheLanguageInUseEmitsNothingAndSavesNothing) {
     MemorySettingsStore store;
-    PreferencesWorld world(store, {});
+    GameplaySession world(store, WithPreferences({}));
     Rx::Testing::Recorder<std::string> chosen;
     world.Resolve<ILanguageSelectionStream>().Subscribe(chosen.AsObserver());
-    const auto saved = store.GetString(world.LoggedUser()->Guid());
+    const auto saved = store.GetString(world.User()->Guid());
     world.LanguageButton(English).SetInteractable(true);
 
     ASSERT_TRUE(world.LanguageButton(English).Click());
     EXPECT_THAT(chosen.Values(), IsEmpty());
-    EXPECT_EQ(store.GetString(world.LoggedUser()->Guid()), saved);
+    EXPECT_EQ(store.GetString(world.User()->Guid()), saved);
 }
 
 TEST(SoundPreference, SwitchingOffMutesAtOnceStoresOneAndNewListenersHearOff) {
     MemorySettingsStore store;
-    PreferencesWorld world(store, {});
+    GameplaySession world(store, WithPreferences({}));
     ImprovedToggle& toggle = world.Toggle("ToggleSound");
     EXPECT_TRUE(Shown(toggle)) << "sound is on when nothing is stored";
     EXPECT_EQ(Velmo::Engine::AudioSystem::GlobalVolume(), 1.0F);
@@ -82,7 +90,7 @@ TEST(SoundPreference, SwitchingOffMutesAtOnceStoresOneAndNewListenersHearOff) {
 TEST(SoundPreference, AStoredOffOpensTheSwitchOffAndMutesFromTheStart) {
     MemorySettingsStore store;
     store.SetInt("ToggleSound", 1);
-    PreferencesWorld world(store, {});
+    GameplaySession world(store, WithPreferences({}));
     EXPECT_FALSE(Shown(world.Toggle("ToggleSound")));
     EXPECT_EQ(Velmo::Engine::AudioSystem::GlobalVolume(), 0.0F);
     Velmo::Engine::AudioSystem::SetGlobalVolume(1);
@@ -104,7 +112,7 @@ TEST(VibrationPreference, TheSwitchShowsAndStoresTheDifferenceFromTheConfiguredD
         SCOPED_TRACE(testing::Message() << "default " << c.defaultOn << ", stored " << c.storedInverted);
         MemorySettingsStore store;
         if (c.storedInverted) store.SetInt("ToggleVibration", 1);
-        PreferencesWorld world(store, {.defaultVibrationOn = c.defaultOn});
+        GameplaySession world(store, WithPreferences({.defaultVibrationOn = c.defaultOn}));
         EXPECT_EQ(Shown(world.Toggle("ToggleVibration")), c.shownOn);
         EXPECT_EQ(store.HasKey("ToggleVibration"), c.storedInverted)
             << "nothing stored until the player moves it";
@@ -132,19 +140,20 @@ TEST(VibrationPreference, RequestsPlayOnlyWhileVibrationIsOnAndNeverWithoutHapti
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemorySettingsStore store;
-        PreferencesWorld world(store, {.defaultVibrationOn = c.on, .hapticsSupported = c.supported});
-        world.vibrationRequests.subject.OnNext(HapticKind::Selection);
-        world.vibrationRequests.subject.OnNext(HapticKind::Success);
+        GameplaySession world(store,
+                              WithPreferences({.defaultVibrationOn = c.on, .hapticsSupported = c.supported}));
+        world.Vibrate(HapticKind::Selection);
+        world.Vibrate(HapticKind::Success);
         EXPECT_EQ(world.haptics.played, c.played);
     }
 }
 
 TEST(VibrationPreference, SwitchingVibrationOffStopsTheNextRequests) {
     MemorySettingsStore store;
-    PreferencesWorld world(store, {.defaultVibrationOn = true});
-    world.vibrationRequests.subject.OnNext(HapticKind::Warning);
+    GameplaySession world(store, WithPreferences({.defaultVibrationOn = true}));
+    world.Vibrate(HapticKind::Warning);
     world.Toggle("ToggleVibration").SendMessage(true);
-    world.vibrationRequests.subject.OnNext(HapticKind::Warning);
+    world.Vibrate(HapticKind::Warning);
     EXPECT_THAT(world.haptics.played, ElementsAre(HapticKind::Warning));
 }
 

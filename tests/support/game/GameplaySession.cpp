@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "features/board/api/CellBehaviour.h"
+#include "features/board/api/UserWantsToUseVibration.h"
 #include "game/flow/ILevelCompleteStream.h"
 #include "game/flow/ILevelInitializedStream.h"
 #include "game/flow/ViewConstants.h"
@@ -31,27 +32,36 @@ void TestViews::Go(int view, const char* action) {
 
 namespace {
 
-GameplayRecipe RecipeOf(const GameplaySession::Options& options) {
+GameplayRecipe RecipeOf(const GameplaySession::Options& options, IHaptics& haptics) {
     GameplayRecipe recipe{.startingCredits = options.startingCredits,
                           .hintMethod = options.hintMethod,
                           .levelJump = options.levelJump,
-                          .practice = options.practice};
+                          .practice = options.practice,
+                          .dailyBonus = options.dailyBonus,
+                          .clock = options.clock};
     if (options.analytics != nullptr && options.attribution != nullptr)
         recipe.analytics.emplace(GameplayRecipe::Analytics{*options.analytics, *options.attribution});
+    if (options.preferences)
+        recipe.preferences.emplace(
+            GameplayRecipe::Preferences{haptics, options.preferences->defaultVibrationOn});
     return recipe;
 }
 
 }  // namespace
 
 GameplaySession::GameplaySession(Engine::ISettingsStore& store, const Options& options)
-    : GameplayStandIns(options.remoteConfig),
-      GameplayComposition(AssetsDir(), store, Stage(), RecipeOf(options)) {
+    : GameplayStandIns(options.remoteConfig, !options.preferences || options.preferences->hapticsSupported),
+      GameplayComposition(AssetsDir(), store, Stage(), RecipeOf(options, haptics)) {
     _probes.Add(Resolve<ILevelCompleteStream>().Subscribe(
         [this](const LevelStartData& level) { _completed.push_back(level); }));
 }
 
 GameplaySession::~GameplaySession() {
     _probes.Dispose();
+}
+
+void GameplaySession::Vibrate(HapticKind kind) {
+    Resolve<UserWantsToUseVibration>().OnNext(kind);
 }
 
 std::shared_ptr<Velmo::Common::User::User> GameplaySession::User() {

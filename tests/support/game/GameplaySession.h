@@ -8,6 +8,7 @@
 #include "engine/input/InputEvent.h"
 #include "game/config/RemoteConfig.h"
 #include "game/config/streams/IRemoteConfigStream.h"
+#include "game/feedback/IHaptics.h"
 #include "game/flow/IDailyPuzzleIdStream.h"
 #include "game/flow/IGameViewNavigator.h"
 #include "game/flow/IPostRewardVideoButton.h"
@@ -17,10 +18,12 @@
 #include "game/user/IUserLanguageSelectedStream.h"
 #include "game/user/User.h"
 #include "ui/viewmanager/IViewChangedStream.h"
+#include "ui/widgets/ImprovedToggle.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace GameplayTest {
@@ -106,6 +109,18 @@ private:
     Rx::BehaviorSubject<std::string> _language{"en"};
 };
 
+// The board's haptics: records what it is asked to play.
+class TestHaptics final : public IHaptics {
+public:
+    explicit TestHaptics(bool supported) : _supported(supported) {}
+    bool IsSupported() const override { return _supported; }
+    void Play(HapticKind kind) override { played.push_back(kind); }
+    std::vector<HapticKind> played;
+
+private:
+    bool _supported;
+};
+
 // The stand-ins, made before the composition that is handed them.
 struct GameplayStandIns {
     TestViews views;
@@ -114,8 +129,10 @@ struct GameplayStandIns {
     TestPostRewardVideoButton rewardVideoButton;
     // Followed by the analytics, when composed.
     TestLanguage language;
+    TestHaptics haptics;
 
-    explicit GameplayStandIns(const RemoteConfig& config) : remoteConfig(config) {}
+    GameplayStandIns(const RemoteConfig& config, bool hapticsSupported)
+        : remoteConfig(config), haptics(hapticsSupported) {}
     GameplayStage Stage() { return {views, views, remoteConfig, dailyPuzzleId, rewardVideoButton, language}; }
 };
 
@@ -133,6 +150,17 @@ public:
         Velmo::Platform::IAttribution* attribution = nullptr;
         // The boards of shared codes to open, when composed; must outlive the session.
         PracticeRequest* practice = nullptr;
+        // When set, the settings screen's preferences are composed as the game composes them, over
+        // `haptics`.
+        struct Preferences {
+            bool defaultVibrationOn = false;
+            bool hapticsSupported = true;
+        };
+        std::optional<Preferences> preferences{};
+        // The daily bonus, when composed; its streams must outlive the session.
+        std::optional<GameplayRecipe::DailyBonus> dailyBonus{};
+        // The run's wall clock; empty: the system's.
+        Velmo::Common::WallClock::Clock clock{};
     };
 
     // `store` must outlive the session; it becomes the settings store of the run.
@@ -144,6 +172,12 @@ public:
     // The latest initialised level; none before the first.
     std::optional<LevelStartData> Level();
     std::vector<LevelStartData> Completed() const { return _completed; }
+    // In the order of the language table; with the preferences composed.
+    Engine::Button& LanguageButton(std::size_t index) { return *settings.languageButtons[index]; }
+    // "ToggleSound", "ToggleVibration", "ToggleGDPR" or "ToggleShareUsage"; with the preferences composed.
+    ImprovedToggle& Toggle(const std::string& id) { return Resolve<ImprovedToggle>(id); }
+    // The board asks for a vibration.
+    void Vibrate(HapticKind kind);
 
     // Enters the board view and runs the frame after which the board has started.
     void EnterBoard(int from = 0);
